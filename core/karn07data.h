@@ -379,8 +379,10 @@ public slots:
     void cal_nw_holz(KARN07_STAB& stab);
     void cal_nw_blech(KARN07_BLECH& blech);
     void cal_FEM_blech(KARN07_BLECH& blech);
-    void cal_nachweise(int nachweis_cal);
-    void cal_nachweise();
+    // 1: stored results still valid; 0: calculated; 2: the plausibility
+    // check found errors and nothing was checked.
+    int cal_nachweise(int nachweis_cal);
+    int cal_nachweise();
     int check_nachweise(int show_message);
 };
 

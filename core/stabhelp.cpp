@@ -506,6 +506,21 @@ void cal_stab_schnittpunkt(KNOTEN_SCHNITTGROESSEN& lk)
     lk.summen[5] = -v;
 }
 
+void set_last_winkel(const KARN07_KNOTEN& knoten, KNOTEN_SCHNITTGROESSEN& lk)
+{
+    const KARN07_STAB* s = knoten.stab;
+    if (s[GURT_LINKS].zweiteilig) {
+        lk.stab[GURT_LINKS].winkel = s[GURT_LINKS].winkel;
+        lk.stab[GURT_RECHTS].winkel = 180.0 - s[GURT_LINKS].winkel;
+    } else {
+        lk.stab[GURT_LINKS].winkel = 0.0;
+        lk.stab[GURT_RECHTS].winkel = 180.0;
+    }
+    lk.stab[STIEL].winkel = s[STIEL].winkel;
+    lk.stab[DIAGONALE_LINKS].winkel = s[DIAGONALE_LINKS].winkel;
+    lk.stab[DIAGONALE_RECHTS].winkel = 180.0 - s[DIAGONALE_RECHTS].winkel;
+}
+
 void KARN07_DATA::init_l_blech_rechteck()
 {
     Init_L_Blech_Rechteck(*this);

@@ -49,4 +49,12 @@ void Init_L_Blech_Rechteck(KARN07_MODELL& model);
 void Set_Fem_Default(KARN07_MODELL& model);
 void cal_stab_schnittpunkt(KNOTEN_SCHNITTGROESSEN& lk);
 
+// The angles of the member entries of one load combination, taken from the
+// members as the form sets them: a two-part chord left at its angle and
+// right at 180 minus it, a continuous chord left 0 and right 180, the post
+// and the left diagonal at their angles, the right diagonal at 180 minus its
+// angle. The project file does not store them, so every use of the sums
+// sets them first.
+void set_last_winkel(const KARN07_KNOTEN& knoten, KNOTEN_SCHNITTGROESSEN& lk);
+
 #endif

@@ -82,6 +82,10 @@ void print_pruefzeile(FILE* file, const char* was, double u);
 // Summary: heading "Zusammenfassung" and the total utilisation. Returns 0;
 // nothing for a null file.
 int print_zusammenfassung(FILE* file, double u);
+// The messages of a plausibility check that stopped the calculation
+// (8-bit text, one line each), and the summary that says so.
+void Bericht_Plausibilitaet_Fehlgeschlagen(const std::string& meldungen);
+int print_nicht_gerechnet(FILE* file);
 
 // ---------------------------------------------------------------------------
 // The document.
@@ -92,9 +96,16 @@ int print_zusammenfassung(FILE* file, double u);
 // export never find a stale one. Returns -1 when the document cannot be
 // written, else the result of the calculation (0 calculated, 1 stored
 // results still valid), 0 with no_cal. berechnen runs the checks and
-// returns 0 or 1; null means the stored results are printed as they are.
+// returns 0 or 1, or CAL_NACHWEISE_UNPLAUSIBEL (2) when the plausibility
+// check stopped them: then no results are written and the summary says the
+// checks could not be carried out. Null means the stored results are
+// printed as they are.
 int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
                       int (*berechnen)(KARN07_MODELL& m));
+// The calculation of the report's actions: the checks with the force
+// distribution first (Cal_Nachweise_Geprueft), the messages of a failed
+// plausibility check kept for the summary.
+int Bericht_Berechnen(KARN07_MODELL& m);
 
 // Input-data section.
 void print_eingabedaten(FILE* file, KARN07_MODELL& m);

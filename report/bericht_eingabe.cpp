@@ -228,8 +228,10 @@ void print_vm_stab(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
 
     print_vm_text(f, m, s);
 
-    VM_GRUPPE& g = s.vm_gruppe;
-    g.cal_vm_gruppe(k, get_stab_winkel(s));
+    // The group as the check builds it (the chord at the left chord's
+    // angle), on a copy: the report reads the model, it never writes it.
+    VM_GRUPPE g = s.vm_gruppe;
+    g.cal_vm_gruppe(k, k <= GURT_RECHTS ? m.knoten.stab[GURT_LINKS].winkel : s.winkel);
     const int anzahl = static_cast<int>(g.positionen.size());
     const int einseitig = m.knoten.blech.anschlusstyp == 3 || m.knoten.blech.anschlusstyp == 4;
     if (vm_is_nagel_klammer_schraube_3(s.vm.typ) && !einseitig)
@@ -582,7 +584,10 @@ void print_lastkombinationen(FILE* f, KARN07_MODELL& m)
     const int nk = m.tabelle_nachkomma;
     const int na_de = ec5_params && ec5_params->na_deutschland;
 
-    for (KNOTEN_SCHNITTGROESSEN& lk : m.lasten) {
+    for (const KNOTEN_SCHNITTGROESSEN& gespeichert : m.lasten) {
+        // The sums are formed on a copy: the report reads the model.
+        KNOTEN_SCHNITTGROESSEN lk = gespeichert;
+        set_last_winkel(m.knoten, lk);
         cal_last_summen(lk);
         const std::string lk_name = Bericht_Dos(lk.name);
         const std::string kled = Bericht_Dos(kled_text(lk.klasse, na_de));
@@ -604,7 +609,7 @@ void print_lastkombinationen(FILE* f, KARN07_MODELL& m)
             gamma[i] = get_gamma_m(s[k].art, s[k].guete, ausser);
         }
         const int z = n - 1;
-        label.setze(z, "\xE4H, \xE4M, \xE4V");
+        label.setze(z, "\xB2H, \xB2M, \xB2V"); // 0xB2: the code page's capital sigma
         nd[z] = lk.summen[0];
         md[z] = lk.summen[2];
         vd[z] = lk.summen[1];

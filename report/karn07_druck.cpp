@@ -12,6 +12,7 @@
 #include "platform/ulxview.h"
 #include "platform/varnwin.h"
 #include "report/bericht_fem.h"
+#include "verification/verifikation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -138,6 +139,7 @@ namespace {
 struct PRUEFUNGEN {
     int nicht_erfuellt = 0;
     int blech_fehler = 0;
+    std::string plausibel_fehler; // messages of a failed plausibility check
 };
 PRUEFUNGEN& Pruefungen()
 {
@@ -164,6 +166,34 @@ void Bericht_Blech_Fehlgeschlagen(int code)
 int Bericht_Blech_Fehler()
 {
     return Pruefungen().blech_fehler;
+}
+
+void Bericht_Plausibilitaet_Fehlgeschlagen(const std::string& meldungen)
+{
+    Pruefungen().plausibel_fehler = meldungen;
+}
+
+int print_nicht_gerechnet(FILE* file)
+{
+    if (!file)
+        return 0;
+    List_Write_Heading(file, 1, "Zusammenfassung");
+    List_Write_Paragraph(file, "\xCE" "bDie Nachweise konnten nicht gef\x81hrt werden \x88 %s",
+                         text_nicht_ok());
+    // The messages of the check, one paragraph each; they are the
+    // program's own texts but go in as arguments all the same.
+    const std::string& text = Pruefungen().plausibel_fehler;
+    size_t anfang = 0;
+    while (anfang < text.size()) {
+        size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        if (ende > anfang)
+            List_Write_Paragraph(file, "%s",
+                                 Bericht_Text_Prozent(text.substr(anfang, ende - anfang).c_str()).c_str());
+        anfang = ende + 1;
+    }
+    return 0;
 }
 
 void print_pruefzeile(FILE* file, const char* was, double u)
@@ -230,13 +260,23 @@ bool Datei_Existiert(const char* path)
 
 int Berechne_Global(KARN07_MODELL& m)
 {
-    KARN07_DATA& data = static_cast<KARN07_DATA&>(m);
-    const int gueltig = data.ergebnisse_gueltig == 1 ? 1 : 0;
-    data.cal_nachweise(1);
-    return gueltig;
+    if (m.ergebnisse_gueltig == 1)
+        return 1;
+    // Let the window repaint before the checks run.
+    QCoreApplication::processEvents();
+    return Bericht_Berechnen(m);
 }
 
 } // namespace
+
+int Bericht_Berechnen(KARN07_MODELL& m)
+{
+    std::string meldungen;
+    const int r = Cal_Nachweise_Geprueft(m, 1, &meldungen);
+    if (r == CAL_NACHWEISE_UNPLAUSIBEL)
+        Bericht_Plausibilitaet_Fehlgeschlagen(meldungen);
+    return r;
+}
 
 int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
                       int (*berechnen)(KARN07_MODELL& m))
@@ -273,6 +313,9 @@ int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
         if (ergebnis == 0 || ergebnis == 1) {
             print_ergebnisse(f, m);
             print_zusammenfassung(f, m.max_ausnutzung);
+        } else if (ergebnis == CAL_NACHWEISE_UNPLAUSIBEL) {
+            // No check ran: results of an earlier input must not appear.
+            print_nicht_gerechnet(f);
         }
         ULX_setBookmark(f, 15, nullptr);
     }

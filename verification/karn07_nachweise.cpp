@@ -37,7 +37,7 @@ int vorbereiten(KARN07_MODELL& m, int k, double winkel, int quelle, std::string&
         double n = w.n_d, mm = w.m_d, v = w.v_d;
         if (quelle == -1) {
             // Continuous chord on both sides: it balances the resultant of
-            // the post and the diagonals.
+            // the post and the diagonals, resolved along their own axes.
             cal_stab_schnittpunkt(lk);
             n = lk.summen[3];
             mm = lk.summen[4];
@@ -89,6 +89,11 @@ int Check_Nachweise_Modell(KARN07_MODELL& m, std::string* text_aus)
     std::string text;
     int fehler = 0;
     update_geometrie(m.knoten, nullptr);
+    // The chord balances the other members along their axes: the entries
+    // carry the members' angles whether the model came from the form or a
+    // file.
+    for (KNOTEN_SCHNITTGROESSEN& lk : m.lasten)
+        set_last_winkel(m.knoten, lk);
 
     KARN07_STAB* s = m.knoten.stab;
     const double w0 = s[GURT_LINKS].winkel;
@@ -193,6 +198,26 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
     return 0;
 }
 
+int Cal_Nachweise_Geprueft(KARN07_MODELL& m, int nachweis_cal, std::string* fehler_text)
+{
+    if (m.ergebnisse_gueltig == 1)
+        return 1;
+    if (nachweis_cal) {
+        std::string text;
+        if (Check_Nachweise_Modell(m, &text) != 0) {
+            // Nothing was checked: no name and no maximum may suggest that
+            // the node was verified.
+            m.nachweise.clear();
+            m.anzahl_nachweise = 0;
+            m.max_ausnutzung = 0.0;
+            if (fehler_text)
+                *fehler_text = text;
+            return CAL_NACHWEISE_UNPLAUSIBEL;
+        }
+    }
+    return Cal_Nachweise_Modell(m, nachweis_cal);
+}
+
 // The calculation slots of the single checks: their engines land with the
 // timber, plate and hole-bearing checks.
 void KARN07_DATA::cal_nw_verbindungsmittel(KARN07_STAB& stab)
@@ -213,18 +238,18 @@ void KARN07_DATA::cal_FEM_blech(KARN07_BLECH&)
     Cal_FEM_Blech(*this);
 }
 
-void KARN07_DATA::cal_nachweise(int nachweis_cal)
+int KARN07_DATA::cal_nachweise(int nachweis_cal)
 {
     if (ergebnisse_gueltig == 1)
-        return;
+        return 1;
     // Let the window repaint before the checks run.
     QCoreApplication::processEvents();
-    Cal_Nachweise_Modell(*this, nachweis_cal);
+    return Cal_Nachweise_Geprueft(*this, nachweis_cal, nullptr);
 }
 
-void KARN07_DATA::cal_nachweise()
+int KARN07_DATA::cal_nachweise()
 {
-    cal_nachweise(1);
+    return cal_nachweise(1);
 }
 
 int KARN07_DATA::check_nachweise(int show_message)

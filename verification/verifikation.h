@@ -21,6 +21,18 @@ int Check_Nachweise_Modell(KARN07_MODELL& modell, std::string* text);
 // Returns 1 when the stored results were still valid, else 0.
 int Cal_Nachweise_Modell(KARN07_MODELL& modell, int nachweis_cal);
 
+// Result of Cal_Nachweise_Geprueft when the plausibility check found
+// errors: no check ran, the results stay invalid.
+constexpr int CAL_NACHWEISE_UNPLAUSIBEL = 2;
+
+// The calculation as every caller needs it: a calculating run first
+// distributes the member forces onto the fasteners (Check_Nachweise_Modell),
+// since the checks work on those group forces; with errors it runs no check,
+// leaves the check's messages in fehler_text (when given) and returns
+// CAL_NACHWEISE_UNPLAUSIBEL. Otherwise as Cal_Nachweise_Modell; results that
+// are still valid are kept (1).
+int Cal_Nachweise_Geprueft(KARN07_MODELL& modell, int nachweis_cal, std::string* fehler_text);
+
 // The fastener check of one member of the model: designs every fastener of
 // the member's group in every load combination (group forces from
 // Check_Nachweise_Modell, fastener record prepared by set_vm_teile) and

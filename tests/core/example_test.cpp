@@ -1,5 +1,7 @@
 #include "core/karn07data.h"
+#include "core/lastkombi.h"
 #include "core/projektdatei.h"
+#include "core/stabhelp.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,33 @@ TEST(ExampleComponent, ProjectFileIsWrittenByOurWriter)
     ASSERT_EQ(Read_Project_File(*r, shipped.c_str(), nullptr), PROJEKT_GELESEN);
     EXPECT_EQ(r->lasten.size(), 2u);
     EXPECT_EQ(r->knoten.blech.anschlusstyp, 1);
+}
+
+// The file stores no load-entry angles; taken from the members, the two
+// combinations of the example balance. First combination, angles 8, 172,
+// 90, 50 and 180 - 50 = 130:
+//   H = 8.854351 cos8 - 22.302672 cos172 + 8 cos90 - 28 cos50 + 20 cos130
+//     = 8.768181 + 22.085623 + 0 - 17.998064 - 12.855760 = 0.000,
+//   V = 8.854351 sin8 - 22.302672 sin172 + 8 - 28 sin50 + 20 sin130
+//     = 1.232278 - 3.103914 + 8 - 21.449232 + 15.320880 = 0.000;
+// the second is the first times -1/2. With the angles left at 0 the sum of
+// H would be the plain sum of N, -13.448 kN.
+TEST(ExampleComponent, LoadSumsBalanceWithTheMembersAngles)
+{
+    std::string shipped = std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/work/POS1_01.inp";
+    std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+    Init_Model_Defaults(*r);
+    ASSERT_EQ(Read_Project_File(*r, shipped.c_str(), nullptr), PROJEKT_GELESEN);
+    ASSERT_EQ(r->lasten.size(), 2u);
+    for (KNOTEN_SCHNITTGROESSEN& lk : r->lasten) {
+        set_last_winkel(r->knoten, lk);
+        EXPECT_DOUBLE_EQ(lk.stab[GURT_RECHTS].winkel, 172.0);
+        EXPECT_DOUBLE_EQ(lk.stab[DIAGONALE_RECHTS].winkel, 130.0);
+        cal_last_summen(lk);
+        EXPECT_NEAR(lk.summen[0], 0.0, 1e-5); // H
+        EXPECT_NEAR(lk.summen[1], 0.0, 1e-5); // V
+        EXPECT_NEAR(lk.summen[2], 0.0, 1e-12); // M: no moments
+    }
 }
 
 } // namespace

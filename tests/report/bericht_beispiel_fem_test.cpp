@@ -94,16 +94,6 @@ size_t Anzahl(const std::string& doc, const std::string& text)
     return n;
 }
 
-// The calculation as the report's action runs it: the plausibility check
-// builds the fastener positions, then every check.
-int Berechne(KARN07_MODELL& m)
-{
-    std::string text;
-    if (Check_Nachweise_Modell(m, &text) != 0)
-        return -2;
-    return Cal_Nachweise_Modell(m, 1);
-}
-
 void Box_Schlucken(const QString&, const QString&) {}
 
 class BerichtBeispielFem : public testing::Test {
@@ -181,9 +171,11 @@ protected:
 //   F_v,Rd = 2 * 0.9 * 8420.17 / 1.3 = 11658.70 N (k_mod 0.9, combination 1),
 //            2 * 1.0 * 8420.17 / 1.3 = 12954.11 N (k_mod 1.0, combination 2),
 //   U_max = U_n,ef = (N / 4) * 2 / (n_ef F_v,Rd), n_ef = 1.469548.
+// The model is freshly read and never checked before: the report's own
+// calculation distributes the forces onto the fasteners.
 TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
 {
-    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Berechne), 0);
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
     ASSERT_EQ(m->fem_fehler, 0) << Fem_Fehler_Text(m->fem_fehler);
     const std::string doc = Lies(dokument);
     ASSERT_FALSE(doc.empty());
@@ -326,7 +318,7 @@ TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
 TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
 {
     ::remove((ordner + "/exec/7r-krn07/plavex").c_str());
-    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Berechne), 0);
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
     ASSERT_EQ(m->fem_fehler, FEM_NICHT_GESTARTET);
     const std::string doc = Lies(dokument);
     std::string fehlt;

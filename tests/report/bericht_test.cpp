@@ -1,4 +1,5 @@
 #include "report/bericht.h"
+#include "verification/verifikation.h"
 
 #include "annex/nad.h"
 #include "core/karn07data.h"
@@ -333,9 +334,10 @@ TEST(BerichtDokument, FesterKnotenByteFuerByte)
     // y = +-a2/2 = +-16 about the node, so x_s = y_s = 0 and
     // I_p = 4 (20^2 + 16^2) = 2624 mm^4; the plate outline is the 600 x 300
     // rectangle about the node, corners (+-300, +-150); the load table's
-    // gamma is 1.30 for C24 and its k_mod the combination's 0.800; with every
-    // angle of the combination 0 the sum row is the plain sum,
-    // SumH = -20 - 20 + 10 = -30.00 kN.
+    // gamma is 1.30 for C24 and its k_mod the combination's 0.800; the sum
+    // row resolves the entries at the members' angles (chord left 0, right
+    // 180, post 90): SumH = -20 + 20 + 10 cos90 = 0.00 kN, SumV = 10 sin90
+    // = 10.00 kN, SumM = 0.00 kNm, under the code page's sigma 0xB2.
     m->nw_verbindungsmittel = 0;
     m->nw_staebe = 0;
     m->max_ausnutzung = 0.62;
@@ -399,6 +401,91 @@ TEST(BerichtDokument, ErfolgreichesSchreibenErsetztDasAlteDokument)
     const std::string doc = Lies(pfad);
     EXPECT_EQ(doc.find("ALTES DOKUMENT"), std::string::npos);
     EXPECT_EQ(doc.compare(0, 10, "#CONTENTS\n") == 0 || doc.find("#CONTENTS\n") != std::string::npos, true);
+}
+
+// The fixed node on a plate large enough for the post's bolts (800 x 800,
+// 200 above the node, the post's bolts 205 above it), so that the checks
+// can run.
+std::unique_ptr<KARN07_MODELL> Rechenbarer_Knoten()
+{
+    auto m = Fester_Knoten();
+    KARN07_STAB& p = m->knoten.stab[STIEL];
+    p.nicht_orthogonal = 0;
+    p.a3_min = 0;
+    p.a3 = 205;
+    m->knoten.blech.b = 800.0;
+    m->knoten.blech.h = 800.0;
+    m->knoten.blech.dz = 200.0;
+    m->ergebnisse_gueltig = 0;
+    return m;
+}
+
+// A node whose plausibility check fails is not calculated: the report has
+// no results, and its summary says the checks could not be carried out,
+// with the check's message, never "ok".
+TEST(BerichtDokument, UnplausiblerKnotenHatKeineErgebnisse)
+{
+    auto m = Rechenbarer_Knoten();
+    m->knoten.stab[STIEL].spalten = 0;
+    const std::string pfad = Temp_Pfad("K_01.ulx");
+    ASSERT_EQ(Bericht_Schreiben(*m, pfad.c_str(), 0, Bericht_Berechnen), CAL_NACHWEISE_UNPLAUSIBEL);
+    const std::string doc = Lies(pfad);
+    EXPECT_EQ(doc.find("Ergebnisse"), std::string::npos);
+    EXPECT_EQ(doc.find("Nachweis erf\x81llt"), std::string::npos);
+    EXPECT_EQ(doc.find("\xCEHok."), std::string::npos);
+    EXPECT_NE(doc.find("Die Nachweise konnten nicht gef\x81hrt werden \x88 "), std::string::npos);
+    EXPECT_NE(doc.find("\xCEHnicht ok. !!"), std::string::npos);
+    EXPECT_NE(doc.find("Fehler! zu wenig Verbindungsmittel im Stiel"), std::string::npos);
+
+    // The same node made plausible again is calculated and gets its results.
+    m = Rechenbarer_Knoten();
+    ASSERT_EQ(Bericht_Schreiben(*m, pfad.c_str(), 0, Bericht_Berechnen), 0);
+    EXPECT_NE(Lies(pfad).find("Ergebnisse"), std::string::npos);
+}
+
+// Writing the report reads the model: the fastener groups the check built
+// and the load entries stay as they were (the right diagonal's group was
+// once rebuilt at its turned angle).
+TEST(BerichtDokument, BerichtAendertDasModellNicht)
+{
+    auto m = Rechenbarer_Knoten();
+    KARN07_STAB* s = m->knoten.stab;
+    s[DIAGONALE_RECHTS] = s[STIEL];
+    s[DIAGONALE_RECHTS].position = DIAGONALE_RECHTS;
+    s[DIAGONALE_RECHTS].winkel = 45.0;
+    m->ergebnisse_gueltig = 0;
+    std::string meldung;
+    ASSERT_EQ(Cal_Nachweise_Geprueft(*m, 1, &meldung), 0) << meldung;
+    struct Gruppe {
+        double xs, ys, ip, e_laengs, e_quer, phi;
+        size_t kraefte;
+    };
+    auto stand = [&] {
+        std::vector<Gruppe> g;
+        for (const KARN07_STAB& st : m->knoten.stab)
+            g.push_back({st.vm_gruppe.xs, st.vm_gruppe.ys, st.vm_gruppe.ip, st.vm_gruppe.e_laengs,
+                         st.vm_gruppe.e_quer, st.vm_gruppe.phi, st.vm_gruppe.kraefte.size()});
+        return g;
+    };
+    const std::vector<Gruppe> vorher = stand();
+    const KNOTEN_SCHNITTGROESSEN lk = m->lasten[0];
+    const std::string pfad = Temp_Pfad("K_01.ulx");
+    ASSERT_EQ(Bericht_Schreiben(*m, pfad.c_str(), 0, Bericht_Berechnen), 1);
+    const std::vector<Gruppe> nachher = stand();
+    for (int k = 0; k < ANZAHL_STAEBE; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(nachher[k].xs, vorher[k].xs);
+        EXPECT_EQ(nachher[k].ys, vorher[k].ys);
+        EXPECT_EQ(nachher[k].ip, vorher[k].ip);
+        EXPECT_EQ(nachher[k].e_laengs, vorher[k].e_laengs);
+        EXPECT_EQ(nachher[k].e_quer, vorher[k].e_quer);
+        EXPECT_EQ(nachher[k].phi, vorher[k].phi);
+        EXPECT_EQ(nachher[k].kraefte, vorher[k].kraefte);
+    }
+    for (int k = 0; k < ANZAHL_STAEBE; ++k) {
+        EXPECT_EQ(m->lasten[0].stab[k].winkel, lk.stab[k].winkel);
+        EXPECT_EQ(m->lasten[0].summen[k], lk.summen[k]);
+    }
 }
 
 TEST(BerichtDokument, FehlgeschlagenesBlechIstNichtOk)

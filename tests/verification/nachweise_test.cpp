@@ -84,6 +84,67 @@ TEST(Plausibel, ForcesReachEveryPreparedGroup)
     EXPECT_DOUBLE_EQ(g.kraefte[0].kmod, 0.8);
 }
 
+// A continuous chord with a post and one diagonal, read from a file: the
+// load entries carry no angles (all 0) and take them from the members.
+// Post at 90 degrees N = 10 kN, M = 1 kNm; left diagonal at 45 degrees
+// N = -20 kN:
+//   H = 10 cos90 - 20 cos45 = -14.1421 kN,
+//   V = 10 sin90 - 20 sin45 = 10 - 14.1421 = -4.1421 kN, M = 1 kNm;
+// the chord takes n = -H = 14.1421 kN, v = -V = 4.1421 kN, m = -1 kNm.
+// With the angles at 0 it would take n = -(10 - 20) = 10 kN and v = 0.
+TEST(Plausibel, ContinuousChordBalancesAlongTheMembersAxes)
+{
+    auto m = modell();
+    KARN07_STAB& d = m->knoten.stab[DIAGONALE_LINKS];
+    d = m->knoten.stab[STIEL];
+    d.position = DIAGONALE_LINKS;
+    d.winkel = 45.0;
+    KNOTEN_SCHNITTGROESSEN& lk = m->lasten[0];
+    for (STAB_LASTWERTE& w : lk.stab)
+        w.winkel = 0.0;
+    lk.stab[STIEL].v_d = 0.0;
+    lk.stab[DIAGONALE_LINKS].n_d = -20.0;
+    lk.stab[DIAGONALE_LINKS].kmod = 0.9;
+    ASSERT_EQ(Check_Nachweise_Modell(*m, nullptr), 0);
+    EXPECT_DOUBLE_EQ(lk.stab[STIEL].winkel, 90.0);
+    EXPECT_DOUBLE_EQ(lk.stab[DIAGONALE_LINKS].winkel, 45.0);
+    const VM_GRUPPE& g = m->knoten.stab[GURT_LINKS].vm_gruppe;
+    ASSERT_EQ(g.kraefte.size(), 1u);
+    EXPECT_NEAR(g.kraefte[0].n, 14142.136, 1e-3);
+    EXPECT_NEAR(g.kraefte[0].v, 4142.136, 1e-3);
+    EXPECT_NEAR(g.kraefte[0].m, -1.0e6, 1e-6);
+}
+
+// A calculating run distributes the forces itself: without an earlier
+// check the groups still carry the combination's forces; a check with
+// errors runs nothing and hands its messages on.
+TEST(Treiber, CalculationDistributesTheForcesFirst)
+{
+    auto m = modell();
+    m->nw_verbindungsmittel = 1;
+    m->nw_staebe = 0;
+    m->nw_blech = 0;
+    m->ergebnisse_gueltig = 0;
+    std::string text = "alt";
+    EXPECT_EQ(Cal_Nachweise_Geprueft(*m, 1, &text), 0);
+    EXPECT_EQ(text, "alt");
+    ASSERT_EQ(m->knoten.stab[STIEL].vm_gruppe.kraefte.size(), 1u);
+    EXPECT_DOUBLE_EQ(m->knoten.stab[STIEL].vm_gruppe.kraefte[0].n, 10000.0);
+    EXPECT_GT(m->max_ausnutzung, 0.0);
+    EXPECT_EQ(m->ergebnisse_gueltig, 1);
+
+    auto f = modell();
+    f->nw_verbindungsmittel = 1;
+    f->knoten.stab[STIEL].spalten = 0;
+    f->ergebnisse_gueltig = 0;
+    f->max_ausnutzung = 0.5;
+    EXPECT_EQ(Cal_Nachweise_Geprueft(*f, 1, &text), CAL_NACHWEISE_UNPLAUSIBEL);
+    EXPECT_EQ(text, "Fehler! zu wenig Verbindungsmittel im Stiel\n");
+    EXPECT_TRUE(f->nachweise.isEmpty());
+    EXPECT_EQ(f->max_ausnutzung, 0.0);
+    EXPECT_EQ(f->ergebnisse_gueltig, 0);
+}
+
 TEST(Plausibel, TooFewFasteners)
 {
     struct Case {
