@@ -17,10 +17,6 @@
 #include <string>
 #include <vector>
 
-// The desktop environment knows the application number of the current
-// component; our layer takes it from the variable
-// NUV_APPLICATION_NUMBER (0 when unset or not a number).
-int CurOb_Application_Number();
 
 namespace {
 
@@ -115,18 +111,6 @@ void Read_Application_File(const std::string& path, const char* folder_name, int
 }
 
 } // namespace
-
-int CurOb_Application_Number()
-{
-    const char* text = NUVGetEnv("NUV_APPLICATION_NUMBER");
-    if (!text)
-        return 0;
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || v < 0 || v > 1000000)
-        return 0;
-    return static_cast<int>(v);
-}
 
 void Read_Application_Table()
 {

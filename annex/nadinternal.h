@@ -4,6 +4,8 @@
 // Pieces of the annex library that its own files share.
 
 #include "annex/nad.h"
+// CurOb_Application_Number: the current component's application number.
+#include "platform/curob.h"
 
 #include <string>
 
@@ -12,8 +14,6 @@
 int NAD_Show_All_Items();
 // Group mask of the current program (623 when it is not in the table).
 int NAD_Current_Group_Flags();
-// The environment's application number of the current component.
-int CurOb_Application_Number();
 
 // Copies name into the record's name field, cut to NAD_NAME_MAX characters.
 void Set_NAD_Record_Name(NAD_RECORD* record, const char* name);
