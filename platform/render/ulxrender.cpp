@@ -591,7 +591,6 @@ GRID_ROW Grid_Row(const RICH_LINE& rich, const QFont& mono, double cw, bool head
     GRID_ROW row;
     row.shapes = rich.shapes;
     double col = 0.0;
-    bool after_small = false;
     for (const RUN& run : rich.runs) {
         if (run.tab) {
             double next = col + 1.0;
@@ -607,12 +606,6 @@ GRID_ROW Grid_Row(const RICH_LINE& rich, const QFont& mono, double cw, bool head
         unsigned style = run.style;
         if (header)
             style |= RUN_BOLD;
-        if (!small && after_small && !run.text.isEmpty() && run.text[0] == QLatin1Char(' ')) {
-            // The writers count a sub- or superscript character as 0.8 of a
-            // column and cut the width down to whole columns: the blank
-            // after such a run starts on the grid again.
-            col = std::floor(col + 1e-9);
-        }
         FRAGMENT f;
         f.x = col * cw;
         f.text = run.text;
@@ -620,19 +613,20 @@ GRID_ROW Grid_Row(const RICH_LINE& rich, const QFont& mono, double cw, bool head
         f.colour = run.colour;
         f.shift = Run_Shift(mono, style);
         if (small) {
-            // Small glyphs stand each on its 0.8 column.
+            // The writers pad every cell by its count of characters, a
+            // sub- or superscript character included: the run keeps one
+            // column per character, its small glyphs set closer (0.8 of a
+            // column each) from the start of the run.
             for (int k = 0; k < run.text.size(); ++k) {
                 FRAGMENT g = f;
-                g.x = col * cw;
+                g.x = (col + 0.8 * k) * cw;
                 g.text = run.text.mid(k, 1);
                 row.fragments.push_back(g);
-                col += 0.8;
             }
         } else {
             row.fragments.push_back(f);
-            col += run.text.size();
         }
-        after_small = small;
+        col += run.text.size();
     }
     row.columns = col;
     return row;
@@ -743,9 +737,12 @@ void LAYOUT::Table_Block(LINES& lines)
 
         const double left = Left();
         std::vector<double> separators;
+        // A column starts with the blank that every cell begins with: the
+        // rule runs through the middle of that blank, between the last
+        // character of the column to the left and the first of this one.
         for (double t : tabs)
             if (t > 0.5 && t < table_columns)
-                separators.push_back((t - 0.5) * cw);
+                separators.push_back((t + 0.5) * cw);
         double segment_top = 0.0;
         const auto open_segment = [&]() {
             segment_top = Page_Y();

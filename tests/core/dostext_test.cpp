@@ -53,7 +53,7 @@ const Glyph GLYPHS[] = {
     {0xD2, u'\u03C8'}, {0xD3, u'\u03B6'}, {0xD4, u'\u03C5'}, {0xD5, u'\u03BA'},
     {0xD6, u'\u03C4'}, {0xD7, u'\u039B'}, {0xD8, u'\u039C'}, {0xD9, u'\u03A5'},
     {0xDA, u'\u03C6'}, {0xDB, u'\u005F'}, {0xDC, u'\u005F'}, {0xDF, u'\u2022'},
-    {0xF2, u'\u2265'}, {0xF3, u'\u2264'}, {0xF7, u'\u2245'}, {0xF9, u'\u2074'},
+    {0xEC, u'\u221E'}, {0xF2, u'\u2265'}, {0xF3, u'\u2264'}, {0xF7, u'\u2248'}, {0xF9, u'\u2074'},
     {0xFA, u'\u00B3'}, {0xFE, u'\u005F'}, {0xFF, u'\u0020'},
 };
 
