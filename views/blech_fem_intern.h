@@ -98,6 +98,11 @@ struct KONTUR_ZUSTAND {
     float zeile_rechts = 0.0f;
     float gx = 0.0f;           // change of the value per pixel to the right
     float gy = 0.0f;           // and per row downward
+
+    KONTUR_ZUSTAND() = default;
+    KONTUR_ZUSTAND(const KONTUR_ZUSTAND&) = delete;
+    KONTUR_ZUSTAND& operator=(const KONTUR_ZUSTAND&) = delete;
+    ~KONTUR_ZUSTAND(); // releases the tables
 };
 KONTUR_ZUSTAND& Kontur_Zustand();
 // Takes the thresholds and colours into the state, allocating its tables

@@ -93,6 +93,11 @@ void Kontur_Schwellen(double min, double max, float* schwellen)
         schwellen[j] = static_cast<float>(unten + (j + 1) * schritt);
 }
 
+KONTUR_ZUSTAND::~KONTUR_ZUSTAND()
+{
+    Tabellen_Freigeben(*this);
+}
+
 KONTUR_ZUSTAND& Kontur_Zustand()
 {
     static KONTUR_ZUSTAND zustand;
