@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fcntl.h>
 
 #include <cerrno>
 #include <chrono>
@@ -62,6 +63,12 @@ void NUVSleep(int milliseconds)
 
 int NUVSpawnv(int mode, const char* path, const char* const* argv)
 {
+    return NUVSpawnve(mode, path, argv, nullptr, nullptr);
+}
+
+int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* const* environment,
+               const char* output_file)
+{
     if (mode < NUV_SPAWN_WAIT || mode > NUV_SPAWN_HANDLE || !path || !*path)
         return -1;
     reap_unwatched();
@@ -78,8 +85,45 @@ int NUVSpawnv(int mode, const char* path, const char* const* argv)
         args.push_back(const_cast<char*>(path));
     args.push_back(nullptr);
 
+    // The environment: ours, with the given NAME=value entries in place of
+    // (or beside) those of the same name. An entry without '=' is ignored.
+    std::vector<std::string> changed;
+    std::vector<char*> env;
+    if (environment) {
+        for (const char* const* e = environment; *e; ++e)
+            if (std::strchr(*e, '='))
+                changed.emplace_back(*e);
+        for (char** e = environ; e && *e; ++e) {
+            const char* eq = std::strchr(*e, '=');
+            const size_t name_length = eq ? static_cast<size_t>(eq - *e) : std::strlen(*e);
+            bool replaced = false;
+            for (const std::string& c : changed)
+                if (c.compare(0, name_length + 1, *e, name_length) == 0 && c[name_length] == '=')
+                    replaced = true;
+            if (!replaced)
+                env.push_back(*e);
+        }
+        for (std::string& c : changed)
+            env.push_back(&c[0]);
+        env.push_back(nullptr);
+    }
+
+    // Standard output and error into the output file, created for this
+    // user alone; a link in its place is not followed.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_t* use_actions = nullptr;
+    if (output_file) {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output_file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        use_actions = &actions;
+    }
+
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, path, nullptr, nullptr, args.data(), environ);
+    int rc = ::posix_spawn(&pid, path, use_actions, nullptr, args.data(), environment ? env.data() : environ);
+    if (use_actions)
+        posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         std::string text = "Das Programm ";
         text += path;

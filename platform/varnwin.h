@@ -88,6 +88,14 @@ enum {
 // (with a message through PrintMessage) or the mode is unknown; in mode 0
 // also -1 when the program ended by a signal.
 int NUVSpawnv(int mode, const char* path, const char* const* argv);
+// The same with a changed environment and an output file: environment, when
+// given, is a list of "NAME=value" entries ended by a null entry that the
+// program sees in place of (or beside) the variables of the same names;
+// output_file, when given, receives the program's standard output and
+// error (created with mode 0600, emptied, never through a symbolic link;
+// when it cannot be opened the start fails with -1).
+int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* const* environment,
+               const char* output_file);
 
 struct NUV_PROCESS_INFO {
     int ended = 0;        // 1 when the process has ended
