@@ -71,11 +71,19 @@ void Init_Environment()
     Set_Stdio_Table();
 }
 
-void qt_message_sink(QtMsgType, const QMessageLogContext&, const QString& text)
+void qt_message_sink(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    // No framework message is shown or written anywhere.
-    QByteArray discarded = text.toLocal8Bit();
-    (void)discarded;
+    // No framework message is shown or written anywhere, except the fatal
+    // one after which the framework ends the process (no display to open
+    // the window on): the user learns why, and the start fails with a code
+    // of its own instead of an abort.
+    if (type != QtFatalMsg)
+        return;
+    const QByteArray grund = text.toLocal8Bit();
+    const QByteArray satz = QString::fromUtf8("karn07: Das Programm kann nicht gestartet werden: ").toLocal8Bit();
+    std::fprintf(stderr, "%s%s\n", satz.constData(), grund.constData());
+    std::fflush(stderr);
+    std::_Exit(QT_FATAL_EXIT_CODE);
 }
 
 int Check_Bauteil_Id(const char* id)

@@ -35,6 +35,8 @@ extern MainWindow07* main_window;
 void Init_Environment();
 void NUVCheckCWD();
 void Set_Stdio_Table();
+// Exit code of a start that the framework cannot carry on (no display).
+constexpr int QT_FATAL_EXIT_CODE = 3;
 void qt_message_sink(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
 // 1 when the identifier can name the component's files: 1 to 15

@@ -209,7 +209,7 @@ void Print_Ansicht(FILE* f, KARN07_MODELL& m, ANSICHT_ART art)
         s = print_plot_extent_knoten_enden(m, &x_min, &y_min, &x_max, &y_max, 2, 2, 2, 2);
     else
         s = print_plot_extent_blech(m, &x_min, &y_min, &x_max, &y_max, 0, 0, 0, 0);
-    const double N = 1.0 / s;
+    const double N = Ansicht_Massstab_Nenner(s);
 
     ULX_reserveSpaceCM(f, static_cast<float>((y_max - y_min) * s + 1.0));
     if (art == BLECH) {
@@ -316,15 +316,24 @@ double Ansicht_Massstab(double x_min, double y_min, double x_max, double y_max, 
     // An extent without width or height puts no limit in that direction.
     const double dx = x_max - x_min;
     const double dy = y_max - y_min;
+    // The largest ratio of paper to model length that fits: the drawing
+    // area is in cm, the model in mm, hence the 10.
     double kandidat = 1e300;
     if (dx > 0.0)
-        kandidat = std::fmin(kandidat, b / dx);
+        kandidat = std::fmin(kandidat, 10.0 * b / dx);
     if (dy > 0.0)
-        kandidat = std::fmin(kandidat, h / dy);
+        kandidat = std::fmin(kandidat, 10.0 * h / dy);
+    // A scale 1:N draws 1 mm of the model as 1/N mm, i.e. 0.1/N cm, on
+    // paper, so that the label 1:N is the true scale of the printed view.
     for (double N : ansicht_massstab_reihe)
         if (1.0 / N <= kandidat)
-            return 1.0 / N;
-    return 1.0 / ansicht_massstab_reihe[ANSICHT_MASSSTAEBE - 1];
+            return 0.1 / N;
+    return 0.1 / ansicht_massstab_reihe[ANSICHT_MASSSTAEBE - 1];
+}
+
+double Ansicht_Massstab_Nenner(double s)
+{
+    return s > 0.0 ? std::round(0.1 / s) : 0.0;
 }
 
 double print_plot_extent_knoten(KARN07_MODELL& m, double* x_min, double* y_min, double* x_max,

@@ -36,8 +36,11 @@ constexpr int ANSICHT_PLOTNAME_CHARS = 32;
 // The scale of a view whose outlines span the given extent (mm), with m
 // margins of 0.6 cm on each side: the first scale 1:N of the series at
 // which the extent fits 14 x 12 cm less the margins; 1:10000 when none
-// does. Returns 1/N.
+// does. Returns the drawing scale in cm of paper per mm of the model,
+// 0.1/N, so that 1:N is the true scale of the printed view.
 double Ansicht_Massstab(double x_min, double y_min, double x_max, double y_max, int rand);
+// The denominator N of a drawing scale s (cm per mm) of Ansicht_Massstab.
+double Ansicht_Massstab_Nenner(double s);
 
 // Extent and scale of the three views. The extent is the box of the
 // outlines the view draws, widened by the margins (units of 0.6 cm; the

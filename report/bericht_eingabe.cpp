@@ -244,7 +244,8 @@ void print_vm_stab(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
     List_Write_Paragraph(f, "Schwerpunkt der Verbindungsmittel vom Knotenpunkt S bei x\xCE\\s\xCEr = "
                             "%.0lf mm, y\xCE\\s\xCEr = %.0lf mm",
                          g.xs, g.ys);
-    List_Write_Paragraph(f, "Polares Tr\x84gheitsmoment I\xCE\\p\xCEr = %.0lf mm\xCE/4\xCEr", g.ip);
+    // I_p = sum (x^2 + y^2) over the fastener positions: an area unit.
+    List_Write_Paragraph(f, "Polares Tr\x84gheitsmoment I\xCE\\p\xCEr = %.0lf mm\xCE/2\xCEr", g.ip);
     if (g.erhoehungsfaktor > 1.0) {
         List_Write_Paragraph(f, "Verbindungsmittell\x94" "cher werden \x81" "ber Erh\x94hung der "
                                 "Bemessungsspannungen im Lochbereich ber\x81" "cksichtigt");
@@ -472,7 +473,10 @@ void print_vm_text(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
     if (vm_schraube_bemessungstyp(typ, v.d) == 0 && s.versetzt_1d)
         List_Write_Paragraph(f, "N\x84gel werden in Faserrichtung um 1d versetzt angeordnet");
     else if (ec5_params)
-        List_Write_Paragraph(f, "Tragf\x84higkeit wird gem\x84\xE1 DIN EN 1995-1-1, 8.3.1.1(8) abgemindert");
+        // n_ef of a row of dowels or bolts is EN 1995-1-1 8.5.1.1(4); the
+        // clause 8.3.1.1(8) is the nails' one.
+        List_Write_Paragraph(f, "Tragf\x84higkeit wird gem\x84\xE1 DIN EN 1995-1-1, %s abgemindert",
+                             typ == 29 || typ == 30 ? "8.5.1.1(4)" : "8.3.1.1(8)");
 
     if (v.rax_erhoehung) {
         if (typ == 26 || typ == 27 || typ == 28 || typ == 30 || typ == 32 || typ == 33)

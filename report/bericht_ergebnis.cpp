@@ -155,7 +155,7 @@ int print_vm_kraefte(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
     // and the normal force on their eccentricities (m, kN, kNm).
     List_Write_Paragraph(f,
                          "N\xCE\\" "d\xCEr = %.3lf kN, V\xCE\\" "d\xCEr = %.3lf kN, M\xCE\\v,d\xCEr = %.3lf + "
-                         "%.3lf x %.3lf + %.3lf x %.3lf = %.3lf KNm",
+                         "%.3lf x %.3lf + %.3lf x %.3lf = %.3lf kNm",
                          sg.n * 0.001, sg.v * 0.001, sg.m * 0.000001, -sg.e_laengs * 0.001,
                          sg.v * 0.001, -sg.e_quer * 0.001, sg.n * 0.001, sg.m_v * 0.000001);
 
@@ -258,7 +258,8 @@ int print_lochleibung(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
     Bericht_Spalte(c[0], "Nr", "ZZ", 3, 0, nullptr);
     Bericht_Spalte(c[1], "F\xCE\\toti\xCEr", "kN", 7, 2, ft.data());
     c[1].factor = 0.001;
-    Bericht_Spalte(c[2], "F\xCE\\v,Rd\xCEr", "kN", 7, 2, fv.data());
+    // The bearing resistance of the plate at the hole, F_b,Rd.
+    Bericht_Spalte(c[2], "F\xCE\\b,Rd\xCEr", "kN", 7, 2, fv.data());
     c[2].factor = 0.001;
     Bericht_Spalte(c[3], "U", "-", 5, 2, u.data());
     c[3].mark_1 = 1;

@@ -35,7 +35,8 @@ const KONTUR_ART kArten[] = {
      "min n\xCE\\xx\xCEr = %.2lf kN/m, max n\xCE\\xx\xCEr = %.2lf kN/m"},
     {10, FK_N_YY, "\xCEHNormalkr\x84" "fte n\xCE\\yy\xCEr [kN/m]",
      "min n\xCE\\yy\xCEr = %.2lf kN/m, max n\xCE\\yy\xCEr = %.2lf kN/m"},
-    {11, FK_N_XY, "\xCEHNormalkr\x84" "fte n\xCE\\xy\xCEr [kN/m]",
+    // n_xy is the in-plane shear force per unit length.
+    {11, FK_N_XY, "\xCEHSchubkr\x84" "fte n\xCE\\xy\xCEr [kN/m]",
      "min n\xCE\\xy\xCEr = %.2lf kN/m, max n\xCE\\xy\xCEr = %.2lf kN/m"},
     {34, FK_SIGMA_1, "\xCEHHauptnormalspannungen \xCC\xCE\\" "1\xCEr [N/mm\xFD]",
      "min \xCC\xCE\\" "1\xCEr = %.2lf N/mm\xFD, max \xCC\xCE\\" "1\xCEr = %.2lf N/mm\xFD"},

@@ -109,7 +109,8 @@ void Legende(FILE* f, const bool* zeigen)
                 t += ",";
             t += namen[i];
         }
-        eintrag(t + ": Normalkr\x84" "fte");
+        // n_xx and n_yy are normal, n_xy shear forces of the membrane.
+        eintrag(t + ": Membrankr\x84" "fte");
     }
     if (zeigen[FK_SIGMA_XX] || zeigen[FK_TAU_XY] || zeigen[FK_SIGMA_1] || zeigen[FK_TAU_1] ||
         zeigen[FK_SIGMA_V])
@@ -268,7 +269,9 @@ void print_blech_fem_tabellen(int lastfall, int, KARN07_BLECH& blech, unsigned f
         const int i = auswahl ? auswahl[z] : z;
         const FEM_NETZKNOTEN& kn = blech.netzknoten[static_cast<size_t>(i)];
         const FEM_KNOTEN_ERGEBNIS& r = e->knoten[static_cast<size_t>(i)];
-        List_Printf(f, " %-4d%7.1lf%7.1lf", i + 1, kn.x, kn.y);
+        // The solver's y points the other way than the plate's outline and
+        // the fastener coordinates: the table gives the input's y.
+        List_Printf(f, " %-4d%7.1lf%7.1lf", i + 1, kn.x, 0.0 - kn.y);
         for (int k = 0; k < FK_ANZAHL; ++k) {
             if (!zeigen[k])
                 continue;

@@ -199,7 +199,7 @@ constexpr double CONTOUR_DOTS_PER_CM = 200.0 / 2.54;
 constexpr int CONTOUR_PIXELS_MAX = 4000;
 
 template <class MAP>
-void Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& records, size_t first,
+QRectF Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& records, size_t first,
                            size_t last, const MAP& map, double low, double high)
 {
     std::vector<std::array<QPointF, 3>> points;
@@ -221,7 +221,7 @@ void Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& record
         }
     }
     if (points.empty())
-        return;
+        return QRectF();
     QRectF box(QPointF(x0, y0), QPointF(x1, y1));
     // A margin of the seam width around the triangles.
     box.adjust(-U(0.01), -U(0.01), U(0.01), U(0.01));
@@ -242,6 +242,49 @@ void Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& record
             Draw_Shaded_Triangle(ip, points[i].data(), values[i].data(), low, high);
     }
     p.drawImage(box, image);
+    return box;
+}
+
+// The colour legend of a contour plot, right of the plot in the gap that
+// the report leaves between two plots of a row: ten classes of the value
+// range from the bottom up, their bounds written beside them.
+void Draw_Contour_Legend(QPainter& p, const QRectF& plot, double low, double high, double factor)
+{
+    if (plot.isEmpty())
+        return;
+    constexpr int CLASSES = 10;
+    const double bar_w = U(0.3) * factor;
+    const double bar_h = std::min(plot.height(), U(4.0) * factor);
+    const double left = plot.right() + U(0.3) * factor;
+    // Half a label below the plot's top, clear of the caption above it.
+    const double top = plot.top() + U(0.12) * factor;
+    const bool flat = !(high > low);
+    const int classes = flat ? 1 : CLASSES;
+    const double class_h = bar_h / classes;
+    p.save();
+    QPen frame(QColor(60, 60, 60));
+    frame.setWidthF(U(0.01) * factor);
+    for (int k = 0; k < classes; ++k) {
+        const QRectF cell(left, top + bar_h - (k + 1) * class_h, bar_w, class_h);
+        p.fillRect(cell, Contour_Colour(flat ? 0.5 : (k + 0.5) / classes));
+    }
+    p.setPen(frame);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(left, top, bar_w, bar_h));
+    QFont font = Font_Of_Pixels(std::min(U(0.2) * factor, class_h * 1.6), false, false);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(font);
+    const double step = flat ? 0.0 : (high - low) / classes;
+    // Only every other bound when the classes are too low for a label each.
+    const int every = class_h < fm.height() * 0.9 ? 2 : 1;
+    for (int k = 0; k <= classes; k += every) {
+        const double value = flat ? low : low + k * step;
+        const double y = top + bar_h - k * class_h;
+        const QString text = QString::number(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 4);
+        p.drawText(QPointF(left + bar_w + U(0.08) * factor, y + fm.ascent() / 2 - fm.descent() / 2), text);
+    }
+    p.restore();
 }
 
 QImage Load_Image_File(const std::string& path)
@@ -418,7 +461,8 @@ void Draw_Grafic_Block(QPainter* p, const GRAFIC_BLOCK& block, QPointF origin, d
             while (last + 1 < block.records.size() && block.records[last + 1].code == 46)
                 ++last;
             if (p)
-                Draw_Shaded_Triangles(*p, block.records, index, last, map, low, high);
+                Draw_Contour_Legend(*p, Draw_Shaded_Triangles(*p, block.records, index, last, map, low, high),
+                                    low, high, factor);
             index = last;
             break;
         }

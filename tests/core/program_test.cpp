@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,25 +9,61 @@
 #ifdef KARN07_PROGRAM
 namespace {
 
-// Runs the program with the example's environment and an argument vector
-// (no shell); returns its exit code and its standard output.
-int run(const std::vector<std::string>& args, std::string* out)
+namespace fs = std::filesystem;
+
+// A copy of the example component in a scratch folder: the program writes
+// its settings, annex and report files into the component's folders, and
+// none of that may land in the source tree.
+struct EXAMPLE_COPY {
+    fs::path folder;
+    EXAMPLE_COPY()
+    {
+        std::string pattern = (fs::temp_directory_path() / "karn07_program_XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            return;
+        folder = pattern;
+        fs::copy(fs::path(KARN07_SOURCE_DIR) / "examples" / "knoten1", folder, fs::copy_options::recursive);
+    }
+    ~EXAMPLE_COPY()
+    {
+        std::error_code ec;
+        if (!folder.empty())
+            fs::remove_all(folder, ec);
+    }
+};
+
+// Runs the program with the environment of a copy of the example and an
+// argument vector (no shell); returns its exit code and its standard output
+// (with the error output when both is set). Without a platform the program
+// is started on a display that does not exist.
+int run(const std::vector<std::string>& args, std::string* out, bool display = true, bool both = false)
 {
+    EXAMPLE_COPY copy;
+    if (copy.folder.empty())
+        return -1;
+    const std::string ex = copy.folder.string();
     int pipefd[2];
     if (pipe(pipefd) != 0)
         return -1;
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipefd[1], 1);
+        if (both)
+            dup2(pipefd[1], 2);
         close(pipefd[0]);
-        std::string ex = std::string(KARN07_SOURCE_DIR) + "/examples/knoten1";
         setenv("EXEC", (ex + "/EXEC").c_str(), 1);
         setenv("DATA", (ex + "/DATA").c_str(), 1);
         setenv("NUV_PRIVAT_DATAPATH", (ex + "/DATA/7r-krn07").c_str(), 1);
         setenv("TEMP", (ex + "/TEMP").c_str(), 1);
         setenv("DRAM", (ex + "/DRAM").c_str(), 1);
         setenv("_NUV_CWD_", (ex + "/work").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (display) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else {
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
         setenv("KARN07_CLOSE_AFTER_MS", "200", 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(KARN07_PROGRAM));
@@ -68,6 +105,15 @@ TEST(Program, FourArgumentsReadTheExampleAndReturnOne)
 {
     std::string out;
     EXPECT_EQ(run({"POS1", "0", "1", "0"}, &out), 1);
+}
+
+// A start that cannot open its window says why and fails: once the
+// framework's message went nowhere and the process aborted with 134.
+TEST(Program, StartWithoutDisplaySaysWhyAndFails)
+{
+    std::string out;
+    EXPECT_EQ(run({"POS1", "0", "1", "0"}, &out, false, true), 3);
+    EXPECT_NE(out.find("karn07: Das Programm kann nicht gestartet werden: "), std::string::npos) << out;
 }
 
 } // namespace

@@ -138,6 +138,9 @@ std::string Grafik(const std::function<void()>& zeichnen)
 
 // ---------------------------------------------------------------------------
 
+// The scale 1:N is the true scale on paper: 1 mm of the model is drawn as
+// 1/N mm, a scale of 0.1/N cm per mm. The candidate is the largest ratio
+// of paper to model length that fits, 10 x (area in cm) / (extent in mm).
 TEST(AnsichtMassstab, ReiheDerMassstaebe)
 {
     struct Case {
@@ -145,24 +148,29 @@ TEST(AnsichtMassstab, ReiheDerMassstaebe)
         int rand;
         double N;
     } cases[] = {
-        // Margin 1: 14 - 1.2 = 12.8 cm by 10.8 cm. 350 mm wide: 12.8/350 =
-        // 0.0366 lies between 1/30 and 1/25, so 1:30.
-        {350, 100, 1, 30},
-        // Margin 0: 14/600 = 0.0233 -> 1/50 = 0.02 is the first not above.
-        {600, 300, 0, 50},
-        // Exactly 14/140 = 0.1 = 1/10: the boundary fits.
-        {140, 10, 0, 10},
-        // Height decides: 12/500 = 0.024 < 14/100 -> 1:50.
-        {100, 500, 0, 50},
-        // Margin 2: 14 - 2.4 = 11.6, 9.6 cm; 11.6/300 = 0.0387 -> 1:30.
-        {300, 100, 2, 30},
-        // Tiny: 1 mm -> 1:1. Too large for 1:10000: 1:10000 all the same.
-        {1, 1, 0, 1},
-        {5.0e6, 10, 0, 10000},
+        // Margin 0, 3825 mm wide: 140/3825 = 0.0366 lies between 1/30 and
+        // 1/25, so 1:30.
+        {3825, 100, 0, 30},
+        // Margin 1: 14 - 1.2 = 12.8 cm by 10.8 cm. 350 mm wide: 128/350 =
+        // 0.366 lies between 1/5 and 1/2, so 1:5.
+        {350, 100, 1, 5},
+        // Margin 0: 140/6000 = 0.0233 -> 1/50 = 0.02 is the first not above.
+        {6000, 3000, 0, 50},
+        // Exactly 140/1400 = 0.1 = 1/10: the boundary fits.
+        {1400, 10, 0, 10},
+        // Height decides: 120/5000 = 0.024 < 140/1000 -> 1:50.
+        {1000, 5000, 0, 50},
+        // Margin 2: 14 - 2.4 = 11.6, 9.6 cm; 116/3000 = 0.0387 -> 1:30.
+        {3000, 100, 2, 30},
+        // Small: 140/10 = 14 -> 1:1. Too large for 1:10000: 1:10000 all the same.
+        {10, 10, 0, 1},
+        {5.0e7, 10, 0, 10000},
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Ansicht_Massstab(0, 0, c.breite, c.hoehe, c.rand), 1.0 / c.N)
-            << c.breite << " x " << c.hoehe;
+    for (const Case& c : cases) {
+        const double s = Ansicht_Massstab(0, 0, c.breite, c.hoehe, c.rand);
+        EXPECT_DOUBLE_EQ(s, 0.1 / c.N) << c.breite << " x " << c.hoehe;
+        EXPECT_EQ(Ansicht_Massstab_Nenner(s), c.N) << c.breite << " x " << c.hoehe;
+    }
 }
 
 TEST(AnsichtUmriss, ZuVieleKonturpunkteWerdenAbgewiesen)
@@ -197,14 +205,14 @@ TEST_F(Ansicht, BlechansichtByteFuerByte)
     for (KARN07_STAB& s : m->knoten.stab)
         s.vm_gruppe.positionen.clear();
     const std::string doc = Schreibe([&](FILE* f) { print_ansicht_blech(f, *m); });
-    // 600 x 300 mm without margin: 14/600 = 0.0233 -> 1:50; 300 x 0.02 + 1
-    // = 7 cm are reserved.
+    // 600 x 300 mm without margin: 140/600 = 0.233 -> 1:5, 0.1/5 = 0.02 cm
+    // per mm; 300 x 0.02 + 1 = 7 cm are reserved.
     const std::string reserve = Schreibe([](FILE* f) { ULX_reserveSpaceCM(f, 7.0f); });
     EXPECT_EQ(doc.find(reserve), 0u);
     EXPECT_NE(doc.find("Knotenblech"), std::string::npos);
     EXPECT_NE(doc.find(Schreibe([](FILE* f) { ULX_setBookmark(f, 1, "Ansicht Knotenblech"); })),
               std::string::npos);
-    EXPECT_NE(doc.find("\xCE" "bAnsicht Ma\xE1stab 1:50\xCE" "r"), std::string::npos);
+    EXPECT_NE(doc.find("\xCE" "bAnsicht Ma\xE1stab 1: 5\xCE" "r"), std::string::npos);
     // The graphic block, made by hand: extent +-300 x +-150 mm at 0.02 cm
     // per mm = +-6 x +-3 cm; the plate (pen 1, steel fill) as polygon and
     // four lines; for each present member (chord, right chord, post) the
@@ -217,7 +225,10 @@ TEST_F(Ansicht, BlechansichtByteFuerByte)
     EXPECT_EQ(block, Lies(std::string(KARN07_TEST_DIR) + "/data/ansicht/blech_600x300.txt"));
 
     const std::string plot = Lies("TK02.SPF");
-    EXPECT_EQ(plot.rfind("varn-Vandorik (1.0)A\nAnsicht Blech M 1:50\n", 0), 0u);
+    EXPECT_EQ(plot.rfind("varn-Vandorik (1.0)A\nAnsicht Blech M 1: 5\n", 0), 0u);
+    // A known length against the label: the plate's 600 mm run on paper
+    // from x = -6 to 6 cm, 120 mm, and 600 mm at 1:5 are 120 mm.
+    EXPECT_NE(block.find(" 1  -6.000000 3.000000 6.000000 3.000000\n"), std::string::npos);
     EXPECT_NE(plot.find("*ENTITIES\n"), std::string::npos);
     EXPECT_EQ(Anzahl(plot, "*EOI"), 1u);
     EXPECT_EQ(plot.substr(plot.size() - 6), "*EOI\n\n");
@@ -231,11 +242,11 @@ TEST_F(Ansicht, MassstabImTitelDerBlechansicht)
         double b, h;
         const char* titel;
     } cases[] = {
-        {600, 300, "Ansicht Blech M 1:50\n"},  // 14/600 = 0.0233 -> 1:50
-        {400, 200, "Ansicht Blech M 1:30\n"},  // 14/400 = 0.035, 1/25 = 0.04 too large
-        {140, 60, "Ansicht Blech M 1:10\n"},   // 14/140 = 0.1 = 1/10
-        {100, 50, "Ansicht Blech M 1:10\n"},  // 14/100 = 0.14 < 1/5 = 0.2 -> 1:10
-        {70, 30, "Ansicht Blech M 1: 5\n"},   // 14/70 = 0.2 = 1/5, "%2.0lf" pads
+        {6000, 3000, "Ansicht Blech M 1:50\n"}, // 140/6000 = 0.0233 -> 1:50
+        {4000, 2000, "Ansicht Blech M 1:30\n"}, // 140/4000 = 0.035, 1/25 = 0.04 too large
+        {1400, 600, "Ansicht Blech M 1:10\n"},  // 140/1400 = 0.1 = 1/10
+        {1000, 500, "Ansicht Blech M 1:10\n"},  // 140/1000 = 0.14 < 1/5 = 0.2 -> 1:10
+        {700, 300, "Ansicht Blech M 1: 5\n"},   // 140/700 = 0.2 = 1/5, "%2.0lf" pads
     };
     for (const Case& c : cases) {
         auto m = Knoten();

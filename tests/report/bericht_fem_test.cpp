@@ -407,6 +407,8 @@ TEST(FemTabelle, NurExtremeZeilenByteFuerByte)
     // Rows: node 1 holds no extreme (its u_x 0 is the minimum, which is
     // below 0.001 and not marked); node 2 takes the maximum of U_p (1.05),
     // node 3 that of u_x (1.2); node 4 ties with both and is left out.
+    // The mesh holds solver coordinates (y down): node 3 at solver y -300
+    // is printed at the plate's y = +300.
     const std::string rot = " \xCE{C 1 230 0 0}\xCEH> 1\xCEr\xCE{C 768}";
     const std::string tabelle =
         Ulx([](FILE* f) { ULX_setFlags(f, 640); }) +
@@ -415,7 +417,7 @@ TEST(FemTabelle, NurExtremeZeilenByteFuerByte)
         " Kno " "    x  " "    y  " "     u\xCE\\x\xCEr  " "    U\xCE\\p\xCEr  " "\n"
         "     " "    mm " "    mm " "     mm  " "        " "\n"
         " 2   " "  200.0" "    0.0" " " "   0.500" " \xCEu" "  1.050" "\xCEr" + rot + "\n"
-        " 3   " "  200.0" " -300.0" " \xCEu" "   1.200" "\xCEr" " \xCEu" "  1.050" "\xCEr" + rot + "\n"
+        " 3   " "  200.0" "  300.0" " \xCEu" "   1.200" "\xCEr" " \xCEu" "  1.050" "\xCEr" + rot + "\n"
         "#END_OF_TEXT\n";
     ASSERT_GE(doc.size(), tabelle.size());
     EXPECT_EQ(doc.substr(0, tabelle.size()), tabelle);
@@ -439,14 +441,14 @@ TEST(FemTabelle, AlleZeilenUndMarken)
     R(b, 3).u_p = 1.0;
     const std::string doc2 =
         Schreibe([&](FILE* f) { print_blech_fem_tabellen(0, 0, b, 0x2 | 0x10 | 0x80, f); });
-    EXPECT_NE(doc2.find(" 4   " "    0.0" " -300.0" " \xCEu" "   1.200" "\xCEr" "   1.000\n"),
+    EXPECT_NE(doc2.find(" 4   " "    0.0" "  300.0" " \xCEu" "   1.200" "\xCEr" "   1.000\n"),
               std::string::npos);
     // A single element with one node: a one-row table.
     KARN07_BLECH e = Netz({{10, -20}, {30, -20}, {10, -40}}, {{0, 1, 2}});
     e.fem_ergebnisse[0].knoten[2].u_p = 0.75;
     const std::string doc3 =
         Schreibe([&](FILE* f) { print_blech_fem_tabellen(0, 0, e, 0x2 | 0x80 | 0x400, f); });
-    EXPECT_NE(doc3.find(" 3   " "   10.0" "  -40.0" " \xCEu" "  0.750" "\xCEr" "\n#END_OF_TEXT\n"),
+    EXPECT_NE(doc3.find(" 3   " "   10.0" "   40.0" " \xCEu" "  0.750" "\xCEr" "\n#END_OF_TEXT\n"),
               std::string::npos);
     EXPECT_EQ(Anzahl(doc3, "\n 1   "), 0u);
 }
@@ -531,7 +533,7 @@ TEST(FemTabelle, LegendeBrichtVorDemFuenftenUndNeuntenEintrag)
     // Items 1-4, break, 5-8, break, 9-10; the writer starts a continued line
     // with a blank. U_NA58 has no item.
     EXPECT_NE(doc.find("x,y: Knotenkoordinaten;  u\xCE\\x\xCEr,u\xCE\\y\xCEr: Verformungen;  "
-                       "n\xCE\\xx\xCEr: Normalkr\x84" "fte;  \xCC,\xD6: Spannungen\n"
+                       "n\xCE\\xx\xCEr: Membrankr\x84" "fte;  \xCC,\xD6: Spannungen\n"
                        " U\xCE\\" "fv\xCEr: Ausnutzung Schub;  "
                        "U\xCE\\" "ft0\xCEr: Ausnutzung Zug in Faserrichtung;  "
                        "U\xCE\\" "ft90\xCEr: Ausnutzung Zug senkrecht zur Faserrichtung;  "

@@ -332,12 +332,15 @@ TEST(BerichtDokument, FesterKnotenByteFuerByte)
     // Input data, the results frame and the summary; the check sections
     // have their own tests. The chord's 2 x 2 bolts sit at x = +-a1/2 = +-20,
     // y = +-a2/2 = +-16 about the node, so x_s = y_s = 0 and
-    // I_p = 4 (20^2 + 16^2) = 2624 mm^4; the plate outline is the 600 x 300
+    // I_p = 4 (20^2 + 16^2) = 2624 mm^2; the plate outline is the 600 x 300
     // rectangle about the node, corners (+-300, +-150); the load table's
     // gamma is 1.30 for C24 and its k_mod the combination's 0.800; the sum
     // row resolves the entries at the members' angles (chord left 0, right
     // 180, post 90): SumH = -20 + 20 + 10 cos90 = 0.00 kN, SumV = 10 sin90
     // = 10.00 kN, SumM = 0.00 kNm, under the code page's sigma 0xB2.
+    // Bolts cite n_ef after EN 1995-1-1 8.5.1.1(4). The views at their true
+    // scale: the plate 600 mm wide at 0.02 cm per mm is 12 cm = 120 mm on
+    // paper, 1:5.
     m->nw_verbindungsmittel = 0;
     m->nw_staebe = 0;
     m->max_ausnutzung = 0.62;

@@ -216,3 +216,29 @@ TEST(Glyphs, EveryByteOfTheCodePageComesOutAsItsCharacter)
     for (const auto& g : named)
         EXPECT_EQ(seen[g.byte], g.glyph) << "byte " << std::hex << int(g.byte);
 }
+
+// A contour plot carries its colour legend: ten classes of the range of its
+// record 72, with the class bounds written beside the bar. The range of
+// the report's displacement example, -0.45 to 1.05 mm, gives classes of
+// (1.05 + 0.45) / 10 = 0.15: bounds -0.45, -0.3, -0.15, 0, 0.15 ... 1.05.
+TEST(ContourLegend, ClassBoundsStandBesideThePlot)
+{
+    NEED_POPPLER();
+    Write_File("legende.ulx", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 4.500000 3.000000 0.000000\n"
+                              " 72 -0.4500 1.0500\n"
+                              " 46 0.00 0.00 -0.4500 4.50 0.00 1.0500 0.00 3.00 0.3000\n"
+                              " 46 4.50 0.00 1.0500 4.50 3.00 0.6000 0.00 3.00 0.3000\n"
+                              " -1\n");
+    ASSERT_EQ(ULX_Render_File_To_Pdf("legende.ulx", "legende.pdf"), ULX_RENDER_OK);
+    const std::vector<WORD_BOX> words = Words("legende.pdf");
+    const char* bounds[] = {"-0.45", "-0.3", "-0.15", "0", "0.15", "0.3", "0.45", "0.6", "0.75", "0.9", "1.05"};
+    double last_y = 1e9;
+    for (const char* b : bounds) {
+        const WORD_BOX* w = Find(words, b);
+        ASSERT_NE(w, nullptr) << b;
+        // From the bottom up, right of the 4.5 cm plot.
+        EXPECT_LT(w->y0, last_y) << b;
+        last_y = w->y0;
+        EXPECT_GT(w->x0, 4.5 / 2.54 * 72.0) << b;
+    }
+}
