@@ -423,9 +423,12 @@ void VerbindungsmittelDialog::show_vm_typ(int vm_typ, int d_pos, int l_pos)
         if (vm_typ == 15) {
             vm_spax_assy->ui.rb_u_gedreht->show();
             vm_spax_assy->ui.rb_u_gepresst->show();
-            if (vm->schraube_assy.unterlegscheibe_art == 2)
+            // The washer kind of the catalogue line is the member's own
+            // field, the one the input writes and the report prints.
+            const int art = stab ? stab->unterleg_art : 0;
+            if (art == 2)
                 vm_spax_assy->ui.rb_u_gedreht->setChecked(true);
-            else if (vm->schraube_assy.unterlegscheibe_art == 1)
+            else if (art == 1)
                 vm_spax_assy->ui.rb_u_gepresst->setChecked(true);
         }
         fill(vm_typ);

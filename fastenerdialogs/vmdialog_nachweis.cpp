@@ -4,34 +4,385 @@
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 
 #include "connection/vmergebnis.h"
+#include "connection/vmregeln.h"
+#include "core/stabhelp.h"
+#include "materials/holzwerte.h"
+#include "materials/vmkatalog.h"
+#include "verification/geometrie.h"
 
-void VerbindungsmittelDialog::maske2data()
+#include <cmath>
+
+namespace {
+
+const double GRAD = 3.14159265358979323846 / 180.0;
+
+double daten(QComboBox* c)
 {
-    maske2stab(stab, blech);
+    return c->currentIndex() >= 0 ? c->currentData().toDouble() : 0.0;
 }
+
+int ganz(QComboBox* c)
+{
+    return c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
+}
+
+template <typename W> int an(const W* b)
+{
+    return b->isChecked() ? 1 : 0;
+}
+
+// A washer diameter that the table does not define (automatic choice
+// without a size) means no washer; the spin box cannot hold -1.
+double scheibe(bool automatisch, double d, int gruppe, double wert)
+{
+    if (automatisch && get_unterlegscheibe_durchmesser(d, gruppe) < 0.0)
+        return -1.0;
+    return wert;
+}
+
+} // namespace
 
 int VerbindungsmittelDialog::maske2stab(KARN07_STAB* s, KARN07_BLECH* b)
 {
     if (!s || !b)
         return 0;
+    VERBINDUNGSMITTEL& v = s->vm;
+
+    v.d = daten(ui.cob_vm_d);
+    v.laenge = daten(ui.cob_vm_l);
+    v.vm_d = ui.cob_vm_d->currentIndex();
+    v.vm_l = ui.cob_vm_l->currentIndex();
+    v.frei_fuk = ui.sb_frei_fuk->value();
+    // A stored code that the combo box does not offer stays the record's.
+    const int typ = aktueller_typ();
+    v.typ = typ;
+
+    v.vorgebohrt = an(ui.cb_vorgebohrt);
+    v.vorgebohrt_12_8_1_8 = an(ui.cb_vorgebohrt_12_8_1_8);
+    v.fasersaettigung = an(ui.cb_fasersaettigung);
+    v.mindestdicke_t = an(ui.cb_mindestdicke_t);
+    v.geharzt = an(ui.cb_geharzt);
+    v.fichte_tanne_kiefer = an(ui.cb_fichte_tanne_kiefer);
+    v.douglasie = an(ui.cb_douglasie);
+    v.passbolzen = an(ui.cb_passbolzen);
+    v.gewindestange = an(ui.cb_gewindestange);
+    for (QCheckBox* c : {ui.cb_rax_erhoehung822, ui.cb_rax_erhoehung823})
+        if (c->isVisibleTo(this) && c->isEnabled()) {
+            v.rax_erhoehung = an(c);
+            break;
+        }
+    // The increase for panels with shear-stiff edges is not offered here.
+    v.erhoehung_tafel = 0;
+    v.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
+
+    panels_in_stab(*s, panels(), true);
+    v.winkel_a = v.winkel_b = vm_ben_klammer->ui.sb_winkel_faser->value();
+    s->spax_assy_winkel = 90.0;
+
+    if (typ == 0) {
+        auto& u = vm_ben_nagel->ui;
+        s->benutzerdefiniert = an(u.gb_frei);
+        if (u.gb_frei->isChecked()) {
+            v.d = u.sb_frei_nagel_d->value();
+            v.laenge = u.sb_frei_nagel_l->value();
+            v.dk = u.sb_frei_nagel_dk->value();
+        } else {
+            s->nagel_frei_d = v.d;
+            s->nagel_frei_l = v.laenge;
+        }
+    } else if (vm_is_sondernagel(typ)) {
+        auto& u = vm_ben_sondernagel->ui;
+        s->benutzerdefiniert = an(u.gb_frei);
+        const bool verbinder = typ == 45 || typ == 46;
+        if (verbinder)
+            u.gb_frei->setChecked(false);
+        u.gb_TFKL->setVisible(!verbinder);
+        u.gb_frei->setVisible(!verbinder);
+        ui.lbl_fuk->setVisible(!verbinder);
+        ui.sb_frei_fuk->setVisible(!verbinder);
+        vm_ben_sondernagel->setVisible(true);
+        if (u.gb_frei->isChecked()) {
+            v.d = u.sb_d->value();
+            v.gewindelaenge = u.sb_lef->value();
+            v.laenge = u.sb_l->value();
+            v.dk = u.sb_dk->value();
+        }
+        s->sondernagel_frei = an(u.gb_frei);
+    } else if (typ == 1) {
+        auto& u = vm_ben_klammer->ui;
+        s->benutzerdefiniert = an(u.gb_frei);
+        if (u.gb_frei->isChecked()) {
+            v.d = u.sb_d->value();
+            v.gewindelaenge = u.sb_lef->value();
+            v.laenge = u.sb_l->value();
+            v.dk = u.sb_br->value();
+        } else {
+            s->klammer_frei_d = v.d;
+            s->klammer_frei_l = v.laenge;
+        }
+    } else if (vm_is_schraube(typ)) {
+        auto& u = vm_ben_schraube->ui;
+        s->benutzerdefiniert = an(u.gb_frei);
+        if (u.gb_frei->isChecked()) {
+            v.d = u.sb_frei_schraube_d->value();
+            v.d1 = u.sb_frei_schraube_d1->value();
+            v.laenge = u.sb_frei_schraube_l->value();
+            v.gewindelaenge = u.sb_frei_schraube_lef->value();
+            v.dk = u.sb_frei_schraube_dk->value();
+        } else {
+            s->schraube_frei_d = v.d;
+            s->schraube_frei_l = v.laenge;
+        }
+        s->unterleg_aktiv = an(u.gb_unterlegscheibe);
+        s->du_auto = an(u.cb_frei_schraube_du_auto);
+        v.vm_guete = ganz(ui.cob_vm_guete);
+    } else if (typ >= 11 && typ <= 15) {
+        auto& u = vm_spax_assy->ui;
+        v.rostfrei = an(u.rb_rostfrei);
+        if (typ != 12) {
+            s->unterleg_aktiv = an(u.gb_unterlegscheibe);
+            s->du_auto = an(u.cb_frei_du_auto);
+        }
+        v.einschraubwinkel = 90.0;
+        v.d = daten(ui.cob_vm_d);
+        v.laenge = daten(ui.cob_vm_l);
+        // The bounded lookups give 0 for a row the table does not hold.
+        v.d1 = VM_Produkt_Kennwert(typ, v.vm_d, "d1");
+        v.dk = VM_Produkt_Kennwert(typ, v.vm_d, "dk");
+        v.gewindelaenge = VM_Produkt_Lef(typ, v.vm_d, v.vm_l);
+        if (typ == 15)
+            s->unterleg_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
+    } else if (typ == 29 || typ == 30) {
+        s->unterleg_aktiv = 1;
+        v.du = scheibe(vm_unterleg->ui.cb_du_auto->isChecked(), v.d, 0,
+                       vm_unterleg->ui.sb_du->value());
+        s->du_auto = an(vm_unterleg->ui.cb_du_auto);
+        v.vm_guete = ganz(typ == 29 ? ui.cob_sd_guete : ui.cob_vm_guete);
+    } else if (typ == 43 || typ == 44) {
+        Ui_vm_benutzer_schraube_produkt& u = typ == 43
+            ? static_cast<Ui_vm_benutzer_schraube_produkt&>(vm_ben_assy->ui)
+            : static_cast<Ui_vm_benutzer_schraube_produkt&>(vm_ben_spax->ui);
+        SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
+        v.d = u.sb_ben_d->value();
+        v.laenge = u.sb_ben_l->value();
+        v.dk = u.sb_ben_dk->value();
+        v.gewindelaenge = u.sb_ben_lef_s->value();
+        panel_in_produkt(u, p, typ == 43);
+        p.einschraubwinkel = 90.0;
+        if (typ == 43 && !u.rb_u_gedreht->isChecked())
+            p.unterlegscheibe_art = 1;
+    } else if (vm_is_duebel_bb(typ)) {
+        s->unterleg_aktiv = 1;
+        s->du_auto = an(vm_duebel->ui.cb_du_auto);
+    }
+
+    v.anzahl = ui.sb_zeilen->value() * ui.sb_spalten->value();
+
+    if (vm_is_schraube(typ)) {
+        v.du = s->schraube_unterleg
+            ? scheibe(s->schraube_du_auto, s->schraube_frei_d, 0, s->schraube_du)
+            : -1.0;
+    } else if (typ == 11 || typ == 13 || typ == 14 || typ == 15) {
+        const int gruppe = typ == 14 ? 0 : typ == 15 ? s->unterleg_art : 3;
+        v.du = s->spax_assy_unterleg
+            ? scheibe(s->spax_assy_du_auto, v.d, gruppe, s->spax_assy_du)
+            : -1.0;
+    } else if (typ == 30) {
+        v.du = s->unterleg_aktiv ? scheibe(s->unterleg_du_auto, v.d, 0, s->unterleg_du) : -1.0;
+    } else if (vm_is_duebel_bb(typ)) {
+        v.d_bolzen = VM_Produkt_Durchmesser(30, v.bolzen_index);
+        v.du = s->unterleg_aktiv ? scheibe(s->duebel_du_auto, v.d_bolzen, 0, s->duebel_du) : -1.0;
+    } else if (typ == 12) {
+        v.du = -1.0;
+    }
+
+    // The connector's bolt: a row the bolt list does not hold gives 0.
+    v.d_bolzen = VM_Produkt_Durchmesser(30, v.bolzen_index);
+    v.nkl_a = v.nkl_b = b->nkl;
+    v.kled = 0;
+    v.d_blech = v.d;
+    if (typ == 31)
+        v.d_blech = VM_Duebel_Kennwert(31, v.vm_d, "d3");
+    else if (vm_is_duebel_bb(typ))
+        v.d_blech = v.d_bolzen;
+    if (!((typ >= 11 && typ <= 15) || typ == 43 || typ == 44))
+        v.einschraubwinkel = 90.0;
+
+    if (typ == 0 || typ == 45)
+        v.frei_fuk = 600.0;
+    if (typ == 43)
+        vm_uebernehme_assy_benutzer(&v);
+    else if (typ == 44)
+        vm_uebernehme_spax_benutzer(&v);
+
+    // The joined parts, their thicknesses and the shear planes as the
+    // calculation determines them.
+    set_vm_teile(*s, *b);
+    v.gamma_m_a = get_gamma_m(v.art_a, v.guete_a, 0);
+    v.gamma_m_b = get_gamma_m(v.art_b, v.guete_b, 0);
+    v.gamma_m_stahl = 1.1;
+    v.kmod_automatisch = 1;
+    v.kmod_benutzer = -1.0;
     return 1;
 }
 
-void VerbindungsmittelDialog::cal_min_abstaende(VM_ERGEBNIS&, double) {}
+void VerbindungsmittelDialog::maske2data()
+{
+    if (!maske2stab(stab, blech))
+        return;
+    KARN07_STAB& s = *stab;
+    s.zeilen = ui.sb_zeilen->value();
+    s.spalten = ui.sb_spalten->value();
+    s.a1 = ui.sb_a1->value();
+    s.a2 = ui.sb_a2->value();
+    s.a3 = ui.sb_a3->value();
+    s.a1_gruppe = ui.sb_a1_gruppe->value();
+    s.a1_min = an(ui.cb_a1min);
+    s.a2_min = an(ui.cb_a2min);
+    s.a3_min = an(ui.cb_a3min);
+    s.gruppieren = an(ui.cb_gruppieren);
+    // Fasteners driven from both sides need 4 d between their points.
+    if (vm_is_nagel_klammer_schraube(s.vm.typ)
+        && !check_abstand_4d(s.vm.d, s.vm.laenge, s.vm.t_a, s.vm.t_b))
+        ui.rb_wechselseitig->setChecked(true);
+    s.nicht_wechselseitig = ui.rb_wechselseitig->isChecked() ? 0 : 1;
+    s.nicht_orthogonal = ui.rb_orthogonal->isChecked() ? 0 : 1;
+    s.versetzt_1d = an(ui.cb_versetzt_1d);
+}
+
+// ---------------------------------------------------------------------------
+// Minimum spacings.
+
+void VerbindungsmittelDialog::cal_min_abstaende(VM_ERGEBNIS& erg, double winkel)
+{
+    if (!stab || !blech)
+        return;
+    const double d = get_vm_d();
+    const int typ = aktueller_typ();
+    const int vorgebohrt = an(ui.cb_vorgebohrt);
+    const int passbolzen = an(ui.cb_passbolzen);
+    const int douglasie = an(ui.cb_douglasie);
+    const int mindestdicke = an(ui.cb_mindestdicke_t);
+    const VERBINDUNGSMITTEL t = teile();
+    Get_Rho_k(t.art_a, t.guete_a, t.t_a, &erg.rho_k_a, nullptr);
+    Get_Rho_k(t.art_b, t.guete_b, t.t_b, &erg.rho_k_b, nullptr);
+    double bolzen = d;
+    if (vm_is_duebel_bb(typ)) {
+        bolzen = typ == 31 ? VM_Duebel_Kennwert(31, ui.cob_vm_d->currentIndex(), "d1")
+                           : daten(vm_duebel->ui.cob_bolzen);
+    }
+    // Bolts in a steel or aluminium plate: 2.4 d0 between the holes and
+    // 1.2 d0 to the edges, d0 = d + 1 (d for a fitted bolt).
+    auto blech_abstaende = [&](double* a) {
+        const double d0 = passbolzen ? bolzen : bolzen + 1.0;
+        a[0] = a[1] = 2.4 * d0;
+        a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
+    };
+    double a[6] = {}, b[6] = {};
+    if (mat_is_metallblech(t.art_a)) {
+        blech_abstaende(a);
+    } else {
+        erg.abstand_code_a = cal_vm_mindestabstaende(
+            typ, vorgebohrt, passbolzen, douglasie, mindestdicke, t.art_a, erg.rho_k_a, d, bolzen,
+            winkel * GRAD, stab->vm.winkel_a, t.t_a, t.t_b, &a[0], &a[1], &a[2], &a[3], &a[4],
+            &a[5]);
+    }
+    if (mat_is_metallblech(t.art_b)) {
+        blech_abstaende(b);
+    } else {
+        const int art = mat_is_metallblech(t.art_a) ? 12 : t.art_b;
+        erg.abstand_code_b = cal_vm_mindestabstaende(
+            typ, vorgebohrt, passbolzen, douglasie, mindestdicke, art, erg.rho_k_b, d, bolzen,
+            winkel * GRAD, vm_ben_klammer->ui.sb_winkel_faser->value(), t.t_a, t.t_b, &b[0],
+            &b[1], &b[2], &b[3], &b[4], &b[5]);
+    }
+    erg.a1_a = a[0], erg.a2_a = a[1], erg.a3t_a = a[2], erg.a3c_a = a[3], erg.a4t_a = a[4],
+    erg.a4c_a = a[5];
+    erg.a1_b = b[0], erg.a2_b = b[1], erg.a3t_b = b[2], erg.a3c_b = b[3], erg.a4t_b = b[4],
+    erg.a4c_b = b[5];
+}
+
+namespace {
+// The grain angle of a panel plate against the member (degrees).
+double platten_winkel(const KARN07_STAB& s, const KARN07_BLECH& b)
+{
+    if (!mat_is_holzwerkstoff(b.material))
+        return 0.0;
+    return get_stab_winkel(s) + b.faserwinkel + b.lochblech_drehwinkel;
+}
+
+// The member's minimum along (quer false) or across the grain: the larger
+// of the member's own and the other part's projected on the member.
+double minimum(const VM_ERGEBNIS& e, int anschlusstyp, double c, bool quer)
+{
+    const double cc = std::fabs(std::cos(c * GRAD)), sc = std::fabs(std::sin(c * GRAD));
+    // Part 1 is the member for a plate inside, part 2 for plates outside.
+    const bool innen = anschlusstyp == 0;
+    const double eigen_1 = innen ? e.a1_a : e.a1_b, eigen_2 = innen ? e.a2_a : e.a2_b;
+    const double ander_1 = innen ? e.a1_b : e.a1_a, ander_2 = innen ? e.a2_b : e.a2_a;
+    if (!quer)
+        return std::fmax(eigen_1, std::fmax(ander_1 * cc, ander_2 * sc));
+    return std::fmax(eigen_2, std::fmax(ander_2 * cc, ander_1 * sc));
+}
+}
 
 void VerbindungsmittelDialog::set_min_a1()
 {
     ui.sb_a1->setEnabled(!ui.cb_a1min->isChecked());
+    if (!stab || !blech)
+        return;
+    const double c = platten_winkel(*stab, *blech);
+    VM_ERGEBNIS erg;
+    cal_min_abstaende(erg, 0.0);
+    const double m = minimum(erg, blech->anschlusstyp, c, false);
+    ui.sb_a1->setMinimum(m);
+    ui.sb_a1_gruppe->setMinimum(m);
+    ui.sb_a1->setMaximum(999.0);
+    if (ui.cb_a1min->isChecked())
+        ui.sb_a1->setValue(m);
 }
 
 void VerbindungsmittelDialog::set_min_a2()
 {
     ui.sb_a2->setEnabled(!ui.cb_a2min->isChecked());
+    if (!stab || !blech)
+        return;
+    const double c = platten_winkel(*stab, *blech);
+    VM_ERGEBNIS erg;
+    cal_min_abstaende(erg, stab->druckstab ? 90.0 : 0.0);
+    const double m = minimum(erg, blech->anschlusstyp, c, true);
+    ui.sb_a2->setMinimum(m);
+    if (ui.sb_a2->maximum() <= stab->b)
+        ui.sb_a2->setMaximum(stab->b);
+    if (ui.cb_a2min->isChecked())
+        ui.sb_a2->setValue(m);
 }
 
 void VerbindungsmittelDialog::set_min_a3()
 {
     ui.sb_a3->setEnabled(!ui.cb_a3min->isChecked());
+    if (!stab || !blech)
+        return;
+    // The outlines need the whole node: the dialogs edit the one model.
+    KARN07_KNOTEN& k = karn07_data.knoten;
+    if (blech != &k.blech)
+        return;
+    const double einrueck = blech->einrueck;
+    double* a3 = &stab->a3_min_wert;
+    switch (stab->position) {
+    case STIEL: polygon_vm_stiel(k, a3, einrueck); break;
+    case DIAGONALE_LINKS: polygon_vm_diagonale_links(k, a3, einrueck); break;
+    case DIAGONALE_RECHTS: polygon_vm_diagonale_rechts(k, a3, einrueck); break;
+    case GURT_LINKS:
+        if (stab->zweiteilig || stab->seite == 1)
+            polygon_vm_gurt_links(k, a3, einrueck);
+        else if (stab->seite == 2)
+            polygon_vm_gurt_rechts(k, a3, einrueck);
+        break;
+    default: break;
+    }
+    if (ui.cb_a3min->isChecked())
+        ui.sb_a3->setValue(stab->a3_min_wert);
 }
 
 void VerbindungsmittelDialog::set_min_a1_gruppe()
@@ -40,8 +391,88 @@ void VerbindungsmittelDialog::set_min_a1_gruppe()
     ui.lb_a1_gruppe->setEnabled(ui.cb_gruppieren->isChecked());
 }
 
+// ---------------------------------------------------------------------------
+// Immediate verification.
+
 void VerbindungsmittelDialog::display_nachweise()
 {
-    if (!isVisible())
+    if (!isVisible() || !stab || !blech)
         return;
+    vm_erg_fehler->hide();
+    vm_erg_widerstand->hide();
+    vm_erg_abstand->hide();
+    vm_erg_duebel->hide();
+    maske2data();
+    set_min_a1();
+    set_min_a2();
+    set_min_a3();
+
+    VM_ERGEBNIS erg;
+    const int code = cal_vm_ergebnisse(stab->vm, &erg);
+    if (code != 0) {
+        vm_erg_fehler->ui.lb_fehler->setText(umbrechen(glyphen_text(vm_fehlertext(code)), 60));
+        vm_erg_fehler->show();
+        return;
+    }
+    const int typ = aktueller_typ();
+    auto zahl = [](double x) { return QString::number(x, 'f', 0); };
+    if (vm_is_duebel_bb(typ) && typ != 25 && typ != 31) {
+        auto& u = vm_erg_duebel->ui;
+        u.lbw_FvRk_db->setText(zahl(erg.fv_rk_duebel));
+        u.lbw_FvRd_db->setText(zahl(erg.fv_rd_duebel));
+        u.lbw_FvRk_bo->setText(zahl(erg.fv_rk));
+        u.lbw_FvRd_bo->setText(zahl(erg.fv_rd));
+        u.lbw_FvRk_su->setText(zahl(erg.fv_rk_summe));
+        u.lbw_FvRd_su->setText(zahl(erg.fv_rd_summe));
+        u.lbw_FaxRk->setText(zahl(erg.fax_rk));
+        u.lbw_FaxRd->setText(zahl(erg.fax_rd));
+        vm_erg_duebel->show();
+    } else {
+        auto& u = vm_erg_widerstand->ui;
+        u.lb_message->hide();
+        vm_erg_widerstand->show();
+        // A connector alone reports its capacity with the bolt's sum.
+        const bool summe = vm_is_duebel_bb(typ);
+        u.lbw_FvRk->setText(zahl(summe ? erg.fv_rk_summe : erg.fv_rk));
+        u.lbw_FvRd->setText(zahl(summe ? erg.fv_rd_summe : erg.fv_rd));
+        u.lbw_FaxRk->setText(zahl(erg.fax_rk));
+        u.lbw_FaxRd->setText(zahl(erg.fax_rd));
+        for (QWidget* w : {static_cast<QWidget*>(u.lb_druck), static_cast<QWidget*>(u.lbw_FvRk_druck),
+                           static_cast<QWidget*>(u.lbw_FvRd_druck)})
+            w->setEnabled(false);
+        u.lbw_FvRk_druck->setText(QStringLiteral("---"));
+        u.lbw_FvRd_druck->setText(QStringLiteral("---"));
+        if (vm_is_vollgewinde(typ, vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
+                              vm_ben_spax->ui.cob_ben_gewinde->currentIndex())) {
+            for (QWidget* w :
+                 {static_cast<QWidget*>(u.lb_druck), static_cast<QWidget*>(u.lbw_FvRk_druck),
+                  static_cast<QWidget*>(u.lbw_FvRd_druck)})
+                w->setEnabled(true);
+            u.lbw_FvRk_druck->setText(zahl(erg.fax_c_rk) + QStringLiteral(" N"));
+            u.lbw_FvRd_druck->setText(zahl(erg.fax_c_rd) + QStringLiteral(" N"));
+        }
+        if (erg.hinweis != 0) {
+            u.lb_message->setText(get_hinweistext(erg.hinweis, 60));
+            u.lb_message->show();
+        }
+    }
+
+    auto& a = vm_erg_abstand->ui;
+    QFont normal = a.lbw_a1_sh->font(), fett = normal;
+    normal.setWeight(50);
+    fett.setWeight(75);
+    const bool innen = blech->anschlusstyp == 0;
+    const double teil1[6] = {erg.a1_a, erg.a2_a, erg.a3t_a, erg.a4t_a, erg.a3c_a, erg.a4c_a};
+    const double teil2[6] = {erg.a1_b, erg.a2_b, erg.a3t_b, erg.a4t_b, erg.a3c_b, erg.a4c_b};
+    const double* holz = innen ? teil1 : teil2;
+    const double* platte = innen ? teil2 : teil1;
+    QLabel* sh[6] = {a.lbw_a1_sh, a.lbw_a2_sh, a.lbw_a3t_sh, a.lbw_a4t_sh, a.lbw_a3c_sh, a.lbw_a4c_sh};
+    QLabel* mh[6] = {a.lbw_a1_mh, a.lbw_a2_mh, a.lbw_a3t_mh, a.lbw_a4t_mh, a.lbw_a3c_mh, a.lbw_a4c_mh};
+    for (int i = 0; i < 6; ++i) {
+        sh[i]->setText(zahl(holz[i]));
+        sh[i]->setFont(holz[i] > platte[i] ? fett : normal);
+        mh[i]->setText(zahl(platte[i]));
+        mh[i]->setFont(platte[i] > holz[i] ? fett : normal);
+    }
+    vm_erg_abstand->show();
 }

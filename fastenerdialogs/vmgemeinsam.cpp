@@ -30,6 +30,24 @@ QString umbrechen(const QString& text, int breite)
     return ergebnis;
 }
 
+QString glyphen_text(const char* text)
+{
+    QString t = QString::fromLatin1(text ? text : "");
+    const struct {
+        ushort von, nach;
+    } tafel[] = {{0x81, 0x00FC}, {0x94, 0x00F6}, {0x84, 0x00E4}, {0xE1, 0x00DF},
+                 {0x8E, 0x00C4}, {0x99, 0x00D6}, {0x88, 0x003E}, {0x8C, 0x00D8},
+                 {0xF2, 0x2265}, {0xF3, 0x2264}, {0xA3, 0x0394}, {0x87, 0x22A5},
+                 {0x86, 0x2225}};
+    for (QChar& c : t)
+        for (const auto& g : tafel)
+            if (c.unicode() == g.von) {
+                c = QChar(g.nach);
+                break;
+            }
+    return t;
+}
+
 void setze_gleich(QAbstractButton* b, int feld, int n)
 {
     b->setChecked(feld == n);

@@ -35,6 +35,11 @@ struct VM_PANELS {
 // blanks in a row give an empty word. An empty text stays empty.
 QString umbrechen(const QString& text, int breite);
 
+// An 8-bit text of the design library read as Latin-1, with the
+// program's own glyphs (umlauts at the DOS positions, the relation and
+// Greek signs) turned into their characters.
+QString glyphen_text(const char* text);
+
 // Checks the button when the field equals n (and leaves it otherwise, as
 // an exclusive choice does).
 void setze_gleich(QAbstractButton* b, int feld, int n);

@@ -40,18 +40,17 @@ inline QApplication* Application()
     return app;
 }
 
-// A model with its defaults and one dialog for the member under test.
+// The one model with its defaults: the dialogs work on it (the fastener
+// areas need the whole node).
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
         Application();
-        Init_Model_Defaults(*modell);
+        Init_Model_Defaults(karn07_data);
     }
-    KARN07_STAB& stab(int k) { return modell->knoten.stab[k]; }
-    KARN07_BLECH& blech() { return modell->knoten.blech; }
-
-    std::unique_ptr<KARN07_MODELL> modell{new KARN07_MODELL};
+    KARN07_STAB& stab(int k) { return karn07_data.knoten.stab[k]; }
+    KARN07_BLECH& blech() { return karn07_data.knoten.blech; }
 };
 
 #endif
