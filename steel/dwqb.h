@@ -26,7 +26,8 @@ enum {
     DWQB_LOOP_LINE = 12,        // a wall line whose two ends are the same node
     DWQB_SINGULAR_CELLS = 13,   // the system of the closed cells is singular
     DWQB_COUNT_MISMATCH = 14,   // counts of the topology or of the tables disagree
-    DWQB_SHEAR_CHAIN = 15       // a wall line could not be placed in a shear chain
+    DWQB_SHEAR_CHAIN = 15,      // a wall line could not be placed in a shear chain
+    DWQB_NO_OUTLINE = 16        // the outline analysis is not available
 };
 
 constexpr int DWQB_MAX_NODE_LINES = 100;   // lines sorted around one node
@@ -211,6 +212,7 @@ struct Section_Result {
     void** children = nullptr;   // Section_Result* or Line_Result*, told apart by kind
     Shear_Line* shear_lines = nullptr;
     double values[DWQB_VALUE_BLOCK] = {};
+    double warping[7] = {};   // as in Line_Result, summed over the children
 };
 
 struct Line_Result {
@@ -411,5 +413,171 @@ int Solve_Outline_Intersection(Intersection_Context* context, double* x1, double
 int _Calc_Line_Node_Rot_Outline(const Wall_Node* node, const Wall_Line* line, double* xi,
                                 double rotation, double off);
 void Join_Outline_Pieces(Outline_Segment* first, Outline_Segment* second, double y, double z);
+
+// ---------------------------------------------------------------------------
+// Part traversal and the closed-cell shear-flow system.
+struct Part_Visitor {
+    int (*before)(Section_Result* part, void* arg_a) = nullptr;
+    int (*child)(void* child, int child_kind, void* arg_b) = nullptr;
+    int (*entry)(Shear_Line* entry, void* arg_c) = nullptr;
+    int (*after)(Section_Result* part, void* arg_a) = nullptr;
+    void* arg_a = nullptr;
+    void* arg_b = nullptr;
+    void* arg_c = nullptr;
+};
+
+struct Cell_Visitor {
+    int (*before)(Wall_Line* face, int flags, void* arg_a) = nullptr;
+    int (*line)(Wall_Line* line, Wall_Line* face, int side_flags, void* arg_b) = nullptr;
+    int (*after)(Wall_Line* face, int flags, void* arg_a) = nullptr;
+    void* arg_a = nullptr;
+    void* arg_b = nullptr;
+};
+
+// The table of closed cells of the outline analysis: n pairs (face line,
+// side flags), then the n x n matrix and three right-hand sides.
+struct Cell_Pair {
+    Wall_Line* face;
+    int flags;
+};
+
+struct Cell_Table {
+    int n = 0;
+    int capacity = 0;
+    int n_entries = 0;          // n^2 + 3n
+    Cell_Pair* pairs = nullptr; // the block; matrix and vectors follow the pairs
+    double* matrix = nullptr;
+    double* rhs1 = nullptr;
+    double* rhs2 = nullptr;
+    double* rhs3 = nullptr;
+};
+extern Cell_Table dwqb_cells;
+
+// q_1, q_2, q_t, the torsion value and 1/t.
+struct Shear_Point_Values {
+    double value[5];
+};
+
+struct Shear_Scan {
+    int started = 0;
+    int angle_mode = 0;
+    int n_points = 11;
+    int as_stress = 0;
+    double angle = 0;
+    Shear_Point_Values* min = nullptr;
+    Shear_Point_Values* max = nullptr;
+};
+
+struct Entry_Search {
+    const Wall_Line* line = nullptr;
+    int counter = 0;
+    int sign = 1;
+};
+
+struct Warping_Shift {
+    int unused = 0;
+    double a = 0;
+    double ref_y = 0, ref_z = 0;
+};
+
+// The outline result buffer's section record and all-lines group (null
+// when no buffer exists).
+extern Section_Result* dwqb_section_result;
+extern Section_Result* dwqb_all_lines_result;
+
+int Visit_Part(Section_Result* group, const Part_Visitor* v);
+int Visit_Part_Cells(Section_Result* group, const Cell_Visitor* v);
+int Visit_Cell(void** children, int count, Wall_Line* face, int flags, const Cell_Visitor* v);
+int REALLOC_DWQB_CELLS_BUFFER(Wall_Line* face, int flags, void* unused = nullptr);
+int Line_Entry_Code(Shear_Line* entry, Entry_Search* search);
+int Assemble_Cell_Equations(Line_Result* line);
+int Apply_Cell_Flows(Line_Result* line);
+int Assemble_Cell_Equation_1(Line_Result* line);
+int Apply_Cell_Flow_1(Line_Result* line);
+// Both return the number of zero diagonals met (their unknowns are 0).
+int Solve_Cell_System(double* m, double* r1, double* r2, double* r3, int n, int systems);
+int Solve_Linear_System(double* m, double* r, int n);
+int Scale_Line_Torsion_Flow(Shear_Line* entry, const double* factor);
+int Shift_Line_Warping(Shear_Line* entry, const Warping_Shift* shift);
+int Line_Shear_Point_Values(const Line_Result* line, int angle_mode, Shear_Point_Values* out,
+                            double xi, double angle, int as_stress);
+int Scan_Line_Shear_Extremes(const Line_Result* line, const void* unused, Shear_Scan* scan);
+
+// ---------------------------------------------------------------------------
+// Plastic values, elastic values, summary, warping, plate elements.
+void Calc_Plastic_Values(double area, double y_start, double z_start);
+
+// Principal angle within +-pi/4 and the principal moments of a tensor.
+void Principal_Moments(double i_y, double i_z, double i_yz, double* alpha, double* i_1, double* i_2);
+
+struct Section_Summary {
+    int n_children = 0;
+    int n_cells = 0;
+    double value[85] = {};
+    // fields are numbered 3 to 87
+    double& field(int k) { return value[k - 3]; }
+    double field(int k) const { return value[k - 3]; }
+};
+
+void Sum_Part_Values(Section_Result* group);
+void Sum_Part_Warping_Values(Section_Result* group);
+void Calc_Elastic_Section_Values();
+int Fill_Section_Summary(Section_Summary* summary, const Section_Result* root,
+                         const Outline_Section_Values* ev, const Shear_Centre_Values* sc);
+void Store_Section_Values();
+void Line_Value_Extremes(int angle_code, int n, double min[5], double angle, double max[5],
+                         int as_stress);
+// Copy of the outline values with the given values applied (transfer step).
+extern Outline_Section_Values dwqb_transfer_values;
+
+void Calc_Section_Warping();
+void _Calc_Part_Warping(Section_Result* part);
+
+int Calc_Plate_Elements(int use_fillets, int smallest);
+Wall_Line* Find_Parallel_Line(const Wall_Line* start, const Wall_Line* previous, const Wall_Node* node);
+
+// ---------------------------------------------------------------------------
+// Analysis driver and unit stress tables.
+int _Init_Result_Buffer();
+
+constexpr int DWQB_TABLE_LINES = 100;
+constexpr int DWQB_STRESS_POINTS = 33;   // 11 points x 3 positions per line
+constexpr int DWQB_SLOTS = 13;
+
+struct DWQB_STRESS_TABLES {
+    int calc_mode = 0;
+    int n_table_lines = 0;
+    int n_table_points = 0;
+    int n_stress_points = 0;
+    int plate_kind[DWQB_TABLE_LINES] = {};
+    int plate_points[DWQB_TABLE_LINES][2] = {};
+    double table_alpha = 0, table_y_s = 0, table_z_s = 0, table_y_m = 0, table_z_m = 0;
+    double plate_ratio[DWQB_TABLE_LINES] = {};
+    double plate_deductions[DWQB_TABLE_LINES][2] = {};
+    double line_torsion_flow[DWQB_TABLE_LINES] = {};
+    double line_omega_a[DWQB_TABLE_LINES] = {};
+    double line_omega_b[DWQB_TABLE_LINES] = {};
+    double slot[DWQB_SLOTS][DWQB_TABLE_LINES * DWQB_STRESS_POINTS] = {};
+    double table_cos_alpha = 1, table_sin_alpha = 0;
+    double table_sigma[DWQB_TABLE_LINES * DWQB_STRESS_POINTS] = {};
+    double table_tau[DWQB_TABLE_LINES * DWQB_STRESS_POINTS] = {};
+    double table_sigma_v[DWQB_TABLE_LINES * DWQB_STRESS_POINTS] = {};
+};
+extern DWQB_STRESS_TABLES dwqb_tables;
+
+// Index of a value in slots 0-3 and 5-12: line i, point j (0-10), position k (0-2).
+inline int Table_Index(int i, int j, int k)
+{
+    return 33 * i + 3 * j + k;
+}
+// Index in the three shear-flow arrays of slot 4: array a (0 y or axis 1,
+// 1 z or axis 2, 2 warping), line i, point j.
+inline int Flow_Index(int a, int i, int j)
+{
+    return a * DWQB_TABLE_LINES * DWQB_TABLE_POINTS + 11 * i + j;
+}
+
+int Fill_Stress_Tables();
+int Store_Plate_Data();
 
 #endif
