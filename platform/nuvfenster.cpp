@@ -17,12 +17,3 @@ int FindNUVWindow(const char* title, int length)
     }
     return 0;
 }
-
-int pxBuff(int state)
-{
-    static int buffered = 0;
-    const int before = buffered;
-    if (state >= 0)
-        buffered = state ? 1 : 0;
-    return before;
-}

@@ -1,7 +1,7 @@
 #ifndef KARN07_PLATFORM_NUVFENSTER_H
 #define KARN07_PLATFORM_NUVFENSTER_H
 
-// Window lookup and pixel-graphics buffering of the environment.
+// Window lookup of the environment.
 
 // Nonzero when a top-level window of this program whose title begins with
 // the first length characters of title exists (a tool program of the
@@ -10,9 +10,6 @@
 // for a null title or a length below 1.
 int FindNUVWindow(const char* title, int length);
 
-// The pixel-graphics buffering switch: 0 or 1 sets it and returns the
-// state before; -1 returns the current state unchanged. Drawing does not
-// depend on it.
-int pxBuff(int state);
+// The pixel-graphics buffering switch is pxBuff in platform/screen.h.
 
 #endif

@@ -1,12 +1,13 @@
 #ifndef KARN07_PLATFORM_PIXEL_H
 #define KARN07_PLATFORM_PIXEL_H
 
-// Pixel graphics of our environment layer: one drawing surface of fixed size
-// in pixel coordinates from its top left corner, a current drawing colour,
-// a current raster font and a small stack of fonts. Where a display is
-// available (DISPLAY or WAYLAND_DISPLAY set and QT_QPA_PLATFORM not
-// "offscreen") the surface is shown in a small Qt window; otherwise the calls
-// are only recorded, so that tests can check what was drawn.
+// Pixel graphics of our environment layer: the calls of the solver's
+// progress window on the environment's screen (platform/screen.h), in pixel
+// coordinates from its top left corner, with a current drawing colour, a
+// current raster font and a small stack of fonts. Init_Grafik_Mode makes the
+// screen 505 x 210 and shows it where a display is available (DISPLAY or
+// WAYLAND_DISPLAY set and QT_QPA_PLATFORM not "offscreen"); the calls are
+// always recorded, so that tests can check what was drawn.
 
 #include <string>
 #include <vector>

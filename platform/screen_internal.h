@@ -1,0 +1,34 @@
+#ifndef KARN07_PLATFORM_SCREEN_INTERNAL_H
+#define KARN07_PLATFORM_SCREEN_INTERNAL_H
+
+// Shared between the drawing, the input and the window of the screen.
+
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+// The DOS code page at the Qt boundary (the platform has no core).
+QString Screen_Dos_Text(const char* text, int length);
+// The DOS byte of a character, 0 when the code page has none.
+int Screen_Dos_Byte(unsigned code);
+
+QImage& Screen_Image();
+// Resizes the screen (the solver's window is smaller); clears it.
+void Screen_Resize(int width, int height);
+// The window shows the image anew.
+void Screen_Update_Window();
+// Records one call ("pxLine 1 2 3 4 #000000").
+void Screen_Record(const std::string& line);
+// The close callback of the solver's window.
+int Screen_Call_Close_Function();
+
+// A raised (1) or sunken (0) panel in the face colour, corners inclusive.
+void Screen_Panel(int left, int top, int right, int bottom, int raised);
+// The title bar of a box or sheet, 19 pixels high, from (left, top).
+void Screen_Title_Bar(int left, int top, int right, const char* title, int active);
+// A push button with a centred text: state 0 inactive, 1 normal, 2 under the
+// mouse, 3 pressed.
+void Screen_Button(int left, int top, int right, int bottom, const char* text, int state);
+
+#endif

@@ -1,0 +1,442 @@
+#include "platform/screen.h"
+#include "platform/varnwin.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned Rgb(int x, int y)
+{
+    return Screen_Pixel(x, y) & 0xFFFFFFu;
+}
+
+class Screen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "screen_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        Screen_Force_Window(0);
+        Screen_Reset();
+        Screen_Script_Clear();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxBgc(0xFFFFFF);
+        pxClear();
+    }
+    void TearDown() override
+    {
+        Screen_Script_Clear();
+        Screen_Force_Window(0);
+        Screen_Reset();
+    }
+};
+
+struct Scratch {
+    fs::path path;
+    Scratch()
+    {
+        std::string pattern = (fs::temp_directory_path() / "karn07_screen_XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~Scratch() { fs::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+}  // namespace
+
+TEST_F(Screen, LineStylesSetThePixelsOfTheirPattern)
+{
+    struct Case {
+        const char* what;
+        int style;
+        unsigned pattern;
+        const char* expected;   // pixels 0..11 of the line, '#' drawn
+    } cases[] = {
+        {"solid", 0, 0, "############"},
+        {"dotted", 2, 0, "#.#.#.#.#.#."},
+        // 0xF0F0F0F0: four on, four off, from the highest bit.
+        {"user pattern", 3, 0xF0F0F0F0u, "####....####"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pxFgc(0xFFFFFF);
+        pxRect(0, 10, 40, 10);
+        if (c.style == 3)
+            pxSULn(c.pattern);
+        else
+            pxSLn(c.style);
+        pxFgc(0x000000);
+        pxLine(0, 10, 11, 10);
+        pxSLn(0);
+        std::string got;
+        for (int x = 0; x < 12; ++x)
+            got += Rgb(x, 10) == 0 ? '#' : '.';
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(Screen, ExclusiveOrTwiceRestoresTheScreen)
+{
+    pxFgc(0x123456);
+    pxRect(10, 10, 60, 60);
+    std::vector<unsigned> saved;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            saved.push_back(Screen_Pixel(x, y));
+    pxSBop(3);
+    pxFgc(0x00FF00);
+    for (int pass = 0; pass < 2; ++pass) {
+        pxLine(0, 0, 70, 50);
+        pxRect(20, 5, 40, 70);
+        if (pass == 0)
+            // 0x123456 ^ 0x00FF00 = 0x12CB56 inside the first rectangle.
+            EXPECT_EQ(Rgb(30, 30), 0x12CB56u);
+    }
+    pxSBop(0);
+    size_t i = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(Screen_Pixel(x, y), saved[i++]) << x << "," << y;
+}
+
+TEST_F(Screen, DrawingIsClippedToTheViewAndTheScreen)
+{
+    pxView(100, 100, 109, 109);
+    pxFgc(0xFF0000);
+    pxRect(0, 0, 2000, 2000);
+    EXPECT_EQ(Rgb(100, 100), 0xFF0000u);
+    EXPECT_EQ(Rgb(109, 109), 0xFF0000u);
+    EXPECT_EQ(Rgb(99, 100), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(110, 105), 0xFFFFFFu);
+    // Coordinates at the ends of int draw only inside the view and write
+    // nothing beyond the image.
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(0x0000FF);
+    pxLine(-2147483647 - 1, 5, 2147483647, 5);
+    pxRect(2147483647, 2147483647, -2147483647, -2147483647);
+    pxTkLn(-5000000, -5000000, 5000000, 5000000, 7);
+    static const unsigned char bits[2 * 16] = {0xFF, 0xFF};
+    pxMask(NPIXEL_X - 4, NPIXEL_Y - 1, NPIXEL_X + 11, NPIXEL_Y + 14, bits, 2);
+    EXPECT_EQ(Rgb(NPIXEL_X - 1, NPIXEL_Y - 1), 0x0000FFu);
+    int l, t, r, b;
+    pxQVwp(&l, &t, &r, &b);
+    EXPECT_EQ(r, NPIXEL_X - 1);
+    EXPECT_EQ(b, NPIXEL_Y - 1);
+}
+
+TEST_F(Screen, SavedRectanglesComeBackExactly)
+{
+    pxFgc(0x336699);
+    pxRect(10, 10, 30, 30);
+    const int bytes = pxQSvR(10, 10, 30, 30);
+    // 21 x 21 pixels of 4 bytes and the two size words.
+    EXPECT_EQ(bytes, 8 + 21 * 21 * 4);
+    std::vector<char> buffer(static_cast<size_t>(bytes));
+    pxSvRc(10, 10, 30, 30, buffer.data());
+    Save_Screen_Rectangle(5, 5, 40, 40);
+    pxFgc(0xFFFF00);
+    pxRect(0, 0, 50, 50);
+    Restore_Screen_Rectangle(5, 5, 40, 40);
+    EXPECT_EQ(Rgb(10, 10), 0x336699u);
+    EXPECT_EQ(Rgb(40, 40), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(4, 4), 0xFFFF00u);   // outside the saved rectangle
+    pxFgc(0);
+    pxRect(10, 10, 30, 30);
+    pxStRc(200, 200, buffer.data());
+    EXPECT_EQ(Rgb(200, 200), 0x336699u);
+    EXPECT_EQ(Rgb(220, 220), 0x336699u);
+    EXPECT_EQ(Rgb(221, 221), 0xFFFFFFu);
+    // A copy put back beyond the screen's edge writes only what is on it.
+    pxStRc(NPIXEL_X - 5, NPIXEL_Y - 5, buffer.data());
+    EXPECT_EQ(Rgb(NPIXEL_X - 1, NPIXEL_Y - 1), 0x336699u);
+}
+
+TEST_F(Screen, PicturesDrawTransparentAndPartial)
+{
+    Scratch dir;
+    // A strip of two 4 x 3 pictures one under the other: the first red with a
+    // white (transparent) top row, the second green.
+    QImage strip(4, 6, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    for (int x = 0; x < 4; ++x)
+        strip.setPixel(x, 0, qRgb(255, 255, 255));
+    for (int y = 3; y < 6; ++y)
+        for (int x = 0; x < 4; ++x)
+            strip.setPixel(x, y, qRgb(0, 255, 0));
+    ASSERT_TRUE(strip.save(QString::fromStdString(dir.file("Strip.bmp")), "BMP"));
+    const std::string name = dir.file("strip.BMP");   // found regardless of case
+    pxFgc(0x0000FF);
+    pxRect(0, 0, 20, 20);
+    pxDrawTransparentDIB(name.c_str(), 0, 0, 3, 5, 201, -1, 255, 255, 255);
+    EXPECT_EQ(Rgb(0, 0), 0x0000FFu);   // white left out
+    EXPECT_EQ(Rgb(0, 1), 0xFF0000u);
+    EXPECT_EQ(Rgb(3, 5), 0x00FF00u);
+    // The second picture, both corners of the strip named (0, 3)-(4, 6):
+    // taken as 4 x 3 without stretching into (10, 10)-(13, 12).
+    pxDrawPartialTransparentDIB(name.c_str(), 0, 3, 4, 6, 10, 10, 13, 12, 201, -1, 255, 255, 255);
+    EXPECT_EQ(Rgb(10, 10), 0x00FF00u);
+    EXPECT_EQ(Rgb(13, 12), 0x00FF00u);
+    EXPECT_EQ(Rgb(14, 12), 0x0000FFu);
+    EXPECT_EQ(Rgb(13, 13), 0x0000FFu);
+    // Without the transparency flag white is drawn.
+    pxDrawTransparentDIB(name.c_str(), 30, 0, 33, 5, 201, 0, 255, 255, 255);
+    EXPECT_EQ(Rgb(30, 0), 0xFFFFFFu);
+}
+
+TEST_F(Screen, AMissingPictureDrawsNothingAndSaysSoOnce)
+{
+    testing::internal::CaptureStderr();
+    pxFgc(0x0000FF);
+    pxRect(0, 0, 9, 9);
+    pxDrawDIB("NAD\\Gibt_es_nicht.bmp", 0, 0, 9, 9, 0);
+    pxDrawDIB("NAD\\Gibt_es_nicht.bmp", 0, 0, 9, 9, 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Rgb(5, 5), 0x0000FFu);
+    const std::string line = "NAD/Gibt_es_nicht.bmp";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << said;
+}
+
+TEST_F(Screen, MaskBitsRunFromTheHighestBit)
+{
+    // Rows 0xC001 and 0x8000: pixels 0, 1 and 15 of the first row, 0 of the
+    // second.
+    static const unsigned char bits[] = {0xC0, 0x01, 0x80, 0x00};
+    pxFgc(0xFF00FF);
+    pxMask(50, 50, 65, 51, bits, 2);
+    const struct {
+        int x, y;
+        bool set;
+    } cases[] = {{50, 50, true}, {51, 50, true}, {52, 50, false}, {65, 50, true}, {50, 51, true}, {51, 51, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Rgb(c.x, c.y) == 0xFF00FFu, c.set) << c.x << "," << c.y;
+}
+
+TEST_F(Screen, TextExtentsFollowTheFontCode)
+{
+    auto width = [](int font, const char* text) {
+        Pop_RFont(font);
+        int a, b, e[2], h;
+        pxQTxX(text, -1, &a, &b, e, &h);
+        Push_RFont();
+        return e[1] - e[0];
+    };
+    // Font 0 is the fixed font of 8-pixel cells: "Hallo" 5 x 8 = 40.
+    EXPECT_EQ(width(0, "Hallo"), 40);
+    EXPECT_EQ(width(0x1000, ""), 0);
+    // The sizes of the 0x1000 family: 10 px (0x1001) < 12 px (0x1000) <
+    // 16 px (0x1005); bold is never narrower.
+    EXPECT_LT(width(0x1001, "Anwendungsdokument"), width(0x1000, "Anwendungsdokument"));
+    EXPECT_LT(width(0x1000, "Anwendungsdokument"), width(0x1005, "Anwendungsdokument"));
+    EXPECT_GE(width(0x11000, "Anwendungsdokument"), width(0x1000, "Anwendungsdokument"));
+    // A length cuts the text.
+    Pop_RFont(0);
+    int a, b, e[2], h;
+    pxQTxX("Hallo", 2, &a, &b, e, &h);
+    Push_RFont();
+    EXPECT_EQ(e[1], 16);
+    // Drawn text sets pixels of the text colour inside its extent only.
+    pxFgc(0x000000);
+    Pop_RFont(0x1000);
+    pxText(100, 300, "MMMM", -1);
+    const int w = width(0x1000, "MMMM");
+    Push_RFont();
+    int inside = 0, outside = 0;
+    for (int y = 280; y < 310; ++y)
+        for (int x = 90; x < 100 + w + 10; ++x)
+            if (Rgb(x, y) == 0)
+                ++(x >= 100 && x < 100 + w && y <= 302 ? inside : outside);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Screen, ScriptedWaitsReturnAsTheMaskSays)
+{
+    NUV_MESSAGE m;
+    // A move is passed over by a mask for buttons, but the mouse follows it.
+    Screen_Script_Move(40, 50);
+    Screen_Script_Down(41, 51);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_LEFT_DOWN, &m), NUV_MSG_LEFT_DOWN);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 41);
+    EXPECT_EQ(m.word[2], 51);
+    Screen_Script_Up(41, 51);
+    Screen_Script_Wheel(-2);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_WHEEL, &m), NUV_MSG_WHEEL);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_SCROLL, -2);
+    // A key is queued for hitkey and getkey.
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_KEY, &m), NUV_MSG_KEY);
+    EXPECT_EQ(hitkey(), KEY_ESC);
+    EXPECT_EQ(getkey(), KEY_ESC);
+    EXPECT_EQ(hitkey(), -1);
+    // A tick ends a wait with a timeout; without the timeout bit it is
+    // passed over.
+    Screen_Script_Tick();
+    Screen_Script_Tick();
+    Screen_Script_Move(300, 300);
+    InitNUVMessage(&m);
+    m.word[NUV_MESSAGE_TIMEOUT_WORD] = 50;
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_TIMEOUT | NUV_MSG_MOVE, &m), NUV_MSG_TIMEOUT);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_MOVE, &m), NUV_MSG_MOVE);
+    EXPECT_EQ(M_XPOS, 300);
+    // The confinement holds the mouse inside its rectangle.
+    Pop_Mouse_Move_Restriction(0, 0, 100, 100);
+    Screen_Script_Move(300, 20);
+    GetNUVMessage(NUV_MSG_MOVE, &m);
+    EXPECT_EQ(M_XPOS, 100);
+    Push_Mouse_Move_Restriction();
+    // An exhausted script ends every wait.
+    EXPECT_EQ(getkeymask(), 0);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_KEY, &m), NUV_MSG_CLOSE);
+    EXPECT_EQ(getkeymask(), 1);
+}
+
+TEST_F(Screen, WithoutAUserAWaitEndsAtOnce)
+{
+    EXPECT_EQ(getkeymask(), 1);
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_LEFT_DOWN, nullptr), NUV_MSG_CLOSE);
+}
+
+TEST_F(Screen, QuestionsTakeTheUsersAnswer)
+{
+    struct Case {
+        const char* what;
+        int scripted;   // 0/1 a scripted answer, -1 no script, 2/4/5 keys
+        int expected;
+    } cases[] = {
+        {"scripted yes", 1, 1},
+        {"scripted no", 0, 0},
+        {"headless", -1, 0},
+        {"another key, then Enter", 2, 1},
+        {"Enter takes yes", 4, 1},
+        {"Esc takes no", 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen_Script_Clear();
+        Init_Message();
+        Set_Message_Title("Frage");
+        Fill_Message("Soll die Datei \x81" "berschrieben werden?");
+        Set_Message_Symbol(2, 0, 0, 0);
+        if (c.scripted == 0 || c.scripted == 1)
+            Screen_Script_Answer(c.scripted);
+        else if (c.scripted == 4)
+            Screen_Script_Key(KEY_ENTER);
+        else if (c.scripted == 5)
+            Screen_Script_Key(KEY_ESC);
+        testing::internal::CaptureStderr();
+        int answer;
+        if (c.scripted == 2) {
+            Screen_Script_Key('x');
+            Screen_Script_Key(KEY_ENTER);
+        }
+        answer = Answer_is_Yes(0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(said.find("berschrieben") != std::string::npos, c.scripted == -1) << said;
+    }
+}
+
+TEST_F(Screen, TheBoxIsDrawnOnTheScreenAndTakenAwayAgain)
+{
+    pxFgc(0x445566);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Message();
+    Fill_Message("Hinweis am Bildschirm");
+    Screen_Script_Key(KEY_ENTER);
+    Show_Message();
+    EXPECT_NE(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
+    Quit_Message();
+    EXPECT_EQ(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
+}
+
+TEST_F(Screen, TheWindowTakesQTestEventsDuringAWait)
+{
+    Screen_Force_Window(1);
+    Screen_Show("Test");
+    QWidget* widget = static_cast<QWidget*>(Screen_Window_Widget());
+    ASSERT_NE(widget, nullptr);
+    QTimer::singleShot(10, [widget] { QTest::mouseMove(widget, QPoint(70, 80)); });
+    QTimer::singleShot(20, [widget] { QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(70, 80)); });
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_LEFT_DOWN, nullptr), NUV_MSG_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 70);
+    EXPECT_EQ(M_YPOS, 80);
+    QTimer::singleShot(10, [widget] { QTest::keyClick(widget, Qt::Key_End, Qt::ControlModifier); });
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_KEY, nullptr), NUV_MSG_KEY);
+    EXPECT_EQ(getkey(), KEY_CTRL_END);
+    QTimer::singleShot(10, [widget] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QString(QChar(0xE4)));
+        QApplication::sendEvent(widget, &e);
+    });
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_KEY, nullptr), NUV_MSG_KEY);
+    EXPECT_EQ(getkey(), 0x84);   // the DOS byte of the umlaut
+    // A wait with a timeout returns after it.
+    NUV_MESSAGE m;
+    InitNUVMessage(&m);
+    m.word[NUV_MESSAGE_TIMEOUT_WORD] = 30;
+    while (hitkey() != -1)
+        getkey();
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_TIMEOUT | NUV_MSG_LEFT_DOWN, &m), NUV_MSG_TIMEOUT);
+    // Closing the window ends every wait.
+    QTimer::singleShot(10, [widget] { widget->close(); });
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_LEFT_DOWN, nullptr), NUV_MSG_CLOSE);
+    EXPECT_EQ(getkeymask(), 1);
+}
+
+TEST_F(Screen, CloseAfterEndsTheWaits)
+{
+    ::setenv("KARN07_CLOSE_AFTER_MS", "30", 1);
+    Screen_Reset();
+    Screen_Force_Window(1);
+    Screen_Show("Test");
+    EXPECT_EQ(GetNUVMessage(NUV_MSG_LEFT_DOWN, nullptr), NUV_MSG_CLOSE);
+    EXPECT_EQ(getkeymask(), 1);
+    ::unsetenv("KARN07_CLOSE_AFTER_MS");
+}
+
+// Under xvfb-run with the X11 platform: the shown window is the image.
+TEST_F(Screen, ShownWindowEqualsTheImage)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) != "xcb" || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs QT_QPA_PLATFORM=xcb and a display";
+    pxFgc(0x2080C0);
+    pxRect(100, 100, 400, 300);
+    pxFgc(0);
+    Pop_RFont(0x1000);
+    pxText(120, 150, "Fenster und Bild", -1);
+    Push_RFont();
+    Screen_Show("Vergleich");
+    QWidget* widget = static_cast<QWidget*>(Screen_Window_Widget());
+    ASSERT_NE(widget, nullptr);
+    QTest::qWaitForWindowExposed(widget);
+    QApplication::processEvents();
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(NPIXEL_X, NPIXEL_Y));
+    int differ = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            differ += (shown.pixel(x, y) & 0xFFFFFFu) != Rgb(x, y);
+    EXPECT_EQ(differ, 0);
+}
