@@ -1032,7 +1032,7 @@ void pxStRc(int left, int top, const void* buffer)
         }
 }
 
-void Save_Screen_Rectangle(int left, int top, int right, int bottom)
+int Save_Screen_Rectangle(int left, int top, int right, int bottom)
 {
     SAVED_RECT s{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom), {}};
     const QRect area = QRect(QPoint(s.left, s.top), QPoint(s.right, s.bottom)).intersected(D().image.rect());
@@ -1046,13 +1046,14 @@ void Save_Screen_Rectangle(int left, int top, int right, int bottom)
     if (D().saved.size() >= 64)
         D().saved.erase(D().saved.begin());
     D().saved.push_back(std::move(s));
+    return 1;
 }
 
-void Restore_Screen_Rectangle(int left, int top, int right, int bottom)
+int Restore_Screen_Rectangle(int left, int top, int right, int bottom)
 {
     std::vector<SAVED_RECT>& saved = D().saved;
     if (saved.empty())
-        return;
+        return 0;
     const QRect wanted = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                                QPoint(std::max(left, right), std::max(top, bottom)))
                              .intersected(D().image.rect());
@@ -1062,11 +1063,17 @@ void Restore_Screen_Rectangle(int left, int top, int right, int bottom)
             i->bottom == wanted.bottom())
             it = i;
     if (it == saved.end())
-        it = saved.end() - 1;
+        return 0;
     QPainter p(&D().image);
     p.drawImage(it->left, it->top, it->pixels);
     p.end();
     saved.erase(it);
+    return 1;
+}
+
+int Saved_Screen_Rectangles()
+{
+    return static_cast<int>(D().saved.size());
 }
 
 unsigned Screen_Pixel(int x, int y)

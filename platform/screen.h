@@ -106,10 +106,13 @@ int Screen_Picture_Size(const char* file, int* width, int* height);
 int pxQSvR(int left, int top, int right, int bottom);
 void pxSvRc(int left, int top, int right, int bottom, void* buffer);
 void pxStRc(int left, int top, const void* buffer);
-// The same on a stack of the library: Restore puts back the last saved copy
-// of that rectangle (or the last one saved, when none matches).
-void Save_Screen_Rectangle(int left, int top, int right, int bottom);
-void Restore_Screen_Rectangle(int left, int top, int right, int bottom);
+// The same on a stack of the library: Save returns 1; Restore puts back the
+// last saved copy of that rectangle and returns 1, or does nothing and
+// returns 0 when no copy of that rectangle is kept.
+int Save_Screen_Rectangle(int left, int top, int right, int bottom);
+int Restore_Screen_Rectangle(int left, int top, int right, int bottom);
+// Rectangles saved and not yet given back.
+int Saved_Screen_Rectangles();
 
 // ---------------------------------------------------------------------------
 // Raster fonts (Pop_RFont, Push_RFont, Set_RFont in platform/pixel.h).
@@ -142,6 +145,10 @@ void Restore_Mouse_Position();
 void Init_Mouse_Move_Restriction();
 void Pop_Mouse_Move_Restriction(int left, int top, int right, int bottom);
 void Push_Mouse_Move_Restriction();
+// Mouse cursor shapes: 0 normal, 1 hand, 2 text, 3 move, 6 wait; the wait
+// shape shows Qt's wait cursor over every window of a Qt application.
+constexpr int NUV_CURSOR_NORMAL = 0;
+constexpr int NUV_CURSOR_WAIT = 6;
 void setMouseCursor(int shape);
 int currentMouseCursor();
 
@@ -269,7 +276,9 @@ void Screen_Force_Window(int on);
 void* Screen_Window_Widget();
 
 // ---------------------------------------------------------------------------
-// The environment's message box: built line by line, then drawn.
+// The environment's message box: built line by line, then drawn. Every box
+// is also recorded by the sheet recorder of platform/sheetstub.h, whose
+// scripted user answers it when no screen user does.
 void Init_Message();
 void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);
@@ -280,7 +289,10 @@ void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Without a user: 0, and the question goes to the console.
 int Answer_is_Yes(int argument);
 // Shows the box with "OK" and waits until it is confirmed; returns 0.
+// Without a user the title (when set) and the lines go to the console.
 int Draw_Message();
+// The title of the box being built; empty for none ("Hinweis" is shown).
+const std::string& Message_Title();
 // Shows the box without waiting; Quit_Message takes it away again.
 void Show_Message();
 void Quit_Message();
@@ -289,12 +301,12 @@ void Quit_Message();
 int Message_On_Screen();
 
 // ---------------------------------------------------------------------------
-// User settings and the component's identity.
+// User settings.
 // A user setting of the environment: the environment variable
 // NUV_USER_<name>; copies at most size - 1 bytes. 1 when it exists, else 0
 // (buffer empty).
 int NUVGetUserString(const char* name, char* buffer, int size);
-// The basic name of the current component: NUV_BASICNAME, else empty.
-const char* CurOb_Basicname();
+// (The identities of the current component, CurOb_Basicname among them,
+// are in platform/curob.h.)
 
 #endif

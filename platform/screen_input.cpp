@@ -451,6 +451,16 @@ void Push_Mouse_Move_Restriction()
 void setMouseCursor(int shape)
 {
     I().cursor = shape;
+    static bool overridden = false;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (shape == NUV_CURSOR_WAIT && !overridden) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            overridden = true;
+        } else if (shape != NUV_CURSOR_WAIT && overridden) {
+            QGuiApplication::restoreOverrideCursor();
+            overridden = false;
+        }
+    }
     if (I().widget) {
         Qt::CursorShape q = Qt::ArrowCursor;
         switch (shape) {
@@ -458,7 +468,7 @@ void setMouseCursor(int shape)
         case 1: q = Qt::PointingHandCursor; break;
         case 2: q = Qt::IBeamCursor; break;
         case 3: q = Qt::SizeAllCursor; break;
-        case 4: q = Qt::WaitCursor; break;
+        case NUV_CURSOR_WAIT: q = Qt::WaitCursor; break;
         default: q = Qt::CrossCursor; break;
         }
         I().widget->setCursor(q);

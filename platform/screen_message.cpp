@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 #include "platform/screen_internal.h"
+#include "platform/sheetstub.h"
 #include "platform/varnwin.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr int MESSAGE_LINES_MAX = 60;
 constexpr int MESSAGE_LINE_CHARS = 300;
 
 struct MESSAGE_BOX {
-    std::string title = "Hinweis";
+    std::string title;
     std::vector<std::string> lines;
     int symbol = 0;
     bool shown = false;
@@ -38,14 +39,6 @@ int Width(const char* text)
     int a, b, e[2], h;
     pxQTxX(text, -1, &a, &b, e, &h);
     return e[1] - e[0];
-}
-
-std::string Joined()
-{
-    std::string text;
-    for (const std::string& line : M().lines)
-        text += line + "\n";
-    return text;
 }
 
 struct BUTTON_RECT {
@@ -85,7 +78,8 @@ void Draw_Box(int kind)
 {
     MESSAGE_BOX& m = M();
     Pop_RFont(MESSAGE_FONT);
-    int widest = Width(m.title.c_str()) + 40;
+    const std::string title = m.title.empty() ? std::string("Hinweis") : m.title;
+    int widest = Width(title.c_str()) + 40;
     for (const std::string& line : m.lines)
         widest = std::max(widest, Width(line.c_str()));
     const int text_left = m.symbol ? 58 : 20;
@@ -105,7 +99,7 @@ void Draw_Box(int kind)
     const int colour = pxQFgc();
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Screen_Panel(r[0], r[1], r[2], r[3], 1);
-    Screen_Title_Bar(r[0] + 3, r[1] + 3, r[2] - 3, m.title.c_str(), 1);
+    Screen_Title_Bar(r[0] + 3, r[1] + 3, r[2] - 3, title.c_str(), 1);
     Draw_Symbol(r[0] + 30, r[1] + 50, m.symbol);
     pxFgc(GetNUVColor(-9));
     int y = r[1] + 30 + line_height;
@@ -235,8 +229,14 @@ void Init_Message()
 {
     Take_Away();
     M().lines.clear();
-    M().title = "Hinweis";
+    M().title.clear();
     M().symbol = 0;
+    Sheet_Stub_Message_Init();
+}
+
+const std::string& Message_Title()
+{
+    return M().title;
 }
 
 void Set_Message_Title(const char* title)
@@ -246,6 +246,7 @@ void Set_Message_Title(const char* title)
 
 void Fill_Message(const char* line)
 {
+    Sheet_Stub_Message_Line(line);
     if (M().lines.size() >= static_cast<size_t>(MESSAGE_LINES_MAX))
         return;
     // A line with breaks is several lines of the box.
@@ -264,20 +265,19 @@ void Fill_Message(const char* line)
     }
 }
 
-void Set_Message_Symbol(int symbol, int, int, int)
+void Set_Message_Symbol(int symbol, int a, int b, int c)
 {
+    Sheet_Stub_Message_Symbol(symbol, a, b, c);
     M().symbol = symbol >= 0 && symbol <= 4 ? symbol : 0;
 }
 
-int Answer_is_Yes(int)
+int Answer_is_Yes(int argument)
 {
     const int scripted = Screen_Script_Take_Answer();
     if (scripted >= 0)
         return scripted;
-    if (!Message_On_Screen()) {
-        PrintMessage((Joined() + "(keine Antwort m\x94glich: \"Nein\")\n").c_str());
-        return 0;
-    }
+    if (!Message_On_Screen())
+        return Sheet_Stub_Message_Ask_Yes(argument);
     const bool shown_before = Screen_Window_Shown();
     Show_Window();
     Draw_Box(1);
@@ -293,8 +293,11 @@ int Draw_Message()
     if (Screen_Script_Take_Answer() >= 0)
         return 0;
     if (!Message_On_Screen()) {
-        PrintMessage(Joined().c_str());
-        return 0;
+        // The headless box has no frame to carry the title: it goes to the
+        // console before the lines.
+        if (!M().title.empty())
+            PrintMessage(M().title.c_str());
+        return Sheet_Stub_Message_Draw();
     }
     const bool shown_before = Screen_Window_Shown();
     Show_Window();
@@ -309,7 +312,7 @@ int Draw_Message()
 void Show_Message()
 {
     if (!Message_On_Screen()) {
-        PrintMessage(Joined().c_str());
+        Sheet_Stub_Message_Show();
         return;
     }
     if (!Screen_Window_Shown()) {
@@ -321,6 +324,8 @@ void Show_Message()
 
 void Quit_Message()
 {
+    if (!Message_On_Screen())
+        Sheet_Stub_Message_Quit();
     Take_Away();
     if (depth_shown > 0) {
         --depth_shown;
@@ -344,10 +349,4 @@ int NUVGetUserString(const char* name, char* buffer, int size)
         return 0;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", value);
     return 1;
-}
-
-const char* CurOb_Basicname()
-{
-    const char* name = std::getenv("NUV_BASICNAME");
-    return name ? name : "";
 }
