@@ -1,18 +1,34 @@
 // Envelope solver against Eigen's sparse LDL^T on the same assembled system.
 //
-// Each case writes a distorted membrane plate of nx x ny nodes (left edge
-// held, right edge pulled) as mesh and model file into a scratch folder,
-// reads it, numbers it, assembles and solves it with plavex's envelope
-// solver (timed: assembly of the element matrices, elimination, back
-// substitution and result recovery), then factors and solves the recorded
-// system with Eigen::SimplicialLDLT (timed: analysis, factorisation and
-// solve). Counters: nodes, equations, envelope entries, largest node
-// bandwidth, envelope seconds, Eigen seconds, their ratio and the largest
-// difference of the displacements relative to the largest displacement.
+// Cases:
+//   Strip/nx/ny     a distorted membrane plate of nx x ny nodes in rows
+//                   (left edge held, right edge pulled), mesh written
+//                   directly;
+//   Example         the example node's gusset plate model
+//                   (examples/knoten1/work/POS1_01_fem.inp), meshed by
+//                   plavex's mesher;
+//   Plate/s         a square plate 1000 x 1000 with a round hole and eight
+//                   bolt holes, held at one corner and pulled at the
+//                   opposite one, meshed by plavex's mesher with the largest
+//                   element s / 10 (about 11 000 and 44 000 nodes);
+//   Paged/nx/ny     the strip with a budget of 100 MB, against the same
+//                   strip with a budget that never pages.
+// Each case reads the mesh and model, numbers them, assembles and solves
+// with plavex's envelope solver (timed: assembly of the element matrices,
+// elimination, back substitution and result recovery), then factors and
+// solves the recorded system with Eigen::SimplicialLDLT and AMD ordering
+// (timed: analysis, factorisation and solve). Counters: nodes, equations,
+// envelope entries, largest node bandwidth, nodes paged out, envelope
+// seconds, Eigen seconds, their ratio and the largest difference of the
+// displacements relative to the largest displacement; the paged case gives
+// t_unpaged and paged_ratio (paged over unpaged time) and compares the
+// displacements of both runs (max_rel_diff_unpaged, 0 when bit-identical).
 //
 // Run: build with -DKARN07_BENCH=ON, then bench/solver_bench.
 
+#include "solver/elements/elements.h"
 #include "solver/envelope.h"
+#include "solver/mesh/mesh.h"
 #include "solver/femdata.h"
 #include "solver/femmemory.h"
 #include "solver/femrun.h"
@@ -26,6 +42,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +111,44 @@ void Write_Plate(const std::string& dir, int nx, int ny)
         inp << "1 " << j * nx + nx << " 1 0.3 0 0 0 0\n";
 }
 
+// Square plate with a hole of radius 100 and eight bolt holes of radius 6,
+// membrane of steel 8 mm thick, held at corner 1 (both directions) and at
+// corner 4 (across the left edge), pulled at corners 2 and 3; meshed by
+// plavex's mesher.
+bool Write_Meshed_Plate(const std::string& dir, double max_element)
+{
+    std::ofstream inp(dir + "/p.inp");
+    inp << "POINTS 38\n1 0 0\n2 1000 0\n3 1000 1000\n4 0 1000\n5 400 500\n6 600 500\n";
+    int point = 6;
+    std::ostringstream holes;
+    for (int h = 0; h < 8; ++h) {
+        const double cx = 150.0 + 100.0 * h, cy = h % 2 ? 820.0 : 180.0;
+        holes << " 4";
+        // Left, top, right, bottom: the order of the example's holes.
+        const double dx[4] = {-6.0, 0.0, 6.0, 0.0}, dy[4] = {0.0, 6.0, 0.0, -6.0};
+        for (int q = 0; q < 4; ++q) {
+            inp << ++point << " " << cx + dx[q] << " " << cy + dy[q] << "\n";
+            holes << " " << point;
+        }
+        holes << "\n";
+    }
+    inp << "LINES 38\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n5 5 6 0.5\n6 6 5 0.5\n";
+    int line = 6;
+    for (int h = 0; h < 8; ++h)
+        for (int q = 0; q < 4; ++q) {
+            const int a = 7 + 4 * h + q, b = 7 + 4 * h + (q + 1) % 4;
+            // Quarter arcs: sagitta over chord (1 - cos 45) / (2 sin 45).
+            inp << ++line << " " << a << " " << b << " 0.207107\n";
+        }
+    inp << "AREAS 1\n 1 4 9 0 0 0\n1 2 3 4\n 2 5 6\n" << holes.str();
+    inp << "\nMAXELE\n " << max_element << "\n\nDENSITY\n 2.0\n\nSYSTEM 2\n\n";
+    inp << "MATERIAL 1\n 1 0 210000 0.3 8 0 0 0 0 0 0.000012\n\n";
+    inp << "POINTSUPPORT 2\n 1 1e10 1e10 0 0 0 0\n 4 1e10 0 0 0 0 0\n\n";
+    inp << "LOADCASES 1\nPOINTLOADS 2\n 1 2 1000 300 0 0 0 0\n 1 3 1000 -300 0 0 0 0\n";
+    inp.close();
+    return Generate_Mesh((dir + "/p.inp").c_str(), 0) != 0;
+}
+
 double Seconds_Since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -109,6 +164,8 @@ double Solve_Once(const std::string& dir, System* record)
     if (!Read_Net_File(fem_net_name) || !Read_Fem_Model())
         return -1.0;
     Optimize_Bandwidth();
+    Reverse_Elimination_Order();
+    Element_Failure_Reset();
     ENVELOPE_RECORDER r;
     r.entry = Record_Entry;
     r.load = Record_Load;
@@ -121,35 +178,66 @@ double Solve_Once(const std::string& dir, System* record)
     return ok ? seconds : -1.0;
 }
 
-void BM_Envelope_Against_Eigen(benchmark::State& state)
-{
-    const int nx = static_cast<int>(state.range(0));
-    const int ny = static_cast<int>(state.range(1));
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("plavex_bench_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(dir);
-    const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);   // FEM.OOC goes to the working folder
-    Write_Plate(dir, nx, ny);
+struct Scratch {
+    std::string dir;
+    std::filesystem::path cwd;
+    Scratch()
+    {
+        dir = (std::filesystem::temp_directory_path() / ("plavex_bench_" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dir);
+        cwd = std::filesystem::current_path();
+        std::filesystem::current_path(dir);   // FEM.OOC goes to the working folder
+    }
+    ~Scratch()
+    {
+        Fem_Reset();
+        unsetenv(FEM_BUDGET_VARIABLE);
+        std::filesystem::current_path(cwd);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
 
-    // The system once with the recorder (not timed), then timed runs.
+std::vector<double> Displacements()
+{
+    const int n = 3 * fem.node_count;
+    std::vector<double> x(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        x[static_cast<size_t>(i)] = fem.order[i / 3]->load[i % 3][0];
+    return x;
+}
+
+// Largest difference relative to the largest value of a.
+double Relative_Difference(const double* a, const double* b, int n)
+{
+    double largest = 0.0, difference = 0.0;
+    for (int i = 0; i < n; ++i) {
+        largest = std::max(largest, std::abs(a[i]));
+        difference = std::max(difference, std::abs(a[i] - b[i]));
+    }
+    return largest > 0.0 ? difference / largest : 0.0;
+}
+
+// Times the envelope solver on the plate in dir (one untimed run records
+// the system, then the timed runs) and Eigen on the recorded system.
+void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
+{
     System system;
     if (Solve_Once(dir, &system) < 0.0) {
         state.SkipWithError("plate not solved");
-        std::filesystem::current_path(cwd);
         return;
     }
-    double envelope_seconds = 0.0;
+    std::vector<double> seconds;
     for (auto _ : state) {
         const double s = Solve_Once(dir, nullptr);
         state.SetIterationTime(s);
-        envelope_seconds = s;
+        seconds.push_back(s);
     }
+    std::sort(seconds.begin(), seconds.end());
+    const double envelope_seconds = seconds[seconds.size() / 2];
     const ENVELOPE_STATISTICS stats = Envelope_Statistics();
     const int n = 3 * fem.node_count;
-    std::vector<double> envelope_x(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        envelope_x[static_cast<size_t>(i)] = fem.order[i / 3]->load[i % 3][0];
+    const std::vector<double> envelope_x = Displacements();
 
     Eigen::SparseMatrix<double> k(n, n);
     k.setFromTriplets(system.entries.begin(), system.entries.end());
@@ -157,14 +245,9 @@ void BM_Envelope_Against_Eigen(benchmark::State& state)
     for (size_t i = 0; i < system.load.size(); ++i)
         f[static_cast<Eigen::Index>(i)] = system.load[i];
     const auto start = std::chrono::steady_clock::now();
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt(k);
     const Eigen::VectorXd x = ldlt.solve(f);
     const double eigen_seconds = Seconds_Since(start);
-    double largest = 0.0, difference = 0.0;
-    for (int i = 0; i < n; ++i) {
-        largest = std::max(largest, std::abs(x[i]));
-        difference = std::max(difference, std::abs(x[i] - envelope_x[static_cast<size_t>(i)]));
-    }
     state.counters["nodes"] = fem.node_count;
     state.counters["equations"] = stats.equations;
     state.counters["envelope"] = static_cast<double>(stats.envelope);
@@ -173,22 +256,87 @@ void BM_Envelope_Against_Eigen(benchmark::State& state)
     state.counters["t_envelope"] = envelope_seconds;
     state.counters["t_eigen"] = eigen_seconds;
     state.counters["ratio"] = eigen_seconds > 0.0 ? envelope_seconds / eigen_seconds : 0.0;
-    state.counters["max_rel_diff"] = largest > 0.0 ? difference / largest : 0.0;
-    Fem_Reset();
-    std::filesystem::current_path(cwd);
-    std::filesystem::remove_all(dir);
+    state.counters["max_rel_diff"] = Relative_Difference(x.data(), envelope_x.data(), n);
+}
+
+void BM_Strip(benchmark::State& state)
+{
+    Scratch scratch;
+    Write_Plate(scratch.dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // The largest strip needs more than the default budget: no paging here.
+    setenv(FEM_BUDGET_VARIABLE, "8000000000", 1);
+    Envelope_Against_Eigen(state, scratch.dir);
+}
+
+void BM_Example(benchmark::State& state)
+{
+    Scratch scratch;
+    std::filesystem::copy_file(std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/work/POS1_01_fem.inp",
+                               scratch.dir + "/p.inp");
+    if (!Generate_Mesh((scratch.dir + "/p.inp").c_str(), 0)) {
+        state.SkipWithError("example not meshed");
+        return;
+    }
+    Envelope_Against_Eigen(state, scratch.dir);
+}
+
+void BM_Plate(benchmark::State& state)
+{
+    Scratch scratch;
+    if (!Write_Meshed_Plate(scratch.dir, state.range(0) / 10.0)) {
+        state.SkipWithError("plate not meshed");
+        return;
+    }
+    Envelope_Against_Eigen(state, scratch.dir);
+}
+
+// The strip with a budget of 100 MB against the same strip unpaged.
+void BM_Paged(benchmark::State& state)
+{
+    Scratch scratch;
+    Write_Plate(scratch.dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    setenv(FEM_BUDGET_VARIABLE, "8000000000", 1);
+    const double unpaged = Solve_Once(scratch.dir, nullptr);
+    const std::vector<double> reference = Displacements();
+    setenv(FEM_BUDGET_VARIABLE, "100000000", 1);
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const double s = Solve_Once(scratch.dir, nullptr);
+        if (s < 0.0 || unpaged < 0.0) {
+            state.SkipWithError("plate not solved");
+            return;
+        }
+        state.SetIterationTime(s);
+        seconds.push_back(s);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const double paged = seconds[seconds.size() / 2];
+    const std::vector<double> x = Displacements();
+    state.counters["nodes"] = fem.node_count;
+    state.counters["envelope"] = static_cast<double>(Envelope_Statistics().envelope);
+    state.counters["paged"] = Fem_Nodes_Paged_Out();
+    state.counters["t_paged"] = paged;
+    state.counters["t_unpaged"] = unpaged;
+    state.counters["paged_ratio"] = unpaged > 0.0 ? paged / unpaged : 0.0;
+    state.counters["max_rel_diff_unpaged"] =
+        Relative_Difference(reference.data(), x.data(), static_cast<int>(x.size()));
 }
 
 }  // namespace
 
-// About 2 000, 20 000 and 100 000 nodes; gusset plates are compact, the
-// largest case is a long plate so that its envelope stays within memory.
-BENCHMARK(BM_Envelope_Against_Eigen)
+// Strips of about 2 000, 20 000 and 100 000 nodes; gusset plates are
+// compact, the largest strip is long so that its envelope stays within
+// memory.
+BENCHMARK(BM_Strip)
     ->Args({45, 45})
     ->Args({200, 100})
     ->Args({1000, 100})
     ->UseManualTime()
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Example)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Largest elements of 40 and 10.5: about 11 000 and 44 000 nodes.
+BENCHMARK(BM_Plate)->Arg(400)->Arg(105)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paged)->Args({1000, 100})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,13 @@ int running_length = 0;
 // elimination step changed it: the measure of the pivot test.
 double* assembled_diagonal = nullptr;
 long long assembled_diagonal_bytes = 0;
+// Per equation, how many leading entries of its column may be other than
+// zero (the diagonal included): the entries the assembly reached and the
+// fill of the elimination so far. The column lengths leave room for the
+// most fill a level structure can cause; most columns get far less, and
+// the loops stop where the entries are still exactly zero.
+int* extent = nullptr;
+long long extent_bytes = 0;
 ENVELOPE_RECORDER recorder;
 ENVELOPE_STATISTICS statistics;
 
@@ -42,6 +49,7 @@ void Add_Entry(int i, int j, double value)
     if (i > j)
         std::swap(i, j);
     Entry(i, j) += value;
+    extent[i] = std::max(extent[i], j - i + 1);
     if (i == j)
         assembled_diagonal[i] += value;
     if (recorder.entry)
@@ -64,6 +72,8 @@ void Allocate_Columns(FEM_NODE* node)
         node->column[d] = static_cast<double*>(Fem_Alloc(static_cast<long long>(length - d) * 8));
     for (int d = 0; d < FEM_DOF; ++d)
         node->load[d] = static_cast<double*>(Fem_Alloc(static_cast<long long>(fem.load_cases) * 8));
+    for (int d = 0; d < FEM_DOF; ++d)
+        extent[3 * node->number + d] = 1;
     node->state = 1;
     statistics.envelope += 3LL * length - 3;
 }
@@ -202,15 +212,38 @@ void Test_Pivot(const FEM_NODE* p, int equation, double pivot)
     }
 }
 
+// Nodes whose updates of the rows below them are gathered into one pass.
+// The rows of the nodes after a block are each read and written once per
+// block instead of once per node, with the block's pivot rows at hand in a
+// small dense panel.
+constexpr int BLOCK_NODES = 4;
+constexpr int BLOCK_ROWS = 3 * BLOCK_NODES;
+
+struct Block {
+    int first = 0;    // elimination number of the block's first node
+    int last = -1;    // and of its last
+};
+Block block;
+// The block's pivot rows, row j (equation 3 first + j) from its diagonal
+// on, as panel[j * panel_width + x] = K[3 first + j][3 first + x], zero
+// where the row's column ends. One accounted block for the whole
+// elimination, as wide as the longest column allows.
+double* panel = nullptr;
+long long panel_bytes = 0;
+int panel_width = 0;
+
 // Eliminates the three equations of the node with elimination number k.
-// First within the node's own 3 x 3 block, then all rows below at once with
-// the three pivot rows: each target column is swept once instead of three
-// times, contiguously. The pivot rows themselves are not scaled.
+// First within the node's own 3 x 3 block, then the rows of the nodes up to
+// the end of the current block at once with the three pivot rows: each
+// target column is swept once instead of three times, contiguously. The
+// rows after the block follow when the block is complete (Update_Below).
+// The pivot rows themselves are not scaled.
 void Eliminate(FEM_NODE* p, int k)
 {
     const int first = 3 * k;
     const int total = 3 * fem.node_count;
     const int span = std::min(p->column_length, total - first);
+    const int inside = std::min(span, 3 * (block.last - k + 1));
     const int cases = fem.load_cases;
     double* const c0 = p->column[0];
     double* const c1 = p->column[1];
@@ -219,38 +252,53 @@ void Eliminate(FEM_NODE* p, int k)
     double* const l1 = p->load[1];
     double* const l2 = p->load[2];
 
+    // End of the entries that may be other than zero in each pivot row,
+    // counted from the node's first equation; entries from there to the
+    // end of the span are zero and add nothing.
+    int* const e = extent + first;
+    int end0 = std::min(span, e[0]);
+    int end1 = std::min(span, 1 + e[1]);
+    int end2 = std::min(span, 2 + e[2]);
+
     // Own block: row 0 into rows 1 and 2, row 1 into row 2.
     Test_Pivot(p, first, c0[0]);
     const double p0 = c0[0];
     const double f01 = c0[1] / p0;
     const double f02 = c0[2] / p0;
     if (f01 != 0.0) {
-        for (int i = 1; i < span; ++i)
+        for (int i = 1; i < end0; ++i)
             c1[i - 1] -= f01 * c0[i];
         for (int v = 0; v < cases; ++v)
             l1[v] -= f01 * l0[v];
+        end1 = std::max(end1, end0);
     }
     if (f02 != 0.0) {
-        for (int i = 2; i < span; ++i)
+        for (int i = 2; i < end0; ++i)
             c2[i - 2] -= f02 * c0[i];
         for (int v = 0; v < cases; ++v)
             l2[v] -= f02 * l0[v];
+        end2 = std::max(end2, end0);
     }
     Test_Pivot(p, first + 1, c1[0]);
     const double p1 = c1[0];
     const double f12 = c1[1] / p1;
     if (f12 != 0.0) {
-        for (int i = 2; i < span; ++i)
+        for (int i = 2; i < end1; ++i)
             c2[i - 2] -= f12 * c1[i - 1];
         for (int v = 0; v < cases; ++v)
             l2[v] -= f12 * l1[v];
+        end2 = std::max(end2, end1);
     }
     Test_Pivot(p, first + 2, c2[0]);
     const double p2 = c2[0];
+    e[1] = end1 - 1;
+    e[2] = end2 - 2;
 
-    // Rows of the following nodes: row m (relative) is the column of
-    // equation first + m; its entries i = m .. span - 1 sit at i - m.
-    for (int m = 3; m < span; ++m) {
+    // Rows of the following nodes of the block: row m (relative) is the
+    // column of equation first + m; its entries i = m .. span - 1 sit at
+    // i - m.
+    const int rows_end = std::min(inside, std::max(end0, std::max(end1, end2)));
+    for (int m = 3; m < rows_end; ++m) {
         const double f0 = c0[m] / p0;
         const double f1 = c1[m - 1] / p1;
         const double f2 = c2[m - 2] / p2;
@@ -259,7 +307,10 @@ void Eliminate(FEM_NODE* p, int k)
         FEM_NODE* q = fem.order[k + m / 3];
         const int d = m % 3;
         double* __restrict target = q->column[d];
-        const int count = span - m;
+        const int reach = std::max(f0 != 0.0 ? end0 : 0, std::max(f1 != 0.0 ? end1 : 0, f2 != 0.0 ? end2 : 0));
+        const int count = reach - m;
+        int& target_extent = extent[first + m];
+        target_extent = std::max(target_extent, count);
         if (!target || count > q->column_length - d)
             Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
         const double* __restrict a0 = c0 + m;
@@ -271,7 +322,93 @@ void Eliminate(FEM_NODE* p, int k)
         for (int v = 0; v < cases; ++v)
             load[v] -= f0 * l0[v] + f1 * l1[v] + f2 * l2[v];
     }
-    p->state = 2;
+}
+
+// target[t] -= sum over the panel rows j of f[j] * row_j[t], t < count,
+// each sum taken in row order from 0, so that every build and every
+// instruction set gives the same bits. The row count is fixed at compile
+// time: the factors stay in registers while the loop runs along t.
+template <int ROWS>
+void Panel_Update(double* __restrict target, int count, const double* __restrict f,
+                  const double* __restrict rows, int width)
+{
+    for (int t = 0; t < count; ++t) {
+        double sum = 0.0;
+        for (int j = 0; j < ROWS; ++j)
+            sum += f[j] * rows[static_cast<long>(j) * width + t];
+        target[t] -= sum;
+    }
+}
+
+// The updates of the complete block's pivot rows on every row after it,
+// then the block's nodes are reduced. Row M takes
+// K[M][i] -= sum_j K[g_j][M] / K[g_j][g_j] * K[g_j][i] for i >= M over the
+// block's equations g_j, as the node-by-node elimination would have done.
+void Update_Below()
+{
+    const int total = 3 * fem.node_count;
+    const int base = 3 * block.first;
+    const int rows = 3 * (block.last - block.first + 1);
+    const int cases = fem.load_cases;
+    // Every column reaches at least as far as the one before it: the last
+    // node's reach is the block's.
+    FEM_NODE* const tail = fem.order[block.last];
+    const int reach = std::min(3 * block.last + tail->column_length, total);
+    const int below = 3 * (block.last + 1);
+    // End of each pivot row's entries that may be other than zero, from
+    // the block's first equation.
+    int end[BLOCK_ROWS] = {};
+    int panel_end = 0;
+    for (int j = 0; j < rows; ++j) {
+        end[j] = std::min(reach - base, j + extent[base + j]);
+        panel_end = std::max(panel_end, end[j]);
+    }
+    if (below < base + panel_end) {
+        panel_width = panel_end;
+        if (static_cast<long long>(BLOCK_ROWS) * panel_width * 8 > panel_bytes)
+            Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+        std::fill(panel, panel + static_cast<long>(BLOCK_ROWS) * panel_width, 0.0);
+        double pivot[BLOCK_ROWS];
+        const double* load[BLOCK_ROWS];
+        for (int j = 0; j < rows; ++j) {
+            const FEM_NODE* q = fem.order[block.first + j / 3];
+            const int d = j % 3;
+            std::copy(q->column[d], q->column[d] + (end[j] - j), panel + static_cast<long>(j) * panel_width + j);
+            pivot[j] = q->column[d][0];
+            load[j] = q->load[d];
+        }
+        double f[BLOCK_ROWS] = {};
+        for (int m = below; m < base + panel_end; ++m) {
+            const int x = m - base;
+            int row_end = 0;
+            for (int j = 0; j < rows; ++j) {
+                f[j] = panel[static_cast<size_t>(j) * panel_width + x] / pivot[j];
+                if (f[j] != 0.0)
+                    row_end = std::max(row_end, end[j]);
+            }
+            if (row_end == 0)
+                continue;
+            FEM_NODE* q = fem.order[m / 3];
+            const int d = m % 3;
+            double* target = q->column[d];
+            const int count = row_end - x;
+            extent[m] = std::max(extent[m], count);
+            if (!target || count > q->column_length - d)
+                Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+            const double* source = panel + x;
+            // A last block of fewer nodes leaves its panel rows zero.
+            Panel_Update<BLOCK_ROWS>(target, count, f, source, panel_width);
+            double* l = q->load[d];
+            for (int v = 0; v < cases; ++v) {
+                double sum = 0.0;
+                for (int j = 0; j < rows; ++j)
+                    sum += f[j] * load[j][v];
+                l[v] -= sum;
+            }
+        }
+    }
+    for (int k = block.first; k <= block.last; ++k)
+        fem.order[k]->state = 2;
 }
 
 void Release_Diagonal()
@@ -279,6 +416,16 @@ void Release_Diagonal()
     Fem_Free(assembled_diagonal, assembled_diagonal_bytes);
     assembled_diagonal = nullptr;
     assembled_diagonal_bytes = 0;
+    Fem_Free(panel, panel_bytes);
+    panel = nullptr;
+    panel_bytes = 0;
+}
+
+void Release_Extent()
+{
+    Fem_Free(extent, extent_bytes);
+    extent = nullptr;
+    extent_bytes = 0;
 }
 
 // Ends a run that cannot go on before its results exist.
@@ -287,6 +434,7 @@ int Abandon_Run()
     Fem_Set_Paging(0);
     Fem_Remove_Scratch();
     Release_Diagonal();
+    Release_Extent();
     return 0;
 }
 
@@ -362,11 +510,19 @@ int Assemble_And_Solve()
         statistics.bandwidth = std::max(statistics.bandwidth, fem.order[k]->bandwidth);
     Show_Counter(9, FEM_DOF);
     Release_Diagonal();
+    Release_Extent();
     assembled_diagonal_bytes = static_cast<long long>(total) * 8;
     assembled_diagonal = static_cast<double*>(Fem_Alloc(assembled_diagonal_bytes));
+    // No column is longer than 3 (largest bandwidth + 1), and a block's
+    // reach lies at most its other nodes beyond its first node's.
+    panel_bytes = static_cast<long long>(BLOCK_ROWS) * (3LL * (statistics.bandwidth + 1) + BLOCK_ROWS) * 8;
+    panel = static_cast<double*>(Fem_Alloc(panel_bytes));
+    extent_bytes = static_cast<long long>(total) * static_cast<long long>(sizeof(int));
+    extent = static_cast<int*>(Fem_Alloc(extent_bytes));
     Fem_Set_Paging(1);
     Progress_Phase(PHASE_SYSTEM);
     running_length = 0;
+    block = Block();
 
     for (int k = 0; k < n; ++k) {
         FEM_NODE* p = fem.order[k];
@@ -379,7 +535,13 @@ int Assemble_And_Solve()
                 return Abandon_Run();
         if (p->area_tag == 0)
             Node_Springs_And_Loads(p);
+        if (k > block.last) {
+            block.first = k;
+            block.last = std::min(n - 1, k + BLOCK_NODES - 1);
+        }
         Eliminate(p, k);
+        if (k == block.last)
+            Update_Below();
         Progress_Set(static_cast<double>(k + 1) / n);
     }
 
@@ -407,16 +569,19 @@ int Assemble_And_Solve()
             Fem_Console("FEM: Auslagerungsdatei FEM.OOC kann nicht gelesen werden");
             Fem_Free(x, x_bytes);
             Fem_Remove_Scratch();
+            Release_Extent();
             return 0;
         }
         if (!p->column[d]) {
             Fem_Console("FEM: Spalte des Knotens %d fehlt in der R\x81" "ckw\x84rtsrechnung", p->id);
             Fem_Free(x, x_bytes);
             Fem_Remove_Scratch();
+            Release_Extent();
             return 0;
         }
         const double* column = p->column[d];
-        const int length = std::min(p->column_length - d, total - r);
+        // Entries past the column's extent are zero: they change no sum.
+        const int length = std::min(extent[r], total - r);
         double* xr = x + static_cast<long long>(r) * cases;
         if (cases == 1) {
             double sum = xr[0];
@@ -448,6 +613,7 @@ int Assemble_And_Solve()
         Progress_Set(c * 0.4 / total);
     }
     Fem_Free(x, x_bytes);
+    Release_Extent();
     Recover_Results();
     return 1;
 }

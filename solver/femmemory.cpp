@@ -18,6 +18,13 @@ std::FILE* scratch = nullptr;
 int scratch_mode = 0;    // 1 writing, 2 reading
 int exit_hook_set = 0;
 int nodes_paged_out = 0;
+// Size of the scratch file written so far: the offset of the next node.
+long long scratch_end = 0;
+// First node in elimination order that a swap pass has not yet written:
+// every node before it is paged out, so a pass starts here instead of at
+// the first node. Without it a budget that the nodes in work alone exceed
+// would rescan all paged-out nodes at every allocation.
+int swap_resume = 0;
 
 void Remove_Scratch_At_Exit()
 {
@@ -107,6 +114,8 @@ void Node_Add_Element(FEM_NODE* node, FEM_ELEMENT* element)
 
 void Fem_Set_Paging(int on)
 {
+    if (on && !paging)
+        swap_resume = 0;
     paging = on;
 }
 
@@ -130,40 +139,59 @@ void Swap_Out_Blocks()
             Fem_Fatal("FEM: Auslagerungsdatei FEM.OOC kann nicht angelegt werden");
         scratch_mode = 1;
         scratch_used = 1;
+        scratch_end = 0;
     }
     if (scratch_mode != 1)
         return;
-    for (int k = 0; k < fem.node_count; ++k) {
+    // The stream stays at the end of the file while it is written, and it
+    // is flushed once, when it is closed after the elimination: nothing is
+    // read back before that.
+    for (int k = swap_resume; k < fem.node_count; ++k) {
         FEM_NODE* node = fem.order[k];
         if (node->state == 0)
             break;
         if (node->state != 2)
             continue;
-        if (std::fseek(scratch, 0, SEEK_END) != 0)
-            Fem_Fatal("FEM: Auslagerungsdatei FEM.OOC kann nicht geschrieben werden");
-        node->file_offset = std::ftell(scratch);
+        node->file_offset = scratch_end;
         for (int d = 0; d < FEM_DOF; ++d) {
             size_t count = static_cast<size_t>(node->column_length - d);
             if (std::fwrite(node->column[d], sizeof(double), count, scratch) != count)
                 Fem_Fatal("FEM: Auslagerungsdatei FEM.OOC kann nicht geschrieben werden");
+            scratch_end += static_cast<long long>(count * sizeof(double));
             Fem_Free(node->column[d], static_cast<long long>(count) * sizeof(double));
             node->column[d] = nullptr;
         }
         node->state = 3;
         ++nodes_paged_out;
     }
-    // The data must be on disk before anything is read back.
-    if (std::fflush(scratch) != 0)
-        Fem_Fatal("FEM: Auslagerungsdatei FEM.OOC kann nicht geschrieben werden");
+    while (swap_resume < fem.node_count && fem.order[swap_resume]->state == 3)
+        ++swap_resume;
 }
+
+namespace {
+
+// Closes the scratch file; with check set, a file that was being written
+// and cannot be flushed or closed ends the run.
+void Close_Scratch(bool check)
+{
+    if (scratch) {
+        // A file that could not be written out in full would be read back
+        // as columns of the wrong values.
+        const bool written = scratch_mode != 1 || std::fflush(scratch) == 0;
+        const bool closed = std::fclose(scratch) == 0;
+        scratch = nullptr;
+        const int mode = scratch_mode;
+        scratch_mode = 0;
+        if (check && mode == 1 && (!written || !closed))
+            Fem_Fatal("FEM: Auslagerungsdatei FEM.OOC kann nicht geschrieben werden");
+    }
+}
+
+}  // namespace
 
 void Fem_Close_Scratch()
 {
-    if (scratch) {
-        std::fclose(scratch);
-        scratch = nullptr;
-        scratch_mode = 0;
-    }
+    Close_Scratch(true);
 }
 
 namespace {
@@ -216,7 +244,7 @@ int Fem_Reload_Nodes(int k)
 
 void Fem_Remove_Scratch()
 {
-    Fem_Close_Scratch();
+    Close_Scratch(false);
     std::remove(FEM_SCRATCH_NAME);
     scratch_used = 0;
 }

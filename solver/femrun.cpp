@@ -392,6 +392,7 @@ int Run_Fem()
     if (!Read_Fem_Model())
         return 0;
     Optimize_Bandwidth();
+    Reverse_Elimination_Order();
     Element_Failure_Reset();
     if (!Assemble_And_Solve())
         return 0;

@@ -34,6 +34,12 @@ long long Number_Nodes_From(FEM_NODE* start);
 int Next_Spring_At_Node(int restart, const FEM_NODE* node, FEM_NODE** a, FEM_NODE** b, FEM_NODE** partner_a,
                         FEM_NODE** partner_b);
 
+// Reverses the numbering that Optimize_Bandwidth kept (number n - 1 - k),
+// with the bandwidths and the elimination order that follow from it: the
+// order the run eliminates in. The trials, their sums and the widest level
+// shown stay those of the kept level structure.
+void Reverse_Elimination_Order();
+
 // Bandwidths of all nodes from their present numbers; returns their sum.
 long long Compute_Bandwidths();
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,120 @@ void normieren(double* summe, const double* gewicht, int knoten, int werte)
     }
 }
 
+// Uniform grid of the node coordinates with cells of the cut-off radius,
+// stored sparsely: the nodes sorted by cell (row by row) and, within a
+// cell, by node index, so that a stray node far from the plate costs
+// nothing. A query visits every node whose cell overlaps the square around
+// a point that holds its cut-off circle; the caller applies the exact
+// distance test. Nodes with coordinates that are not finite, and queries
+// whose point or radius is not finite, fall back to visiting every node,
+// so that the caller's test decides exactly as a full scan would.
+class Knotenraster {
+public:
+    Knotenraster(const double* xy, int n, double zelle)
+    {
+        bool erster = true;
+        for (int i = 0; i < n; ++i) {
+            const double x = xy[2 * i], y = xy[2 * i + 1];
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                rest_.push_back(i);
+                continue;
+            }
+            if (erster) {
+                x0_ = x1_ = x;
+                y0_ = y1_ = y;
+                erster = false;
+            }
+            x0_ = std::min(x0_, x);
+            x1_ = std::max(x1_, x);
+            y0_ = std::min(y0_, y);
+            y1_ = std::max(y1_, y);
+        }
+        if (erster)
+            return; // no finite node: every query visits the rest
+        // Cell indices stay far inside 64 bits: a sigma that is tiny
+        // against the plate coarsens the cells.
+        const double ausdehnung = std::max(x1_ - x0_, y1_ - y0_);
+        zelle_ = zelle > 0.0 && std::isfinite(zelle) ? zelle : 1.0;
+        const double grenze = 1073741824.0; // 2^30 cells along an axis
+        while (ausdehnung / zelle_ >= grenze)
+            zelle_ *= 2.0;
+        nx_ = static_cast<long long>(std::floor((x1_ - x0_) / zelle_)) + 1;
+        ny_ = static_cast<long long>(std::floor((y1_ - y0_) / zelle_)) + 1;
+        // Rounding of the cell index of a point and of a node may differ by
+        // an ulp-sized step: a margin far below any cell keeps every node
+        // within the cut-off inside the visited cells.
+        rand_ = 1e-9 * (ausdehnung + std::fabs(x0_) + std::fabs(y0_) + zelle_);
+        for (int i = 0; i < n; ++i) {
+            const double x = xy[2 * i], y = xy[2 * i + 1];
+            if (std::isfinite(x) && std::isfinite(y))
+                eintraege_.push_back({index(y, y0_, ny_) * nx_ + index(x, x0_, nx_), i});
+        }
+        std::sort(eintraege_.begin(), eintraege_.end(), [](const Eintrag& a, const Eintrag& b) {
+            return a.zelle != b.zelle ? a.zelle < b.zelle : a.knoten < b.knoten;
+        });
+    }
+
+    template <typename F>
+    void besuchen(double px, double py, double h, F&& f) const
+    {
+        for (int i : rest_)
+            f(i);
+        if (nx_ == 0)
+            return;
+        const double r = std::sqrt(h);
+        const double reichweite = r * (1.0 + 1e-9) + rand_;
+        if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(reichweite)) {
+            for (const Eintrag& e : eintraege_)
+                f(e.knoten);
+            return;
+        }
+        if (px + reichweite < x0_ || px - reichweite > x1_ || py + reichweite < y0_
+            || py - reichweite > y1_)
+            return;
+        const long long ix0 = index(px - reichweite, x0_, nx_), ix1 = index(px + reichweite, x0_, nx_);
+        const long long iy0 = index(py - reichweite, y0_, ny_), iy1 = index(py + reichweite, y0_, ny_);
+        // A cut-off that spans more rows than there are nodes (a large
+        // element widens it) is cheaper as a scan of all nodes.
+        if (iy1 - iy0 + 1 > static_cast<long long>(eintraege_.size())) {
+            for (const Eintrag& e : eintraege_)
+                f(e.knoten);
+            return;
+        }
+        for (long long iy = iy0; iy <= iy1; ++iy) {
+            const long long von = iy * nx_ + ix0, bis = iy * nx_ + ix1;
+            auto it = std::lower_bound(eintraege_.begin(), eintraege_.end(), von,
+                                       [](const Eintrag& e, long long z) { return e.zelle < z; });
+            for (; it != eintraege_.end() && it->zelle <= bis; ++it)
+                f(it->knoten);
+        }
+    }
+
+private:
+    struct Eintrag {
+        long long zelle;
+        int knoten;
+    };
+
+    // Cell of a coordinate, clamped to the grid.
+    long long index(double v, double v0, long long anzahl) const
+    {
+        const double t = std::floor((v - v0) / zelle_);
+        if (!(t > 0.0))
+            return 0;
+        if (t >= static_cast<double>(anzahl - 1))
+            return anzahl - 1;
+        return static_cast<long long>(t);
+    }
+
+    double x0_ = 0.0, x1_ = 0.0, y0_ = 0.0, y1_ = 0.0;
+    double zelle_ = 1.0;
+    double rand_ = 0.0;
+    long long nx_ = 0, ny_ = 0;
+    std::vector<Eintrag> eintraege_;
+    std::vector<int> rest_;
+};
+
 } // namespace
 
 int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
@@ -86,6 +201,13 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
     for (int i = 0; i < n; ++i)
         p.knoten(i, &xy[2 * i], &xy[2 * i + 1], p.user);
 
+    // Only the nodes within the cut-off of a quadrature point receive
+    // weight, so each point asks a grid of the nodes for the cells that its
+    // cut-off circle overlaps instead of testing every node. Every node still
+    // gets its contributions in element and point order, so the sums are
+    // those of the full scan to the last bit.
+    const Knotenraster raster(xy, n, std::sqrt(r2));
+
     static const double lambda[3][3] = {
         {2.0 / 3.0, 1.0 / 6.0, 1.0 / 6.0},
         {1.0 / 6.0, 2.0 / 3.0, 1.0 / 6.0},
@@ -108,16 +230,16 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
             const double py = l[0] * k[1] + l[1] * k[3] + l[2] * k[5];
             for (int j = 0; j < w; ++j)
                 e_wert[j] = l[0] * ecken[j] + l[1] * ecken[w + j] + l[2] * ecken[2 * w + j];
-            for (int i = 0; i < n; ++i) {
+            raster.besuchen(px, py, h, [&](int i) {
                 const double dx = xy[2 * i] - px, dy = xy[2 * i + 1] - py;
                 const double d2 = dx * dx + dy * dy;
                 if (d2 > h)
-                    continue;
+                    return;
                 const double f = std::exp(a * d2) * norm * gewicht_punkt;
                 for (int j = 0; j < w; ++j)
                     summe[i * w + j] += f * e_wert[j];
                 gewicht[i] += f;
-            }
+            });
         }
     }
     normieren(summe, gewicht, n, w);

@@ -147,6 +147,45 @@ TEST_F(Numbering, StripOfTwoRowsGetsTheNarrowBand)
     Expect_Order();
 }
 
+TEST_F(Numbering, TheRunEliminatesTheKeptNumberingBackwards)
+{
+    // The strip of two rows as above: trial 1 is kept with the widest level
+    // 3. Reversed, node (i, r) gets 2n - 1 - its number, the bandwidths
+    // follow the new numbers (largest neighbour number minus the own one)
+    // and the order inverts the new numbers; the trials and the widest
+    // level stay those of the kept numbering.
+    const int n = 10;
+    Mesh(2 * n, Strip(n));
+    Optimize_Bandwidth();
+    std::vector<int> kept(2 * n);
+    for (int i = 0; i < 2 * n; ++i)
+        kept[static_cast<size_t>(i)] = Number(i);
+    Reverse_Elimination_Order();
+    for (int i = 0; i < 2 * n; ++i)
+        EXPECT_EQ(Number(i), 2 * n - 1 - kept[static_cast<size_t>(i)]) << i;
+    Expect_Order();
+    EXPECT_EQ(Last_Numbering_Trials().best, 1);
+    EXPECT_EQ(Last_Numbering_Trials().widest_level, 3);
+    // Two triangles (A, B, C), (B, C, D) numbered B 0, A 1, C 2, D 3 from B
+    // (as above) become B 3, A 2, C 1, D 0: bandwidths D 3 (B), C 2 (B),
+    // A 1 (B), B 0, sum 6.
+    Fem_Reset();
+    Fresh_Run();
+    Mesh(4, {{0, 1, 2}, {1, 2, 3}});
+    Number_Nodes_From(&fem.nodes[1]);
+    fem.order = static_cast<FEM_NODE**>(Fem_Alloc(4 * sizeof(FEM_NODE*)));
+    Reverse_Elimination_Order();
+    EXPECT_EQ(Number(1), 3);
+    EXPECT_EQ(Number(0), 2);
+    EXPECT_EQ(Number(2), 1);
+    EXPECT_EQ(Number(3), 0);
+    const int bandwidth[4] = {1, 0, 2, 3};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(fem.nodes[i].bandwidth, bandwidth[i]) << i;
+    EXPECT_EQ(Compute_Bandwidths(), 6);
+    Expect_Order();
+}
+
 TEST_F(Numbering, LargerGridStaysNarrowerThanFileOrder)
 {
     // 40 columns x 4 rows listed along the long side (file-order bandwidth

@@ -4,6 +4,7 @@
 #include "verification/femlauf.h"
 #include "verification/femmodell.h"
 #include "verification/verifikation.h"
+#include "glaettung_referenz.h"
 
 #include "annex/nad.h"
 #include "core/meldung.h"
@@ -170,6 +171,30 @@ TEST_F(BeispielFem, WholeCalculationWithThePlateSolver)
     // beispiel_test.cpp) or higher, and the node is verified.
     EXPECT_GE(m->max_ausnutzung, 0.817136 - 2e-6);
     EXPECT_LT(m->max_ausnutzung, 1.0);
+
+    // The smoothing on the example's own mesh with the plate's sigma gives
+    // the sums of the plain rule (every quadrature point against every
+    // node) to the last bit; checked for every 61st node, the three
+    // stresses of combination 1 as values.
+    ASSERT_GT(b.fem_smooth, 0.0);
+    glaettung::Netz netz;
+    netz.w = 3;
+    for (const FEM_NETZKNOTEN& k : b.netzknoten) {
+        netz.xy.insert(netz.xy.end(), {k.x, k.y});
+        netz.werte.insert(netz.werte.end(), {k.werte[0][3], k.werte[0][4], k.werte[0][5]});
+    }
+    for (const FEM_NETZELEMENT& e : b.netzelemente)
+        netz.dreiecke.push_back({e.k1, e.k2, e.k3});
+    ASSERT_EQ(glaettung::glaetten(netz, b.fem_smooth), 1);
+    std::vector<int> auswahl;
+    for (size_t i = 0; i < b.netzknoten.size(); i += 61)
+        auswahl.push_back(static_cast<int>(i));
+    const std::vector<double> soll = glaettung::referenz(netz, b.fem_smooth, auswahl);
+    for (size_t s = 0; s < auswahl.size(); ++s)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(netz.ergebnis[3 * static_cast<size_t>(auswahl[s]) + static_cast<size_t>(j)],
+                      soll[3 * s + static_cast<size_t>(j)])
+                << "node " << auswahl[s] << " value " << j;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "verification/femlesen_intern.h"
 #include "verification/fesmooth.h"
+#include "glaettung_referenz.h"
 #include "verification/verifikation.h"
 
 #include <gtest/gtest.h>
@@ -424,6 +425,95 @@ TEST(FemGlaettung, FaultyParametersStoreNothing)
     EXPECT_EQ(FE_Smooth_Area_Values(q), 0);
     for (double w : n.werte)
         EXPECT_EQ(w, -1.0);
+}
+
+// A jittered grid of nx x ny nodes at the given spacing, two triangles per
+// square, three smooth values per node; extra nodes can be appended.
+glaettung::Netz gitter(int nx, int ny, double abstand)
+{
+    glaettung::Netz n;
+    n.w = 3;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const double x = abstand * (i + 0.3 * std::sin(1.7 * i + 0.9 * j));
+            const double y = abstand * (j + 0.3 * std::cos(0.8 * i - 1.3 * j));
+            n.xy.insert(n.xy.end(), {x, y});
+            n.werte.insert(n.werte.end(), {std::sin(0.4 * i) + j, 3.0 * i - 0.5 * j * j, 1.0 + i * j});
+        }
+    for (int j = 0; j + 1 < ny; ++j)
+        for (int i = 0; i + 1 < nx; ++i) {
+            const int a = j * nx + i, b = a + 1, c = a + nx + 1, d = a + nx;
+            n.dreiecke.push_back({a, b, c});
+            n.dreiecke.push_back({a, c, d});
+        }
+    return n;
+}
+
+void knoten_anhaengen(glaettung::Netz& n, double x, double y)
+{
+    n.xy.insert(n.xy.end(), {x, y});
+    n.werte.insert(n.werte.end(), {0.0, 0.0, 0.0});
+}
+
+TEST(FemGlaettung, OnlyNearNodesAreVisitedAndTheSumsStayTheSame)
+{
+    // The smoothing looks only at the nodes near each quadrature point; the
+    // sums must be those of the plain rule (every point against every
+    // node) to the last bit, for a cut-off below the node spacing, of a few
+    // elements and wider than the plate, for sigma <= 0 (0.01) on a fine
+    // mesh, and for a sigma so small against the plate that the node grid
+    // must be coarser than the cut-off. Each mesh also holds nodes exactly
+    // on the cut-off circle of the first element's first quadrature point
+    // (the cut-off r^2 = 9 sigma^2 wins over 3 G on these small elements),
+    // just inside and outside it, a node far away and, in one case, a node
+    // whose coordinates are not numbers.
+    struct Fall {
+        const char* name;
+        double abstand;
+        double sigma;
+        bool nan_knoten;
+    };
+    const Fall faelle[] = {
+        {"cut-off below the spacing", 1.0, 0.2, false},
+        {"cut-off of a few elements", 1.0, 1.3, true},
+        {"cut-off wider than the plate", 1.0, 40.0, false},
+        {"sigma 0 on a fine mesh", 0.004, 0.0, false},
+        {"tiny sigma on a large plate", 50.0, 0.001, false},
+    };
+    for (const Fall& f : faelle) {
+        glaettung::Netz n = gitter(12, 10, f.abstand);
+        const double sigma = f.sigma > 0.0 ? f.sigma : 0.01;
+        const double r = std::sqrt(9.0 * sigma * sigma);
+        const double* k = n.xy.data();
+        const int a = n.dreiecke[0][0], b = n.dreiecke[0][1], c = n.dreiecke[0][2];
+        const double px = 2.0 / 3.0 * k[2 * a] + 1.0 / 6.0 * k[2 * b] + 1.0 / 6.0 * k[2 * c];
+        const double py = 2.0 / 3.0 * k[2 * a + 1] + 1.0 / 6.0 * k[2 * b + 1] + 1.0 / 6.0 * k[2 * c + 1];
+        for (double d : {r, std::nextafter(r, 0.0), std::nextafter(r, 2.0 * r)}) {
+            knoten_anhaengen(n, px + d, py);
+            knoten_anhaengen(n, px, py - d);
+        }
+        knoten_anhaengen(n, 1e6, -1e6);
+        if (f.nan_knoten)
+            knoten_anhaengen(n, std::nan(""), 1.0);
+        const int anzahl = static_cast<int>(n.xy.size() / 2);
+        std::vector<int> alle(static_cast<size_t>(anzahl));
+        for (int i = 0; i < anzahl; ++i)
+            alle[static_cast<size_t>(i)] = i;
+        ASSERT_EQ(glaettung::glaetten(n, f.sigma), 1) << f.name;
+        const std::vector<double> soll = glaettung::referenz(n, f.sigma, alle);
+        int erreicht = 0;
+        for (size_t i = 0; i < soll.size(); ++i) {
+            // The node that is not a number passes the distance test of
+            // both (a comparison with NaN is false) and gets NaN in both.
+            if (std::isnan(soll[i]))
+                EXPECT_TRUE(std::isnan(n.ergebnis[i])) << f.name << " value " << i;
+            else
+                EXPECT_EQ(n.ergebnis[i], soll[i]) << f.name << " value " << i;
+            erreicht += soll[i] != 0.0;
+        }
+        // The cases must not be empty: some nodes get weight.
+        EXPECT_GT(erreicht, 0) << f.name;
+    }
 }
 
 // ---------------------------------------------------------------------------
