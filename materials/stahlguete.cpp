@@ -12,24 +12,30 @@ const char* const unbekannt = "?????";
 
 #define STAHL(i, name, fy1, fy2, t1, t2, fu, aw) \
     {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, t2, fu, aw}
+// A grade of EN 1993-1-1 Table 3.1 with f_u in both thickness bands
+// (t <= 40 mm and 40 mm < t <= 80 mm).
+#define STAHL_EN(i, name, fy1, fy2, t1, t2, fu1, fu2, aw) \
+    {i, name, 210000.0, 81000.0, 0.3, 1.2e-5, fy1, fy2, t1, t2, fu1, aw, fu2}
 
-// Values for the Eurocodes (EN 1993-1-1 Table 3.1, EN 10025, bolt classes
-// of EN 1993-1-8 Table 3.1).
+// Values for the Eurocodes: the grades of EN 10025-2, -3 and -4 as EN
+// 1993-1-1 Table 3.1 gives them, f_y and f_u for t <= 40 mm and for
+// 40 mm < t <= 80 mm; the other rows as their product standards (EN 10248
+// sheet piles, EN 10346 sheet, bolt classes of EN 1993-1-8 Table 3.1).
 const STAHL_GUETE tabelle_en[STAHL_GUETE_ANZAHL] = {
-    STAHL(0, "S235JR (St37-2)", 235, 215, 40, 100, 360, 0.95),
-    STAHL(1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 0.95),
-    STAHL(2, "S235JRG2 (RSt37-2)", 235, 215, 40, 100, 360, 0.95),
-    STAHL(3, "S235J0 (St37-3)", 235, 215, 40, 100, 360, 0.95),
-    STAHL(4, "S355J0 (St52-3)", 355, 335, 40, 80, 490, 0.8),
-    STAHL(5, "S235", 235, 215, 40, 100, 360, 0.95),
-    STAHL(6, "S275", 275, 255, 40, 80, 410, 0.95),
-    STAHL(7, "S355", 355, 335, 40, 80, 490, 0.8),
-    STAHL(8, "S275 N/NL", 275, 255, 40, 80, 370, 0.95),
-    STAHL(9, "S275 M/ML", 275, 255, 40, 80, 370, 0.95),
-    STAHL(10, "S355 N/NL", 355, 335, 40, 80, 470, 0.8),
-    STAHL(11, "S355 M/ML", 355, 335, 40, 80, 450, 0.8),
-    STAHL(12, "S460 N/NL", 460, 430, 40, 80, 550, 0.6),
-    STAHL(13, "S460 M/ML", 460, 430, 40, 80, 530, 0.6),
+    STAHL_EN(0, "S235JR (St37-2)", 235, 215, 40, 100, 360, 360, 0.95),
+    STAHL_EN(1, "S235JRG1 (USt37-2)", 235, 215, 40, 100, 360, 360, 0.95),
+    STAHL_EN(2, "S235JRG2 (RSt37-2)", 235, 215, 40, 100, 360, 360, 0.95),
+    STAHL_EN(3, "S235J0 (St37-3)", 235, 215, 40, 100, 360, 360, 0.95),
+    STAHL_EN(4, "S355J0 (St52-3)", 355, 335, 40, 80, 510, 470, 0.8),
+    STAHL_EN(5, "S235", 235, 215, 40, 100, 360, 360, 0.95),
+    STAHL_EN(6, "S275", 275, 255, 40, 80, 430, 410, 0.95),
+    STAHL_EN(7, "S355", 355, 335, 40, 80, 510, 470, 0.8),
+    STAHL_EN(8, "S275 N/NL", 275, 255, 40, 80, 390, 370, 0.95),
+    STAHL_EN(9, "S275 M/ML", 275, 255, 40, 80, 370, 360, 0.95),
+    STAHL_EN(10, "S355 N/NL", 355, 335, 40, 80, 490, 470, 0.8),
+    STAHL_EN(11, "S355 M/ML", 355, 335, 40, 80, 470, 450, 0.8),
+    STAHL_EN(12, "S460 N/NL", 460, 430, 40, 80, 540, 540, 0.6),
+    STAHL_EN(13, "S460 M/ML", 460, 430, 40, 80, 540, 530, 0.6),
     STAHL(14, "S 240 GP", 240, 215, 40, 80, 340, 0.95),
     STAHL(15, "S 270 GP", 270, 250, 40, 80, 410, 0.95),
     STAHL(16, "S 320 GP", 320, 295, 40, 80, 440, 0.95),
@@ -48,9 +54,9 @@ const STAHL_GUETE tabelle_en[STAHL_GUETE_ANZAHL] = {
     STAHL(29, "S235 (1052)", 240, 215, 40, 100, 360, 0.95),
     STAHL(30, "S275 (1052)", 275, 255, 40, 80, 430, 0.95),
     STAHL(31, "S355 (1052)", 360, 335, 40, 80, 510, 0.8),
-    STAHL(32, "S450", 440, 410, 40, 80, 550, 0.6),
-    STAHL(33, "S420 N/NL", 420, 390, 40, 80, 520, 0.6),
-    STAHL(34, "S420 M/ML", 420, 390, 40, 80, 520, 0.6),
+    STAHL_EN(32, "S450", 440, 410, 40, 80, 550, 550, 0.6),
+    STAHL_EN(33, "S420 N/NL", 420, 390, 40, 80, 520, 520, 0.6),
+    STAHL_EN(34, "S420 M/ML", 420, 390, 40, 80, 520, 500, 0.6),
     STAHL(35, "S220GD", 220, 220, 40, 100, 300, 0.6),
     STAHL(36, "S250GD", 250, 250, 40, 100, 330, 0.6),
     STAHL(37, "S280GD", 280, 280, 40, 100, 360, 0.6),
@@ -112,6 +118,7 @@ const STAHL_GUETE tabelle_din[STAHL_GUETE_ANZAHL] = {
 };
 
 #undef STAHL
+#undef STAHL_EN
 
 const STAHL_GUETE fallback_en = {44, unbekannt, 210000.0, 81000.0, 0.3, 1.2e-5,
                                  235.0, 215.0, 40.0, 100.0, 360.0, 0.95};
@@ -171,6 +178,12 @@ double Steel_Yield_Strength(int code, double t)
 {
     const STAHL_GUETE* g = Get_Steel_Grade(code);
     return t > g->t_1 ? g->fy_2 : g->fy_1;
+}
+
+double Steel_Tensile_Strength(int code, double t)
+{
+    const STAHL_GUETE* g = Get_Steel_Grade(code);
+    return t > g->t_1 && g->fu_2 > 0.0 ? g->fu_2 : g->fu;
 }
 
 double Steel_Elastic_Moduli(int code, double* g)

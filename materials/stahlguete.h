@@ -26,13 +26,17 @@ struct STAHL_GUETE {
     double fy_2 = 215.0; // f_y for t > t_1
     double t_1 = 40.0;
     double t_2 = 100.0;
-    double fu = 360.0;
+    double fu = 360.0;   // f_u for t <= t_1
     double alpha_w = 0.95;
+    double fu_2 = 0.0;   // f_u for t > t_1; 0: the grade has one f_u
 };
 
 // The grade record of a code (table, user grade or fallback), never null.
 const STAHL_GUETE* Get_Steel_Grade(int code);
 double Steel_Yield_Strength(int code, double t);
+// f_u of the grade for a part of thickness t (mm): the value of the band
+// t <= t_1 or, for a grade with a second band, that of t > t_1.
+double Steel_Tensile_Strength(int code, double t);
 // Returns E and writes G when g is given.
 double Steel_Elastic_Moduli(int code, double* g);
 const char* Steel_Grade_Name(int code);

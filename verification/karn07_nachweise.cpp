@@ -218,15 +218,27 @@ int Cal_Nachweise_Geprueft(KARN07_MODELL& m, int nachweis_cal, std::string* fehl
     return Cal_Nachweise_Modell(m, nachweis_cal);
 }
 
-// The calculation slots of the single checks: their engines land with the
-// timber, plate and hole-bearing checks.
+// The calculation slots of the single checks of one member of this model:
+// the same engines the driver runs, on the group forces that the
+// plausibility check distributed.
 void KARN07_DATA::cal_nw_verbindungsmittel(KARN07_STAB& stab)
 {
     Cal_Nw_Verbindungsmittel(*this, stab);
 }
-void KARN07_DATA::cal_nw_lochleibung(KARN07_STAB&) {}
-void KARN07_DATA::cal_nw_holz(KARN07_STAB&, KARN07_STAB*) {}
-void KARN07_DATA::cal_nw_holz(KARN07_STAB&) {}
+void KARN07_DATA::cal_nw_lochleibung(KARN07_STAB& stab)
+{
+    Cal_Nw_Lochleibung(*this, stab);
+}
+// With stab_sni the member is checked with the forces and k_mod of the
+// second member (a continuous chord with the forces of its right side).
+void KARN07_DATA::cal_nw_holz(KARN07_STAB& stab, KARN07_STAB* stab_sni)
+{
+    Cal_Nw_Holz(*this, stab, stab_sni);
+}
+void KARN07_DATA::cal_nw_holz(KARN07_STAB& stab)
+{
+    Cal_Nw_Holz(*this, stab, nullptr);
+}
 // The plate slots act on the node's own plate: the run writes the model
 // file of this object's node and the check reads the results of that run.
 void KARN07_DATA::cal_nw_blech(KARN07_BLECH&)

@@ -93,8 +93,9 @@ double blech_fu(const KARN07_BLECH& b)
 {
     if (b.form == FORM_LOCHBLECH)
         return Get_Steel_Grade(STAHL_GUETE_EN | LOCHLEIBUNG_GUETE_LOCHBLECH)->fu;
+    // EN 1993-1-1 Table 3.1: f_u by the thickness of the plate.
     if (b.material == MAT_STAHL)
-        return Get_Steel_Grade(STAHL_GUETE_EN + b.guete)->fu;
+        return Steel_Tensile_Strength(STAHL_GUETE_EN + b.guete, b.t);
     if (b.material == MAT_ALU)
         return Get_Alu_Grade(b.guete)->f_o;
     return 0.0;

@@ -25,9 +25,9 @@ TEST(StahlGuete, TablesByCode)
         {5, "S235 (St37)", 240, 215, 40, 360},
         {0x10005, "S235", 235, 215, 40, 360},
         {7, "S355 (St52)", 360, 335, 40, 490},
-        {0x10007, "S355", 355, 335, 40, 490},
-        {0x10006, "S275", 275, 255, 40, 410},
-        {0x1000C, "S460 N/NL", 460, 430, 40, 550},
+        {0x10007, "S355", 355, 335, 40, 510},
+        {0x10006, "S275", 275, 255, 40, 430},
+        {0x1000C, "S460 N/NL", 460, 430, 40, 540},
         // Bolt classes: f_u 400 and 800 for 4.6 and 8.8.
         {23, "FK 4.6", 240, 240, 80, 400},
         {27, "FK 8.8", 640, 640, 80, 800},
@@ -50,6 +50,41 @@ TEST(StahlGuete, TablesByCode)
         EXPECT_DOUBLE_EQ(g->g, 81000.0);
         EXPECT_DOUBLE_EQ(g->nu, 0.3);
         EXPECT_DOUBLE_EQ(g->alpha_t, 1.2e-5);
+    }
+}
+
+// f_u of EN 1993-1-1 Table 3.1 in both thickness bands, chosen by the
+// thickness of the part: t <= 40 mm the first column, 40 < t <= 80 mm the
+// second; grades of a product standard with one value keep it.
+TEST(StahlGuete, TensileStrengthByThickness)
+{
+    struct Case {
+        int code;
+        double bis_40, ueber_40;
+    } faelle[] = {
+        {0x10005, 360, 360}, // S235
+        {0x10006, 430, 410}, // S275
+        {0x10007, 510, 470}, // S355
+        {0x10004, 510, 470}, // S355J0
+        {0x10020, 550, 550}, // S450
+        {0x10008, 390, 370}, // S275 N/NL
+        {0x10009, 370, 360}, // S275 M/ML
+        {0x1000A, 490, 470}, // S355 N/NL
+        {0x1000B, 470, 450}, // S355 M/ML
+        {0x10021, 520, 520}, // S420 N/NL
+        {0x10022, 520, 500}, // S420 M/ML
+        {0x1000C, 540, 540}, // S460 N/NL (550 was above both columns)
+        {0x1000D, 540, 530}, // S460 M/ML
+        {0x10017, 400, 400}, // FK 4.6: one value
+        {0x1002B, 560, 560}, // S550GD: one value
+        {7, 490, 490},       // DIN 18800 table: one value
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(Steel_Grade_Name(c.code));
+        EXPECT_DOUBLE_EQ(Steel_Tensile_Strength(c.code, 8.0), c.bis_40);
+        EXPECT_DOUBLE_EQ(Steel_Tensile_Strength(c.code, 40.0), c.bis_40);
+        EXPECT_DOUBLE_EQ(Steel_Tensile_Strength(c.code, 40.5), c.ueber_40);
+        EXPECT_DOUBLE_EQ(Steel_Tensile_Strength(c.code, 80.0), c.ueber_40);
     }
 }
 

@@ -120,6 +120,27 @@ TEST(Lochleibung, BoltGroupInASteelPlate)
     EXPECT_NEAR(nw.max_ausnutzung, 0.575671, 1e-6);
 }
 
+// The plate's f_u follows EN 1993-1-1 Table 3.1 by the plate thickness:
+// S355 510 N/mm2 up to 40 mm, 470 above. alpha_b and k1 stay as above
+// (800/510 and 800/470 are above 1), so F_b,Rk = FB_RAND f_u/360 t/10.
+TEST(Lochleibung, PlateTensileStrengthByItsThickness)
+{
+    EcSatz ec;
+    struct Case {
+        double t, fu;
+    } faelle[] = {{10.0, 510.0}, {40.0, 510.0}, {45.0, 470.0}};
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.t);
+        auto m = gruppe();
+        m->knoten.blech.guete = 7; // S355
+        m->knoten.blech.t = c.t;
+        KARN07_STAB& s = m->knoten.stab[STIEL];
+        EXPECT_EQ(Cal_Nw_Lochleibung(*m, s), 0);
+        EXPECT_NEAR(s.nw_lochleibung_max.fb_rk_rand, FB_RAND * c.fu / 360.0 * c.t / 10.0, 0.01);
+        EXPECT_NEAR(s.nw_lochleibung_max.fb_rk_innen, FB_INNEN * c.fu / 360.0 * c.t / 10.0, 0.01);
+    }
+}
+
 TEST(Lochleibung, ForceShareAndPartialFactor)
 {
     struct Case {
