@@ -308,6 +308,8 @@ struct KARN07_MODELL {
     std::vector<KNOTEN_SCHNITTGROESSEN> lasten;
     int anzahl_nachweise = 0;
     QStringList nachweise;
+    // The utilisation of each performed check, beside its name.
+    QList<double> nachweise_ausnutzung;
     double max_ausnutzung = 0.0;
     int tabelle_nachkomma = 2;
     int masstab_optimal = 0;

@@ -1,27 +1,213 @@
 #ifndef KARN07_MAINWINDOW_MAINWINDOW07_H
 #define KARN07_MAINWINDOW_MAINWINDOW07_H
 
+// The main window: the form of the node, the load table, the result rows,
+// the views of the node and of the plate results, and the dialogs of the
+// window. The form is the master of the input; maske2data moves it into the
+// model object before every use of the model.
+
+#include "core/karn07data.h"
+#include "mainwindow/ui_mainwindow07.h"
+
+#include <QColor>
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QPen>
+#include <QString>
+#include <QStringList>
+#include <vector>
 
-class QPlainTextEdit;
+class BlechFem;
+class ExitDialog;
+class Lochblech_vm_Dialog;
+class OptionsDialog;
+class QCloseEvent;
+class QGraphicsPolygonItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QShowEvent;
+class QStandardItem;
+class QStandardItemModel;
+class QWheelEvent;
+class SpinBoxDelegate;
+class VerbindungsmittelDialog;
+class varnOpenGLWidget;
 
-// The main window. Its constructor reads the project file once through the
-// model object and shows the model; the window is shown by the caller.
+// Room of the result rows; rows 0 to 15 exist.
+constexpr int ERGEBNIS_ZEILEN_PLATZ = 20;
+constexpr int ERGEBNIS_ZEILEN = 16;
+
 class MainWindow07 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow07(QWidget* parent = nullptr);
+    MainWindow07();
     ~MainWindow07() override;
 
+    Ui_MainWindow07 ui;
+    OptionsDialog* optionen_dialog = nullptr;
+    ExitDialog* ende_dialog = nullptr;
+    VerbindungsmittelDialog* vm_dialog[ANZAHL_STAEBE] = {};
+    Lochblech_vm_Dialog* lochblech_vm_dialog[ANZAHL_STAEBE] = {};
+    QColor color_system;
+    BlechFem* blech_fem = nullptr;
+    int einpassen_offen = 0;
+    QString css_text;
+    double zoom_faktor = 1.0;
+    QColor color_green, color_red, color_yellow;
+    QGridLayout* ergebnis_layout = nullptr;
+    QLabel* ergebnis_name[ERGEBNIS_ZEILEN_PLATZ] = {};
+    QProgressBar* ergebnis_balken[ERGEBNIS_ZEILEN_PLATZ] = {};
+    QLabel* ergebnis_prozent[ERGEBNIS_ZEILEN_PLATZ] = {};
+    QString css_balken_gruen, css_balken_rot;
+    QString css_label_gruen, css_label_rot;
+    QStringList kled_namen;
+    QStandardItemModel* lasten_model = nullptr;
+    SpinBoxDelegate* delegate_nd = nullptr;
+    SpinBoxDelegate* delegate_vd = nullptr;
+    SpinBoxDelegate* delegate_md = nullptr;
+    SpinBoxDelegate* delegate_kmod = nullptr;
+    varnOpenGLWidget* ansicht_3d = nullptr;
+    QGraphicsView* ansicht_2d = nullptr;
+    QGraphicsScene* szene_2d = nullptr;
+    QLabel* lbl_snidef_pic = nullptr;
+    // The plate result view until the view library provides one.
+    QWidget* blech_fem_widget = nullptr;
+
+    // The two parts that member k's fasteners join, from the form.
+    int get_holzart(int k) const;
+    int get_blech_material() const;
+    int get_blech_guete() const;
+    int get_holzguete_index(int k) const;
+    int get_material_teil1(int k) const;
+    int get_material_teil2(int k) const;
+    int get_guete_teil1(int k) const;
+    int get_guete_teil2(int k) const;
+    double get_dicke_teil1(int k) const;
+    double get_dicke_teil2(int k) const;
+    QCheckBox* get_cb_biegestab(int k) const;
+    QCheckBox* get_cb_druckstab(int k) const;
+
+    void maske2Last_stabdaten(KNOTEN_SCHNITTGROESSEN& last);
+    void fill_combo_default(QComboBox* combo);
+    static QStringList fill_holzguete_liste(int art);
+    static void fill_cob_holzguete_stab(QComboBox* combo, int art);
+    void enable_blech_material_items();
+    QString read_css_files();
+    void apply_css(const QString& text);
+    void reapply_css();
+    void connect_signals();
+    void connect_2d_view();
+    void connect_3d_view();
+
 public slots:
-    void ende();
+    void set_application_font();
+    void set_application_default_font();
+    void set_tabellen_font();
+    void set_application_default_color();
+    void loadSettings();
+    void saveSettings();
+    void set_application_color_system();
+    void set_tabelle_nachkomma();
+    void maske2Gurt();
+    void maske2DiagLi();
+    void maske2DiagRe();
+    void maske2Stiel();
+    void maske2Blech();
+    void maske2Last();
+    void maske2data();
+    void refresh_plot();
+
+private slots:
+    void updateAllWidgets(QFont font);
+    void show_helpview();
+    void data2maske();
+    void na_select_click();
+    void display_nachweise(int nachweis_cal);
+    void display_nachweise();
+    void set_fem_default();
+    void set_blechform();
+    void set_lochblech_drehung();
+    void set_lochblech_hersteller(int hersteller);
+    void set_lochblech_hersteller();
+    void set_lochblech_id(int init);
+    void set_lochblech_id();
+    void set_vm_nachweisverfahren();
+    void fill_cob_Holzguete();
+    void fill_cob_blech_sni();
+    void check_actionbuttons();
+    void check_density();
+    void set_fem_auto();
+    void check_nw_staebe();
+    void check_nw_blech();
+    void check_winkel();
+    void show_verbindungsmittel();
+    void set_anschlusstyp();
+    void set_dicke_bauteile();
+    void set_show_allowd_vm_area();
+    void check_calculation();
+    void set_snidef_pic();
+    void set_gurt_seitig();
+    void set_einrueck_ausrundung();
+    void set_sb_blech_t();
+    void plot_vm(KARN07_STAB& stab, QPen PenSolid);
+    QGraphicsPolygonItem* plot_blech(QGraphicsPolygonItem* gr_blech);
+    void plot_blech_loecher();
+    void plot_ansicht();
+    void plot_scale();
+    void fitToWindowAnsicht();
+    void zoomInAnsicht();
+    void zoomOutAnsicht();
+    void scale_ansicht(double factor);
+    void newLast(KNOTEN_SCHNITTGROESSEN last);
+    void newLast_click();
+    void deleteLasten_click();
+    void last_click(const QModelIndex& index);
+    void update_last_summen(QStandardItem* item);
+    void update_last_kmod(int index);
+    void update_last_tview();
+    void shrink();
+    void schnittgroessen_import();
+    void set_blechfem_window_modus();
+    void tabwidgetchanged(int index);
+    void change_System_2_2d();
+    void change_System_2_3d();
+    void change_System_2_Ansicht();
+    void set_eq_all_mat();
+    void set_eq_all_vm();
+    void init_display_nachweise();
+    void draw_fem_scala();
+    int speichern();
+    void Progammende(bool speichern);
+    void Progammende_mit_Speichern();
+    void Progammende_ohne_Speichern();
+    void cheat_codes();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QPlainTextEdit* anzeige = nullptr;
+    // Ends an unattended run: closes every modal box, then the window,
+    // without a question.
+    void unattended_end();
+    int unattended = 0;
+    // The project file could not be read at start: the first save keeps it
+    // beside the new one.
+    int projekt_unlesbar = 0;
+    // The dialogs without parent; the destructor deletes them before the
+    // application object goes.
+    std::vector<QWidget*> parentlose_dialoge;
 };
 
-// A plain-text summary of the model: position title, members, plate and
-// load combinations.
-QString Model_Summary();
+// Whether a screen of this width (right edge minus left edge of its
+// geometry) puts the tool bar at the right.
+bool Kleiner_Bildschirm(int breite);
+// Whether a driver's GL_VERSION text can run the 3D view: a first digit
+// above 3, not OpenGL ES.
+bool OpenGL_Version_Faehig(const QString& version);
 
 #endif

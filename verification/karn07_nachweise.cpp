@@ -76,8 +76,11 @@ int nachweis_lochleibung(KARN07_MODELL& m, int k, bool rechnen)
     return rechnen ? Cal_Nw_Lochleibung(m, m.knoten.stab[k]) : 0;
 }
 
+// Records the utilisation of the check whose name was appended last and
+// raises the node's maximum.
 void erhoehen(KARN07_MODELL& m, double a)
 {
+    m.nachweise_ausnutzung.append(a);
     if (a > m.max_ausnutzung)
         m.max_ausnutzung = a;
 }
@@ -128,6 +131,7 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
         return 1;
     m.anzahl_nachweise = 0;
     m.nachweise.clear();
+    m.nachweise_ausnutzung.clear();
     m.max_ausnutzung = 0.0;
     KARN07_STAB* s = m.knoten.stab;
     const bool rechnen = nachweis_cal != 0;
@@ -208,6 +212,7 @@ int Cal_Nachweise_Geprueft(KARN07_MODELL& m, int nachweis_cal, std::string* fehl
             // Nothing was checked: no name and no maximum may suggest that
             // the node was verified.
             m.nachweise.clear();
+            m.nachweise_ausnutzung.clear();
             m.anzahl_nachweise = 0;
             m.max_ausnutzung = 0.0;
             if (fehler_text)

@@ -55,7 +55,12 @@ int run(const std::vector<std::string>& args, std::string* out, bool display = t
         setenv("DATA", (ex + "/DATA").c_str(), 1);
         setenv("NUV_PRIVAT_DATAPATH", (ex + "/DATA/7r-krn07").c_str(), 1);
         setenv("TEMP", (ex + "/TEMP").c_str(), 1);
-        setenv("DRAM", (ex + "/DRAM").c_str(), 1);
+        // The window writes its settings into DRAM: a folder of the run's
+        // own keeps the example as it is.
+        char dram[] = "/tmp/karn07_program_XXXXXX";
+        if (!mkdtemp(dram))
+            _exit(126);
+        setenv("DRAM", dram, 1);
         setenv("_NUV_CWD_", (ex + "/work").c_str(), 1);
         if (display) {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
