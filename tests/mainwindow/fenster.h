@@ -1,0 +1,146 @@
+#ifndef KARN07_TESTS_MAINWINDOW_FENSTER_H
+#define KARN07_TESTS_MAINWINDOW_FENSTER_H
+
+// The fixture of the main-window tests: a copy of the example component in
+// a temporary folder (working folder and DRAM there, so that no settings
+// file of the user is touched), the environment pointing at the example's
+// data, and one application object per test.
+
+#include "core/karn07data.h"
+#include "core/meldung.h"
+#include "core/startup.h"
+#include "materials/lochblech.h"
+#include "mainwindow/mainwindow07.h"
+#include "mainwindow/qimsg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fenster {
+
+inline std::string quelle(const std::string& rel)
+{
+    return std::string(KARN07_SOURCE_DIR) + "/" + rel;
+}
+
+inline std::vector<QString>& meldungen()
+{
+    static std::vector<QString> m;
+    return m;
+}
+
+inline void merken(const QString& titel, const QString& text)
+{
+    meldungen().push_back(titel + QStringLiteral(": ") + text);
+}
+
+// Answers the next modal box: clicks the button with the text, or gives up
+// after a while.
+inline void antworten(const QString& knopf, int nach_ms = 50)
+{
+    QTimer::singleShot(nach_ms, [knopf] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (QMessageBox* box = qobject_cast<QMessageBox*>(w)) {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == knopf) {
+                    b->click();
+                    return;
+                }
+        }
+        if (QDialog* d = qobject_cast<QDialog*>(w))
+            d->done(0);
+    });
+}
+
+class Fenster : public testing::Test {
+protected:
+    int argc = 1;
+    char name[16] = "test_mainwindow";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    std::string ordner;
+    std::string alt;
+
+    // The project file of the run; "" keeps the example's.
+    virtual std::string projekt() { return quelle("examples/knoten1/work/POS1_01.inp"); }
+
+    void SetUp() override
+    {
+        char muster[] = "/tmp/karn07_fenster_XXXXXX";
+        const char* d = mkdtemp(muster);
+        ASSERT_NE(d, nullptr);
+        ordner = d;
+        QDir().mkpath(QString::fromStdString(ordner + "/dram"));
+        const std::string p = projekt();
+        if (!p.empty())
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(p), QString::fromStdString(ordner + "/POS1_01.inp")));
+        QFile::copy(QString::fromStdString(quelle("examples/knoten1/work/POS1_01.txt")),
+                    QString::fromStdString(ordner + "/POS1_01.txt"));
+        char cwd[4096];
+        alt = getcwd(cwd, sizeof cwd) ? cwd : ".";
+        ASSERT_EQ(chdir(ordner.c_str()), 0);
+        setenv("EXEC", quelle("examples/knoten1/EXEC").c_str(), 1);
+        setenv("DATA", quelle("examples/knoten1/DATA").c_str(), 1);
+        setenv("NUV_PRIVAT_DATAPATH", quelle("examples/knoten1/DATA/7r-krn07").c_str(), 1);
+        setenv("DRAM", (ordner + "/dram").c_str(), 1);
+        setenv("TEMP", ordner.c_str(), 1);
+        unsetenv("KARN07_CLOSE_AFTER_MS");
+        Read_Folders();
+        std::strcat(font_dir, "/karn07_fonts");
+        std::strcpy(bauteil_id, "POS1");
+        file_id = 1;
+        Build_Component_Names();
+        position_title = QStringLiteral("Position 1: Knoten");
+        lochblech_katalog.read();
+        Init_Model_Defaults(karn07_data);
+        meldungen().clear();
+        Set_Fehler_Box_Handler(merken);
+        app = std::make_unique<QApplication>(argc, argv);
+        app->setQuitOnLastWindowClosed(false);
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        Set_Fehler_Box_Handler(nullptr);
+        if (chdir(alt.c_str()) != 0) {
+        }
+        QDir(QString::fromStdString(ordner)).removeRecursively();
+        for (const char* v : {"EXEC", "DATA", "NUV_PRIVAT_DATAPATH", "DRAM", "TEMP"})
+            unsetenv(v);
+    }
+
+    std::string datei(const char* name) const { return ordner + "/" + name; }
+
+    // A window as the program builds it.
+    std::unique_ptr<MainWindow07> fenster()
+    {
+        auto w = std::make_unique<MainWindow07>();
+        main_window = w.get();
+        return w;
+    }
+
+    // Saves a picture of the widget when KARN07_SHOT_DIR names a folder.
+    static void bild(QWidget& w, const char* name)
+    {
+        if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+            w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
+    }
+};
+
+} // namespace fenster
+
+#endif
