@@ -55,8 +55,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#if __has_include("views/blechfem.h")
-#include "views/blechfem.h"
+#if __has_include("views/blech_fem.h")
+#include "views/blech_fem.h"
 #define KARN07_HAS_BLECHFEM 1
 #endif
 #if __has_include("views/varnopenglwidget.h")
@@ -104,11 +104,6 @@ void select_data(QComboBox* c, int code, const QString& text_if_missing)
 }
 
 const char* const HELP_KEYS[] = {"reg_system", "reg_sni", "reg_nachweise", "reg_fem"};
-
-QString latin1(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 
 // The row stretch of the result layout and the style of the group box.
 QString gb_style(const QColor& c, const char* tail)
@@ -410,11 +405,11 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // 31. The fastener dialogs hold their members without being shown.
 #ifdef KARN07_HAS_VM_DIALOG
     for (int k : {0, 2, 3, 4, 1})
-        vm_dialog[k]->show_stab(m.knoten.stab[k], m.knoten.blech, 1);
+        vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 1);
 #endif
 #ifdef KARN07_HAS_LOCHBLECH_DIALOG
     for (int k = 0; k < ANZAHL_STAEBE; ++k)
-        lochblech_vm_dialog[k]->show_stab(m.knoten.stab[k], m.knoten.blech, 1);
+        lochblech_vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 1);
 #endif
 
     // 32. to 35.
@@ -1452,7 +1447,7 @@ void MainWindow07::show_verbindungsmittel()
     if (m.knoten.blech.form == 3) {
 #ifdef KARN07_HAS_LOCHBLECH_DIALOG
         lochblech_vm_dialog[0]->set_vm_enabled(true);
-        lochblech_vm_dialog[k]->show_stab(m.knoten.stab[k], m.knoten.blech, 0);
+        lochblech_vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 0);
 #endif
         return;
     }
@@ -1467,7 +1462,7 @@ void MainWindow07::show_verbindungsmittel()
     }
 #ifdef KARN07_HAS_VM_DIALOG
     vm_dialog[0]->set_vm_enabled(true);
-    vm_dialog[k]->show_stab(m.knoten.stab[k], m.knoten.blech, 0);
+    vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 0);
 #endif
 }
 
@@ -2176,7 +2171,7 @@ void MainWindow07::set_blechfem_window_modus()
     if (!k.isValid() || k.toInt() < 0)
         return;
 #ifdef KARN07_HAS_BLECHFEM
-    blech_fem->set_modus(mode, ui.cob_blech_lf->currentIndex(), k.toInt());
+    blech_fem->set_modus(blechfem_modus(mode), ui.cob_blech_lf->currentIndex(), k.toInt());
 #endif
 }
 
@@ -2213,7 +2208,7 @@ void MainWindow07::loadSettings()
 {
     QSettings s(settings_path(), QSettings::IniFormat);
     if (!restoreGeometry(s.value(QStringLiteral("mainwindowGeometry"), QByteArray()).toByteArray())) {
-        const QRect sc = QApplication::desktop()->screenGeometry();
+        const QRect sc = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
         const QRect w = frameGeometry();
         move((sc.right() - sc.left()) / 2 - (w.right() - w.left()) / 2,
              (sc.bottom() - sc.top()) / 2 - (w.bottom() - w.top()) / 2);

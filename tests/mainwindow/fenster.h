@@ -85,8 +85,9 @@ protected:
         ordner = d;
         QDir().mkpath(QString::fromStdString(ordner + "/dram"));
         const std::string p = projekt();
-        if (!p.empty())
+        if (!p.empty()) {
             ASSERT_TRUE(QFile::copy(QString::fromStdString(p), QString::fromStdString(ordner + "/POS1_01.inp")));
+        }
         QFile::copy(QString::fromStdString(quelle("examples/knoten1/work/POS1_01.txt")),
                     QString::fromStdString(ordner + "/POS1_01.txt"));
         char cwd[4096];

@@ -110,8 +110,9 @@ TEST_F(Form, SpinBoxRangesDecimalsStepsAndStarts)
     EXPECT_DOUBLE_EQ(ui.sb_b_gurt->value(), 9999.0);
     // Every combo but the result type is empty; that one has its four views.
     for (QComboBox* c : w.findChildren<QComboBox*>())
-        if (c != ui.cob_blech_ergtyp)
+        if (c != ui.cob_blech_ergtyp) {
             EXPECT_EQ(c->count(), 0) << c->objectName().toStdString();
+        }
     ASSERT_EQ(ui.cob_blech_ergtyp->count(), 4);
     const char* ergtyp[] = {"FEM-Netz", "Konturen", "Verformung", "Vektoren"};
     for (int i = 0; i < 4; ++i) {
@@ -272,8 +273,9 @@ TEST_F(Start, StartStateOfTheExample)
         EXPECT_EQ(w->ergebnis_balken[i]->isHidden(), i >= gelistet) << i;
         EXPECT_EQ(w->ergebnis_balken[i]->maximum(), 120);
         EXPECT_EQ(w->ergebnis_balken[i]->value(), 0);
-        if (i < gelistet)
+        if (i < gelistet) {
             EXPECT_EQ(w->ergebnis_prozent[i]->text(), QStringLiteral("0 %")) << i;
+        }
     }
     EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().startsWith(QStringLiteral("QGroupBox { background-color: #f9ffba; color : grey;")));
     for (int i = ERGEBNIS_ZEILEN; i < ERGEBNIS_ZEILEN_PLATZ; ++i)
@@ -406,10 +408,11 @@ TEST_F(Start, MessageBoxAnswersTitlesAndPlacement)
         EXPECT_EQ(a, c.antwort) << c.knopf << " " << c.symbol;
         EXPECT_EQ(titel, QString::fromLatin1(c.titel));
         EXPECT_EQ(box.text, QStringLiteral("Wirklich alle Lasten löschen ?"));
-        if (c.symbol == 3)
+        if (c.symbol == 3) {
             EXPECT_FALSE(box.iconPixmap().isNull());
-        else
+        } else {
             EXPECT_EQ(box.icon(), c.icon) << c.symbol;
+        }
     }
     // Centred over the active window, divisions truncating.
     EXPECT_EQ(QIMsg_Position(100, 50, 801, 601, 200, 100), QPoint(100 + 300, 50 + 250));
