@@ -275,14 +275,6 @@ def regenbogen(t):
     return stops[-1][1]
 
 
-def skala():
-    b = Bild(200, 16)
-    for x in range(200):
-        c = regenbogen(x / 199.0)
-        b.rect(x, 0, x + 1, 16, c)
-    return b
-
-
 def ergebnis(art):
     b = Bild(29, 23, WEISS + (255,))
     b.frame(0, 0, 29, 23, GRAU)
@@ -383,12 +375,8 @@ def main():
         'sys3d.png': schrift_symbol(BLAU, '3D'),
         'plan.png': plan(),
         'winkeldefinition.png': winkel(),
-        'varn_ok.png': haken(),
-        'varn_abbruch.png': kreuz(),
-        'varn_hilfe.png': kreis_symbol(BLAU, '?', 32),
         'vm.png': vm_bild(),
         'trash.png': papierkorb(),
-        'fem_scala.png': skala(),
         'blech_result_1.png': ergebnis(1),
         'blech_result_2.png': ergebnis(2),
         'blech_result_3.png': ergebnis(3),
@@ -396,7 +384,6 @@ def main():
         'zoom_1.png': zoom('1'),
         'zoom_plus.png': zoom('+'),
         'zoom_minus.png': zoom('-'),
-        'wood.png': textur(HOLZ, (150, 105, 60)),
         'kerto.png': textur((220, 190, 150), (170, 130, 90), True),
         'undo.png': zurueck(),
         'turn_off.png': aus(),
