@@ -124,6 +124,13 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
         ui.vl_vm_sp1->addWidget(p);
     ui.vl_vm_sp1->addStretch(1);
 
+    // A washer size that the table does not define stands at the field's
+    // minimum and is stored as no washer.
+    for (VARNSpinBox* sb : {vm_ben_schraube->ui.sb_frei_schraube_du, vm_spax_assy->ui.sb_frei_du,
+                            vm_unterleg->ui.sb_du, vm_duebel->ui.sb_du, vm_ben_assy->ui.sb_ben_du,
+                            vm_ben_spax->ui.sb_ben_du})
+        sb->setSpecialValueText(QStringLiteral("nicht definiert"));
+
     // Connector bolts and their grades.
     if (const VM_DURCHMESSER_LISTE* b = VM_Durchmesser_Katalog(30))
         for (int i = 0; i < b->anzahl; ++i)

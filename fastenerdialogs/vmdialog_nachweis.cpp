@@ -210,10 +210,18 @@ int VerbindungsmittelDialog::maske2stab(KARN07_STAB* s, KARN07_BLECH* b)
 
     if (typ == 0 || typ == 45)
         v.frei_fuk = 600.0;
-    if (typ == 43)
-        vm_uebernehme_assy_benutzer(&v);
-    else if (typ == 44)
-        vm_uebernehme_spax_benutzer(&v);
+    if (typ == 43 || typ == 44) {
+        if (typ == 43)
+            vm_uebernehme_assy_benutzer(&v);
+        else
+            vm_uebernehme_spax_benutzer(&v);
+        const SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
+        int gruppe = 0;
+        if (typ == 43 && vm_has_senkkopf(43, p.kopf))
+            gruppe = p.unterlegscheibe_art == 2 ? 2 : 1;
+        if (p.unterlegscheibe && p.du_auto)
+            v.du = scheibe(true, p.d, gruppe, v.du);
+    }
 
     // The joined parts, their thicknesses and the shear planes as the
     // calculation determines them.
@@ -326,6 +334,16 @@ double minimum(const VM_ERGEBNIS& e, int anschlusstyp, double c, bool quer)
 }
 }
 
+namespace {
+// The spin box keeps its limits at its decimals; a minimum spacing is
+// rounded up there, never down below what the rule asks.
+double auf_stellen(double m, const QDoubleSpinBox* sb)
+{
+    const double f = std::pow(10.0, sb->decimals());
+    return std::ceil(m * f - 1e-9) / f;
+}
+}
+
 void VerbindungsmittelDialog::set_min_a1()
 {
     ui.sb_a1->setEnabled(!ui.cb_a1min->isChecked());
@@ -334,7 +352,7 @@ void VerbindungsmittelDialog::set_min_a1()
     const double c = platten_winkel(*stab, *blech);
     VM_ERGEBNIS erg;
     cal_min_abstaende(erg, 0.0);
-    const double m = minimum(erg, blech->anschlusstyp, c, false);
+    const double m = auf_stellen(minimum(erg, blech->anschlusstyp, c, false), ui.sb_a1);
     ui.sb_a1->setMinimum(m);
     ui.sb_a1_gruppe->setMinimum(m);
     ui.sb_a1->setMaximum(999.0);
@@ -350,7 +368,7 @@ void VerbindungsmittelDialog::set_min_a2()
     const double c = platten_winkel(*stab, *blech);
     VM_ERGEBNIS erg;
     cal_min_abstaende(erg, stab->druckstab ? 90.0 : 0.0);
-    const double m = minimum(erg, blech->anschlusstyp, c, true);
+    const double m = auf_stellen(minimum(erg, blech->anschlusstyp, c, true), ui.sb_a2);
     ui.sb_a2->setMinimum(m);
     if (ui.sb_a2->maximum() <= stab->b)
         ui.sb_a2->setMaximum(stab->b);

@@ -48,6 +48,7 @@ std::unique_ptr<KARN07_MODELL> example_model()
         s[k].guete = 5; // C24
         s[k].vm.typ = 30;
         s[k].vm.bolzen_index = 3; // 12 mm
+        s[k].vm.vm_d = 3;         // the 12 mm row of the bolt list
         s[k].vm.d = 12.0;
         s[k].vm.laenge = 160.0;
         s[k].vm.d_bolzen = 12.0;
