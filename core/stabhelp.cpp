@@ -151,6 +151,11 @@ int scherigkeit(const VERBINDUNGSMITTEL& vm, int anschlusstyp)
 }
 }
 
+void copy_vm_benutzer_block(KARN07_STAB& ziel, const KARN07_STAB& quelle)
+{
+    copy_benutzer_werte(ziel, quelle);
+}
+
 double get_stab_winkel(const KARN07_STAB& stab)
 {
     return stab.position == DIAGONALE_RECHTS ? 180.0 - stab.winkel : stab.winkel;

@@ -32,6 +32,9 @@ double cal_vm_faktor(const KARN07_STAB& stab, double winkel);
 double cal_vm_faktor_stab(const KARN07_STAB& stab, VM_POSITION& reihe, double winkel);
 
 KARN07_STAB& copy_stab_input(KARN07_STAB& ziel, const KARN07_STAB& quelle, int mit_vm);
+// The user-defined fastener and washer fields of a member (user nail to
+// washer kind), the block that copy_stab_input copies with the fastener.
+void copy_vm_benutzer_block(KARN07_STAB& ziel, const KARN07_STAB& quelle);
 void copy_vm_input(KARN07_STAB& ziel, KARN07_STAB& quelle);
 
 double get_vm_durchmesser(const KARN07_STAB& stab);
