@@ -816,3 +816,30 @@ TEST_F(BlechFemTest, PureShearGivesABlueAndARedLine)
 }
 
 } // namespace
+
+namespace {
+
+// A triangle whose pixel vertices lie on one line has no plane: every row
+// takes the value of its top vertex, whatever the other two hold.
+TEST(KonturDreieck, DegenerateTriangleTakesTheTopVertexBand)
+{
+    Views_App();
+    KONTUR_ZUSTAND z;
+    float s[3] = {1.0f, 2.0f, 3.0f};
+    QColor f[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    ASSERT_TRUE(Kontur_Tabellen(z, s, 3, f, 4));
+    QImage bild(12, 12, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        const QPoint ecke[3] = {QPoint(5, 10), QPoint(5, 0), QPoint(5, 5)};
+        const float wert[3] = {3.5f, 1.5f, 0.5f}; // top vertex (5, 0): band 1
+        Kontur_Dreieck(p, z, ecke, wert);
+    }
+    for (int y = 0; y <= 10; ++y)
+        EXPECT_EQ(QColor(bild.pixel(5, y)), QColor(Qt::green)) << y;
+    EXPECT_EQ(QColor(bild.pixel(5, 11)), QColor(Qt::white));
+    EXPECT_EQ(QColor(bild.pixel(6, 5)), QColor(Qt::white));
+}
+
+} // namespace
