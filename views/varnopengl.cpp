@@ -142,6 +142,10 @@ varnOpenGLWidget::varnOpenGLWidget(QWidget* parent) : QOpenGLWidget(parent)
 
 varnOpenGLWidget::~varnOpenGLWidget()
 {
+    // The base destroys the context after this object is gone: its
+    // notice must not reach this object any more.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     teardownGL();
 }
 
