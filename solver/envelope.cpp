@@ -324,20 +324,67 @@ void Eliminate(FEM_NODE* p, int k)
     }
 }
 
-// target[t] -= sum over the panel rows j of f[j] * row_j[t], t < count,
-// each sum taken in row order from 0, so that every build and every
-// instruction set gives the same bits. The row count is fixed at compile
-// time: the factors stay in registers while the loop runs along t.
-template <int ROWS>
-void Panel_Update(double* __restrict target, int count, const double* __restrict f,
+// One entry of a row below the block: the sum over the panel rows in row
+// order from 0, then taken from the entry. Every kernel below forms each
+// entry's sum in exactly this order, without fused multiply-adds (the file
+// is compiled with -ffp-contract=off), so that every instruction set gives
+// the same bits.
+inline double Panel_Sum(const double* f, int stride, const double* rows, int width, int x)
+{
+    double sum = 0.0;
+    for (int j = 0; j < BLOCK_ROWS; ++j)
+        sum += f[j * stride] * rows[static_cast<long>(j) * width + x];
+    return sum;
+}
+
+// Row x0 (panel coordinates) of the rows below the block, entries x0 ..
+// end - 1: target[x - x0] -= sum_j f[j] * panel[j][x].
+void Panel_Update(double* __restrict target, int x0, int end, const double* __restrict f,
                   const double* __restrict rows, int width)
 {
-    for (int t = 0; t < count; ++t) {
-        double sum = 0.0;
-        for (int j = 0; j < ROWS; ++j)
-            sum += f[j] * rows[static_cast<long>(j) * width + t];
-        target[t] -= sum;
+    for (int x = x0; x < end; ++x)
+        target[x - x0] -= Panel_Sum(f, 1, rows, width, x);
+}
+
+// Eight doubles side by side, loaded from and stored to any address.
+typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
+
+// Rows x0 .. x0 + 3 at once, entries up to end - 1 (row r from x0 + r):
+// each panel entry is loaded once for the four rows, and eight entries of
+// each row are summed side by side in registers. f holds the four rows'
+// factors of panel row j at f[4 j .. 4 j + 3]. The instruction set is
+// chosen when the program starts.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void Panel_Update_4(double* const* target, int x0, int end, const double* __restrict f,
+                    const double* __restrict rows, int width)
+{
+    constexpr int LANES = 8;
+    // Head: the columns before the last of the four rows begins.
+    for (int r = 0; r < 3; ++r)
+        for (int x = x0 + r; x < std::min(x0 + 3, end); ++x)
+            target[r][x - x0 - r] -= Panel_Sum(f + r, 4, rows, width, x);
+    int x = x0 + 3;
+    double* const t0 = target[0] - x0;
+    double* const t1 = target[1] - (x0 + 1);
+    double* const t2 = target[2] - (x0 + 2);
+    double* const t3 = target[3] - (x0 + 3);
+    for (; x + LANES <= end; x += LANES) {
+        Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};
+        for (int j = 0; j < BLOCK_ROWS; ++j) {
+            const Lanes p = *reinterpret_cast<const Lanes*>(rows + static_cast<long>(j) * width + x);
+            s0 += f[4 * j] * p;
+            s1 += f[4 * j + 1] * p;
+            s2 += f[4 * j + 2] * p;
+            s3 += f[4 * j + 3] * p;
+        }
+        *reinterpret_cast<Lanes*>(t0 + x) = *reinterpret_cast<const Lanes*>(t0 + x) - s0;
+        *reinterpret_cast<Lanes*>(t1 + x) = *reinterpret_cast<const Lanes*>(t1 + x) - s1;
+        *reinterpret_cast<Lanes*>(t2 + x) = *reinterpret_cast<const Lanes*>(t2 + x) - s2;
+        *reinterpret_cast<Lanes*>(t3 + x) = *reinterpret_cast<const Lanes*>(t3 + x) - s3;
     }
+    for (; x < end; ++x)
+        for (int r = 0; r < 4; ++r)
+            target[r][x - x0 - r] -= Panel_Sum(f + r, 4, rows, width, x);
 }
 
 // The updates of the complete block's pivot rows on every row after it,
@@ -377,33 +424,66 @@ void Update_Below()
             pivot[j] = q->column[d][0];
             load[j] = q->load[d];
         }
-        double f[BLOCK_ROWS] = {};
-        for (int m = below; m < base + panel_end; ++m) {
-            const int x = m - base;
-            int row_end = 0;
+        // Four rows at a time where all four take part; a row whose factors
+        // are all zero is left as it is, and rows of such a group go one by
+        // one. The rows of a group are updated up to the group's longest
+        // row: past a row's own end its panel entries are zero.
+        const int stop = base + panel_end;
+        double f[4 * BLOCK_ROWS] = {};
+        double row_f[BLOCK_ROWS] = {};
+        double* target[4];
+        int row_end[4];
+        for (int m = below; m < stop; m += 4) {
+            const int group = std::min(4, stop - m);
+            const int x0 = m - base;
+            // The factors of the four rows, panel row by panel row: four
+            // divisions side by side, each rounded as a single one.
             for (int j = 0; j < rows; ++j) {
-                f[j] = panel[static_cast<size_t>(j) * panel_width + x] / pivot[j];
-                if (f[j] != 0.0)
-                    row_end = std::max(row_end, end[j]);
+                const double* p = panel + static_cast<size_t>(j) * panel_width + x0;
+                for (int r = 0; r < 4; ++r)
+                    f[4 * j + r] = (r < group ? p[r] : 0.0) / pivot[j];
             }
-            if (row_end == 0)
-                continue;
-            FEM_NODE* q = fem.order[m / 3];
-            const int d = m % 3;
-            double* target = q->column[d];
-            const int count = row_end - x;
-            extent[m] = std::max(extent[m], count);
-            if (!target || count > q->column_length - d)
-                Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-            const double* source = panel + x;
-            // A last block of fewer nodes leaves its panel rows zero.
-            Panel_Update<BLOCK_ROWS>(target, count, f, source, panel_width);
-            double* l = q->load[d];
-            for (int v = 0; v < cases; ++v) {
-                double sum = 0.0;
+            int group_end = 0;
+            bool all = group == 4;
+            for (int r = 0; r < group; ++r) {
+                const int x = x0 + r;
+                row_end[r] = 0;
                 for (int j = 0; j < rows; ++j)
-                    sum += f[j] * load[j][v];
-                l[v] -= sum;
+                    if (f[4 * j + r] != 0.0)
+                        row_end[r] = std::max(row_end[r], end[j]);
+                all = all && row_end[r] != 0;
+                group_end = std::max(group_end, row_end[r]);
+                FEM_NODE* q = fem.order[(m + r) / 3];
+                const int d = (m + r) % 3;
+                target[r] = q->column[d];
+                if (row_end[r] == 0)
+                    continue;
+                extent[m + r] = std::max(extent[m + r], row_end[r] - x);
+                if (!target[r] || row_end[r] - x > q->column_length - d)
+                    Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+                double* l = q->load[d];
+                for (int v = 0; v < cases; ++v) {
+                    double sum = 0.0;
+                    for (int j = 0; j < rows; ++j)
+                        sum += f[4 * j + r] * load[j][v];
+                    l[v] -= sum;
+                }
+            }
+            if (all) {
+                for (int r = 0; r < 4; ++r) {
+                    const FEM_NODE* q = fem.order[(m + r) / 3];
+                    if (group_end - (m + r - base) > q->column_length - (m + r) % 3)
+                        Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+                }
+                Panel_Update_4(target, m - base, group_end, f, panel, panel_width);
+            } else {
+                for (int r = 0; r < group; ++r) {
+                    if (row_end[r] == 0)
+                        continue;
+                    for (int j = 0; j < BLOCK_ROWS; ++j)
+                        row_f[j] = f[4 * j + r];
+                    Panel_Update(target[r], x0 + r, row_end[r], row_f, panel, panel_width);
+                }
             }
         }
     }

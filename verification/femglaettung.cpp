@@ -56,17 +56,19 @@ void normieren(double* summe, const double* gewicht, int knoten, int werte)
     }
 }
 
-// Uniform grid of the node coordinates with cells of the cut-off radius,
-// stored sparsely: the nodes sorted by cell (row by row) and, within a
+// Uniform grid of the node coordinates with cells of a quarter of the
+// cut-off radius (the cells a query visits then hold little more than
+// one and a half times the nodes of its circle), stored sparsely: the
+// nodes with their coordinates sorted by cell (row by row) and, within a
 // cell, by node index, so that a stray node far from the plate costs
-// nothing. A query visits every node whose cell overlaps the square around
-// a point that holds its cut-off circle; the caller applies the exact
-// distance test. Nodes with coordinates that are not finite, and queries
+// nothing and a query reads contiguous memory. A query visits every node
+// whose cell overlaps the square around a point that holds its cut-off
+// circle; the caller applies the exact distance test. Nodes with coordinates that are not finite, and queries
 // whose point or radius is not finite, fall back to visiting every node,
 // so that the caller's test decides exactly as a full scan would.
 class Knotenraster {
 public:
-    Knotenraster(const double* xy, int n, double zelle)
+    Knotenraster(const double* xy, int n, double radius) : xy_(xy)
     {
         bool erster = true;
         for (int i = 0; i < n; ++i) {
@@ -90,7 +92,7 @@ public:
         // Cell indices stay far inside 64 bits: a sigma that is tiny
         // against the plate coarsens the cells.
         const double ausdehnung = std::max(x1_ - x0_, y1_ - y0_);
-        zelle_ = zelle > 0.0 && std::isfinite(zelle) ? zelle : 1.0;
+        zelle_ = radius > 0.0 && std::isfinite(radius) ? 0.25 * radius : 1.0;
         const double grenze = 1073741824.0; // 2^30 cells along an axis
         while (ausdehnung / zelle_ >= grenze)
             zelle_ *= 2.0;
@@ -103,7 +105,7 @@ public:
         for (int i = 0; i < n; ++i) {
             const double x = xy[2 * i], y = xy[2 * i + 1];
             if (std::isfinite(x) && std::isfinite(y))
-                eintraege_.push_back({index(y, y0_, ny_) * nx_ + index(x, x0_, nx_), i});
+                eintraege_.push_back({index(y, y0_, ny_) * nx_ + index(x, x0_, nx_), x, y, i});
         }
         std::sort(eintraege_.begin(), eintraege_.end(), [](const Eintrag& a, const Eintrag& b) {
             return a.zelle != b.zelle ? a.zelle < b.zelle : a.knoten < b.knoten;
@@ -114,14 +116,14 @@ public:
     void besuchen(double px, double py, double h, F&& f) const
     {
         for (int i : rest_)
-            f(i);
+            f(i, xy_[2 * i], xy_[2 * i + 1]);
         if (nx_ == 0)
             return;
         const double r = std::sqrt(h);
         const double reichweite = r * (1.0 + 1e-9) + rand_;
         if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(reichweite)) {
             for (const Eintrag& e : eintraege_)
-                f(e.knoten);
+                f(e.knoten, e.x, e.y);
             return;
         }
         if (px + reichweite < x0_ || px - reichweite > x1_ || py + reichweite < y0_
@@ -133,7 +135,7 @@ public:
         // element widens it) is cheaper as a scan of all nodes.
         if (iy1 - iy0 + 1 > static_cast<long long>(eintraege_.size())) {
             for (const Eintrag& e : eintraege_)
-                f(e.knoten);
+                f(e.knoten, e.x, e.y);
             return;
         }
         for (long long iy = iy0; iy <= iy1; ++iy) {
@@ -141,13 +143,14 @@ public:
             auto it = std::lower_bound(eintraege_.begin(), eintraege_.end(), von,
                                        [](const Eintrag& e, long long z) { return e.zelle < z; });
             for (; it != eintraege_.end() && it->zelle <= bis; ++it)
-                f(it->knoten);
+                f(it->knoten, it->x, it->y);
         }
     }
 
 private:
     struct Eintrag {
         long long zelle;
+        double x, y;
         int knoten;
     };
 
@@ -162,6 +165,7 @@ private:
         return static_cast<long long>(t);
     }
 
+    const double* xy_;
     double x0_ = 0.0, x1_ = 0.0, y0_ = 0.0, y1_ = 0.0;
     double zelle_ = 1.0;
     double rand_ = 0.0;
@@ -230,8 +234,8 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
             const double py = l[0] * k[1] + l[1] * k[3] + l[2] * k[5];
             for (int j = 0; j < w; ++j)
                 e_wert[j] = l[0] * ecken[j] + l[1] * ecken[w + j] + l[2] * ecken[2 * w + j];
-            raster.besuchen(px, py, h, [&](int i) {
-                const double dx = xy[2 * i] - px, dy = xy[2 * i + 1] - py;
+            raster.besuchen(px, py, h, [&](int i, double x, double y) {
+                const double dx = x - px, dy = y - py;
                 const double d2 = dx * dx + dy * dy;
                 if (d2 > h)
                     return;
