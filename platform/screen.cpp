@@ -650,6 +650,41 @@ void pxDot(int x, int y)
     Put(x, y, D().foreground);
 }
 
+void pxFill(int count, const int* x, const int* y)
+{
+    if (count < 3 || !x || !y)
+        return;
+    Record("pxFill %d #%06X", count, D().foreground);
+    int top = y[0], bottom = y[0];
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, y[i]);
+        bottom = std::max(bottom, y[i]);
+    }
+    int l, t, r, b;
+    Clip(&l, &t, &r, &b);
+    top = std::max(top, t);
+    bottom = std::min(bottom, b);
+    std::vector<double> crossings;
+    for (int row = top; row <= bottom; ++row) {
+        const double at = row + 0.5;
+        crossings.clear();
+        for (int i = 0; i < count; ++i) {
+            const int j = (i + 1) % count;
+            const double y0 = y[i], y1 = y[j];
+            if ((y0 <= at) == (y1 <= at))
+                continue;
+            crossings.push_back(x[i] + (at - y0) * (x[j] - x[i]) / (y1 - y0));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int from = static_cast<int>(std::ceil(crossings[k] - 0.5));
+            const int to = static_cast<int>(std::floor(crossings[k + 1] - 0.5));
+            if (to >= from)
+                Fill_Rect(std::max(from, l), row, std::min(to, r), row, D().foreground, D().fill_style == 1);
+        }
+    }
+}
+
 void pxFill(int x, int y)
 {
     int l, t, r, b;

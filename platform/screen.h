@@ -47,6 +47,9 @@ void pxSULn(unsigned pattern);
 void pxDot(int x, int y);
 // Flood fill from (x, y) over the colour found there, in the view.
 void pxFill(int x, int y);
+// Fills the polygon of count corners (x[i], y[i]) in the drawing colour and
+// the fill style of pxRect; pixels whose centres lie inside (even-odd rule).
+void pxFill(int count, const int* x, const int* y);
 // Fill style of pxRect: 0 solid, 1 the user pattern of pxSUFA (8 rows of 8
 // bits, set bits in the drawing colour, clear bits left alone).
 void pxSFA(int style);
