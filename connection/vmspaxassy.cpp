@@ -263,9 +263,10 @@ AXIAL_TEILE assy_annex(const VERBINDUNGSMITTEL& vm, double t_pen, double rho_a, 
     } else {
         laengen.l_ef = std::min(vm.gewindelaenge, p);
         // The thread runs over the whole length: what is not in the point
-        // side lies in the head-side member (negative when the screw is
-        // shorter than both members).
-        laengen.l_h = (vm.t_a - (vm.laenge - laengen.l_ef)) / s;
+        // side lies in the head-side member. A thread that ends in the
+        // point-side member (a screw shorter than both members) has no
+        // length in the head-side one, and no capacity there.
+        laengen.l_h = std::max(0.0, (vm.t_a - (vm.laenge - laengen.l_ef)) / s);
     }
     r.l_ef = laengen.l_ef;
 
@@ -306,9 +307,14 @@ AXIAL_TEILE assy_annex(const VERBINDUNGSMITTEL& vm, double t_pen, double rho_a, 
         vm_knicken_kern(d, vm.d1, vm.rostfrei, rho_bett, alpha, erg);
         const double kmod = std::sqrt(std::max(0.0, erg->kmod_a * erg->kmod_b));
         const double gamma_m = std::max(vm.gamma_m_a, vm.gamma_m_b);
+        // Pressing in is the thread's withdrawal resistance in the
+        // point-side member, as for tension (EN 1995-1-1 (8.38), the
+        // approval): with the angle factor and the density factor
+        // (rho_b / 350)^0.8, which lowers it in timber below 350 kg/m3.
+        const double faktor = (alpha < 45.0 ? 0.3 + 0.7 * alpha / 45.0 : 1.0) * dichte_faktor(rho_b);
         const double f_ax_d = gamma_m > 0.0 ? kmod * r.f_ax / gamma_m : 0.0;
-        erg->fax_druck_rk = r.f_ax * d * r.l_ef;
-        erg->fax_druck_rd = f_ax_d * d * r.l_ef;
+        erg->fax_druck_rk = r.f_ax * faktor * d * r.l_ef;
+        erg->fax_druck_rd = f_ax_d * faktor * d * r.l_ef;
         erg->fax_k_druck = r.f_ax;
         erg->fax_d_druck = f_ax_d;
         vm_knicken_minimum(erg);

@@ -210,8 +210,9 @@ TEST(VmSpaxAssy, AssyWithdrawalAndCompression)
     EXPECT_NEAR(f, 1000.0, 1e-6);
     // 0.8 * 1000 / 1.3 = 615.385.
     EXPECT_NEAR(erg.fax_rd, 615.385, 1e-3);
-    // Compression: pressing in f_ax d l_ef = 11 * 8 * 120 = 10560 without
-    // density or angle factor; design 0.8 * 11 / 1.3 * 960 = 6498.46.
+    // Compression: pressing in f_ax d l_ef = 11 * 8 * 120 = 10560 (density
+    // factor (350/350)^0.8 = 1, angle 90 degrees); design 0.8 * 11 / 1.3 *
+    // 960 = 6498.46.
     EXPECT_NEAR(erg.fax_druck_rk, 10560.0, 1e-6);
     EXPECT_NEAR(erg.fax_druck_rd, 6498.46, 1e-2);
     // Bedding c_h = (0.19 + 0.012 * 8) * 350 = 100.1: kappa 0.6126, N_ki 25395.2.
@@ -224,6 +225,47 @@ TEST(VmSpaxAssy, AssyWithdrawalAndCompression)
     EXPECT_NEAR(erg.fax_c_rd, 6498.46, 1e-2);
     EXPECT_EQ(erg.knicken_rk, 0);
     EXPECT_EQ(erg.knicken_rd, 0);
+}
+
+// Pressing in takes the density of the point-side timber and the angle
+// like withdrawal; a thread that ends in the point side has no head-side
+// length.
+TEST(VmSpaxAssy, AssyPressingInWithDensityAndAngle)
+{
+    AnnexModus m(Modus::EC);
+    struct Case {
+        int guete_b;  // point-side grade
+        double winkel;
+        double druck; // F_ax,c,Rk pressing in, N
+    } faelle[] = {
+        // C24, 90 degrees: 11 * 8 * 120 = 10560.
+        {5, 90.0, 10560.0},
+        // C16 (rho_k 310): (310/350)^0.8 = exp(0.8 ln 0.885714) = 0.907475:
+        // 10560 * 0.907475 = 9582.94.
+        {1, 90.0, 9582.94},
+        // C24 at 30 degrees: l_ef = min(200, 120 / 0.5 = 240) = 200;
+        // 11 (0.3 + 0.7 * 30 / 45) = 8.433333: 8.433333 * 8 * 200 = 13493.33.
+        {5, 30.0, 13493.33},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.guete_b);
+        SCOPED_TRACE(c.winkel);
+        VERBINDUNGSMITTEL vm = schraube(14, 8, 5, 10, 200, 200, 80, 400);
+        vm.guete_b = c.guete_b;
+        vm.einschraubwinkel = c.winkel;
+        VM_ERGEBNIS erg = ergebnis();
+        cal_vm_ausziehen_spax_assy(vm, 120, &erg);
+        EXPECT_NEAR(erg.fax_druck_rk, c.druck, 1e-2);
+        // Design: k_mod 0.8 / gamma_M 1.3 of the same.
+        EXPECT_NEAR(erg.fax_druck_rd, c.druck * 0.8 / 1.3, 1e-2);
+    }
+    // 250 mm screw, 80 mm head side, penetration 120: l_ef = 120 and
+    // l_h = 80 - (250 - 120) = -50 < 0: no head-side thread length and no
+    // head-side thread capacity (once -50 mm and a negative force).
+    VM_ERGEBNIS erg = ergebnis();
+    cal_vm_ausziehen_spax_assy(schraube(14, 8, 5, 10, 250, 250, 80, 400), 120, &erg);
+    EXPECT_EQ(erg.l_ef_kopf, 0.0);
+    EXPECT_EQ(erg.fax_kopfgewinde_rk, 0.0);
 }
 
 TEST(VmSpaxAssy, AssyAngleAndDiameterBands)

@@ -435,3 +435,29 @@ TEST_F(SheetTest, BusyMessage)
     Busy_Update_Printf("nichts"); // not shown: nothing
     EXPECT_TRUE(Sheet_Stub_Recorded().empty());
 }
+
+// A message longer than its buffers is cut where it is formatted (500
+// characters) and again where it is stored (498 characters and the line
+// feed in a slot of 500 bytes); nothing runs past either.
+TEST(MessageBounds, LongTextsAreCutToTheirSlots)
+{
+    struct Case {
+        size_t laenge;
+        size_t gespeichert; // stored text without its line feed
+    } faelle[] = {{10, 10}, {498, 498}, {499, 498}, {500, 498}, {2000, 498}};
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.laenge);
+        const int k = Message_Open_Category();
+        Message_Select_Category(k);
+        Set_Message_Mode(2);
+        Message_Printf("%s", std::string(c.laenge, 'm').c_str());
+        ASSERT_EQ(Message_Count(k), 1);
+        const char* text = Message_Text(k, 0);
+        ASSERT_NE(text, nullptr);
+        const std::string t = text;
+        EXPECT_LE(t.size(), static_cast<size_t>(MESSAGE_SLOT_BYTES));
+        EXPECT_EQ(t.find_first_not_of('m'), c.gespeichert);
+        Set_Message_Mode(0);
+        Message_Close_Category(k);
+    }
+}

@@ -3,6 +3,8 @@
 #include "core/meldung.h"
 #include "core/projektdatei.h"
 #include "core/startup.h"
+#include "materials/vmkatalog.h"
+#include "platform/varnwin.h"
 
 #include <gtest/gtest.h>
 
@@ -348,3 +350,117 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFileAndReportsZero)
 }
 
 } // namespace
+
+// Version 51 adds the 3D switch and the twelve plate-result switches after
+// line 8 (one line each group: displacements, forces, stresses,
+// utilisation), but not yet the block of version 52: the fields of that
+// block keep the model's values.
+TEST(ProjectFileMigration, Version51ReadsTheResultSwitchesOnly)
+{
+    auto r = fresh_model();
+    r->eq_all_mat = 1;
+    r->methode = 0;
+    r->knoten.blech.lochblech_typ = 12;
+    ASSERT_EQ(Read_Project_File(*r, data("projekt_v0051.inp").c_str(), nullptr), PROJEKT_GELESEN);
+    EXPECT_EQ(r->system_3d, 1);
+    // "1 0 0 0", "0 1 0 0", "0 0 1 0": main switches, graphics, tables.
+    EXPECT_EQ(r->blech_verf, 1);
+    EXPECT_EQ(r->blech_norm, 0);
+    EXPECT_EQ(r->blech_norm_g, 1);
+    EXPECT_EQ(r->blech_verf_g, 0);
+    EXPECT_EQ(r->blech_span_t, 1);
+    EXPECT_EQ(r->blech_ausn_t, 0);
+    EXPECT_EQ(r->eq_all_mat, 1);
+    EXPECT_EQ(r->methode, 0);
+    EXPECT_EQ(r->knoten.blech.lochblech_typ, 12);
+    ASSERT_EQ(r->lasten.size(), 1u);
+    EXPECT_EQ(r->lasten[0].stab[4].n_d, -20.0);
+}
+
+// From version 1003 the tension-splice settings and the plate-mesh values
+// of the file are kept (up to 1002 they were reset and recomputed); only
+// version 1005 stores the tension flags of the members (line 15), older
+// files give every member the left diagonal's flag.
+TEST(ProjectFileMigration, Versions1003To1005KeepTheTensionSettings)
+{
+    struct Case {
+        const char* datei;
+        int gurt, stiel, diag_links, diag_rechts; // tension flags
+    } faelle[] = {
+        {"projekt_v1003.inp", 0, 0, 0, 0},
+        {"projekt_v1004.inp", 0, 0, 0, 0},
+        // line 15 " 1 0 1 0 1 1 1 1 1 1 1": left chord, post, diagonals
+        {"projekt_v1005.inp", 1, 0, 1, 0},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.datei);
+        auto r = fresh_model();
+        ASSERT_EQ(Read_Project_File(*r, data(c.datei).c_str(), nullptr), PROJEKT_GELESEN);
+        // Line 14 "0 1 0 1 0  0 1 ...": zug_na1 0, zug_na4 1; the plate
+        // line ends with the tension splice 1.
+        EXPECT_EQ(r->zug_na1, 0);
+        EXPECT_EQ(r->zug_na4, 1);
+        EXPECT_EQ(r->zuganschluss, 1);
+        // "6.000000 10.000000 96.000000 25.000000 1.000000 ...": the hole
+        // limit 6 and the smoothing 1 stand as written.
+        EXPECT_EQ(r->knoten.blech.limit_fem_loch, 6.0);
+        EXPECT_EQ(r->knoten.blech.fem_smooth, 1.0);
+        const KARN07_STAB* s = r->knoten.stab;
+        EXPECT_EQ(s[GURT_LINKS].zugstab, c.gurt);
+        EXPECT_EQ(s[GURT_RECHTS].zugstab, c.gurt);
+        EXPECT_EQ(s[STIEL].zugstab, c.stiel);
+        EXPECT_EQ(s[DIAGONALE_LINKS].zugstab, c.diag_links);
+        EXPECT_EQ(s[DIAGONALE_RECHTS].zugstab, c.diag_rechts);
+        ASSERT_EQ(r->lasten.size(), 1u);
+    }
+}
+
+// The ASSY countersunk catalogue of stamp 2 gained a first diameter row:
+// a file written with the stamp-1 catalogue (its eighth stamp is 1) moves
+// the diameter index of every type-15 member down the list by one and
+// gives the 8 mm type-14 screws (diameter index 1) the two shorter lengths
+// in front. A file of the new catalogue, or a program whose catalogue is
+// not the new one, keeps the indices.
+TEST(ProjectFileMigration, AssyCatalogueStampMovesTheIndices)
+{
+    const std::string vorher = CurOb_Privat_Datapath();
+    struct Case {
+        const char* stempel;  // the stamps line of the file
+        bool katalog;         // the stamp-2 catalogue is loaded
+        int d_15, l_14;       // diameter index of type 15, length index of type 14
+    } faelle[] = {
+        {" 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0", true, 3, 5},  // 2 + 1, 3 + 2
+        {" 0 0 0 0 0 0 0 2 0 0 0 0 0 0 0 0", true, 2, 3},  // written with the new one
+        {" 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0", false, 2, 3}, // no stamp-2 catalogue here
+    };
+    std::string text = read_all(data("projekt_v1005_assy.inp"));
+    const std::string alt = " 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0";
+    const size_t p = text.find(alt);
+    ASSERT_NE(p, std::string::npos);
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(std::string(c.stempel) + (c.katalog ? " mit Katalog" : " ohne Katalog"));
+        VM_Kataloge_Zuruecksetzen();
+        if (c.katalog) {
+            Set_CurOb_Privat_Datapath((std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/DATA/7r-krn07").c_str());
+            ASSERT_EQ(Read_EC5_ASSY_VG_S(), 1);
+            ASSERT_EQ(VM_Katalog_Art(15), 2);
+        }
+        std::string datei = text;
+        datei.replace(p, alt.size(), c.stempel);
+        char name[] = "/tmp/karn07_assy_stempel_XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        std::ofstream(name, std::ios::binary) << datei;
+        auto r = fresh_model();
+        EXPECT_EQ(Read_Project_File(*r, name, nullptr), PROJEKT_GELESEN);
+        std::remove(name);
+        EXPECT_EQ(r->knoten.stab[0].vm.typ, 15);
+        EXPECT_EQ(r->knoten.stab[0].vm.vm_d, c.d_15);
+        EXPECT_EQ(r->knoten.stab[1].vm.typ, 14);
+        EXPECT_EQ(r->knoten.stab[1].vm.vm_d, 1);
+        EXPECT_EQ(r->knoten.stab[1].vm.vm_l, c.l_14);
+    }
+    VM_Kataloge_Zuruecksetzen();
+    Set_CurOb_Privat_Datapath(vorher.c_str());
+}

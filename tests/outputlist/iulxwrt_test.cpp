@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -480,4 +482,122 @@ TEST(Document, EveryRecordKindStableInGermanLocale)
     write(de_doc.f());
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(de_doc.text(), in_c);
+}
+
+namespace {
+
+// The longest run of one character in a text.
+size_t Longest_Run(const std::string& text, char c)
+{
+    size_t best = 0, run = 0;
+    for (char x : text) {
+        run = x == c ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+} // namespace
+
+// The writers cut formatted texts at 255 characters (headings, paragraphs,
+// warnings, notes) and never write past their buffers, whatever the
+// caller hands them.
+TEST(WriterBounds, TextsAreCutAt255Characters)
+{
+    struct Case {
+        const char* was;
+        void (*schreiben)(FILE*, const char*);
+    } faelle[] = {
+        {"heading", [](FILE* f, const char* t) { List_Write_Heading(f, 2, "%s", t); }},
+        {"paragraph", [](FILE* f, const char* t) { List_Write_Paragraph(f, "%s", t); }},
+        {"warning", [](FILE* f, const char* t) { List_Write_Warning(f, t, 0); }},
+    };
+    for (const Case& c : faelle) {
+        for (size_t n : {254u, 255u, 256u, 1000u}) {
+            SCOPED_TRACE(std::string(c.was) + " " + std::to_string(n));
+            Doc d;
+            Fresh(nullptr);
+            c.schreiben(d.f(), std::string(n, 'H').c_str());
+            List_End_Text(d.f());
+            // The text line: a heading's number ("\xCE@1.2. ") counts to
+            // its 255 characters, inside the heading style codes.
+            std::istringstream zeilen(d.text());
+            std::string zeile, text;
+            while (std::getline(zeilen, zeile))
+                if (zeile.find("HHHH") != std::string::npos && zeile.rfind("#", 0) != 0)
+                    text = zeile.substr(1);
+            if (text.rfind("\xCEH", 0) == 0)
+                text = text.substr(2, text.size() - 4);
+            EXPECT_LE(text.size(), static_cast<size_t>(LIST_TEXT_CHARS)) << text.substr(0, 12);
+            if (n >= LIST_TEXT_CHARS)
+                EXPECT_EQ(text.size(), static_cast<size_t>(LIST_TEXT_CHARS)) << text.substr(0, 12);
+            // Cut at the end, the beginning kept: the text ends in the run.
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(text.back(), 'H');
+            EXPECT_EQ(text.size() - Longest_Run(text, 'H'), text.find('H'));
+        }
+    }
+}
+
+// A paragraph format holds at most 100 tab stops: more are not taken.
+TEST(WriterBounds, AtMostHundredTabStops)
+{
+    for (int n : {99, 100, 101, 150}) {
+        SCOPED_TRACE(n);
+        Doc d;
+        Fresh(nullptr);
+        std::vector<double> positions;
+        for (int i = 0; i < n; ++i)
+            positions.push_back(0.5 * (i + 1));
+        List_Para_Set_Tabs(2, nullptr, positions.data(), n);
+        List_Para_Printf(d.f(), "x\n");
+        List_End_Text(d.f());
+        List_Para_Set_Tabs(2, nullptr, nullptr, 0);
+        const std::string text = d.text();
+        const int erwartet = std::min(n, LIST_TAB_STOPS_MAX);
+        // The tab record "0x0 <count>" and one line per stop.
+        EXPECT_NE(text.find("\n0x0 " + std::to_string(erwartet) + "\n"), std::string::npos) << text.substr(0, 80);
+        size_t zeilen = 0;
+        for (size_t p = text.find("\n2 "); p != std::string::npos; p = text.find("\n2 ", p + 1))
+            ++zeilen;
+        EXPECT_EQ(zeilen, static_cast<size_t>(erwartet));
+    }
+}
+
+// The header lines of a table stop at 256 columns: a column that would
+// reach beyond is left out of the line rather than written past it.
+TEST(WriterBounds, TableHeaderLinesStopAt256Columns)
+{
+    const int n = 40; // 40 columns of 9 + 1 = 400 columns
+    std::vector<double> werte(static_cast<size_t>(n), 1.5);
+    List_Table_Column* cols = nullptr;
+    List_Alloc_Table_Columns(n, &cols);
+    for (int j = 0; j < n; ++j) {
+        std::snprintf(cols[j].header, sizeof cols[j].header, "K%d", j);
+        std::snprintf(cols[j].kind, sizeof cols[j].kind, "kN");
+        cols[j].width = 9;
+        cols[j].decimals = 1;
+        cols[j].values = &werte[static_cast<size_t>(j)];
+    }
+    Doc d;
+    Fresh(nullptr);
+    UlxTabelle(d.f(), n, 1, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    Tool_Free(&cols);
+    std::istringstream zeilen(d.text());
+    std::string zeile;
+    int kopf = 0;
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.find("K0") == std::string::npos && zeile.find("kN") == std::string::npos)
+            continue;
+        ++kopf;
+        // The payload blank and at most 256 printed columns.
+        EXPECT_LE(MT_String_Length(zeile.c_str()), 1 + LIST_LINE_COLUMNS) << zeile.size();
+        // 25 columns of 10 fit into 256 (250), the 26th would end at 260.
+        EXPECT_NE(zeile.find(kopf == 1 ? "K24" : "kN"), std::string::npos);
+        if (kopf == 1)
+            EXPECT_EQ(zeile.find("K25"), std::string::npos);
+        if (kopf == 2)
+            break;
+    }
+    EXPECT_EQ(kopf, 2);
 }
