@@ -1119,6 +1119,11 @@ unsigned Screen_Pixel(int x, int y)
     return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
 }
 
+QImage Screen_Image_Copy()
+{
+    return D().image.copy();
+}
+
 int Screen_Save_Png(const char* file)
 {
     return file && D().image.save(QString::fromLocal8Bit(file), "PNG") ? 1 : 0;

@@ -224,6 +224,9 @@ int Screen_Window_Shown();
 void Screen_Pace(int milliseconds);
 // The image (for tests and the window): 0xAARRGGBB pixels of the screen.
 unsigned Screen_Pixel(int x, int y);
+// A copy of the whole screen (for golden pictures of tests).
+class QImage;
+QImage Screen_Image_Copy();
 // Writes the screen as a PNG; 1 on success.
 int Screen_Save_Png(const char* file);
 // Clears image, state, queue and record (tests start afresh).

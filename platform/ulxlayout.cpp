@@ -1,5 +1,8 @@
 #include "platform/ulxlayout.h"
 
+#include "platform/propsheet.h"
+#include "platform/screen.h"
+
 #include "platform/varnwin.h"
 
 #include <array>
@@ -249,15 +252,80 @@ const char* ULX_Table_Line(const ULX_TABLE* table, int i)
     return table->lines[static_cast<size_t>(i)].c_str();
 }
 
+namespace {
+
+struct TABLE_VIEW {
+    const ULX_TABLE* table;
+    int colours[ULX_TABLE_COLOURS];
+};
+
+constexpr int TABLE_ROW = 16;
+
+void Draw_Table_Rows(int, int sx, int sy, int left, int top, int right, int bottom, void* user)
+{
+    const TABLE_VIEW* view = static_cast<const TABLE_VIEW*>(user);
+    pxFgc(view->colours[0]);
+    pxRect(left, top, right, bottom);
+    Pop_RFont(0);
+    const int first = std::max(0, sy / TABLE_ROW);
+    const int count = static_cast<int>(view->table->lines.size());
+    for (int i = first; i < count; ++i) {
+        const int y = top + i * TABLE_ROW - sy;
+        if (y > bottom)
+            break;
+        pxFgc(view->colours[i % 2]);
+        pxRect(left, y, right, y + TABLE_ROW - 1);
+        pxFgc(view->colours[2]);
+        const std::string& line = view->table->lines[static_cast<size_t>(i)];
+        pxText(left + 4 - sx, y + 12, line.c_str(), static_cast<int>(line.size()));
+    }
+    Push_RFont();
+}
+
+}  // namespace
+
 int ULXTablePropSheet(const char* title, const ULX_TABLE* table, int /*mode*/, const int* /*layout*/)
 {
     if (!table)
         return -1;
-    // Headless form of the table sheet: its title and lines on the console.
-    std::string text = title ? title : "";
+    if (!Message_On_Screen()) {
+        // Without a user: the sheet's title and lines on the console.
+        std::string text = title ? title : "";
+        for (const std::string& line : table->lines)
+            text += "\n" + line;
+        PrintMessage(text.c_str());
+        return 0;
+    }
+    TABLE_VIEW view;
+    view.table = table;
+    getULXTableColours(view.colours);
+    // A sheet of the screen's width that holds up to 25 rows; the rows
+    // scroll in an area below the title, the OK button closes it.
+    size_t widest = 0;
     for (const std::string& line : table->lines)
-        text += "\n" + line;
-    PrintMessage(text.c_str());
+        widest = std::max(widest, line.size());
+    const int rows = static_cast<int>(std::min<size_t>(25, std::max<size_t>(3, table->lines.size())));
+    const int w = std::min(NPIXEL_X - 40, std::max(360, static_cast<int>(widest) * 8 + 60));
+    const int h = rows * TABLE_ROW + 100;
+    int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2, x2 = x1 + w, y2 = y1 + h;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const int sheet = Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title ? title : "", 3, 0);
+    if (sheet < 0)
+        return 0;
+    const int area = Add_Scrollable_Area_to_PS(x1 + 12, y1 + 34, x2 - 12 - PS_SLIDER_WIDTH, y2 - 50, 1, 0, TABLE_ROW,
+                                               TABLE_ROW, Draw_Table_Rows, &view, 1);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, static_cast<int>(widest) * 8 + 8,
+                                        static_cast<int>(table->lines.size()) * TABLE_ROW);
+    const int ok = Add_Single_Button_to_PS(x2 - 12 - PS_RASTER_WIDTH, y2 - 36, 0, 0, SYMBOLIC_OK_RASTER, nullptr, 2);
+    Set_Windows_OK_Button(2);
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet(sheet);
+    Move_Mouse_Cursor_to_Button_of_PS(ok);
+    while (Edit_Prop_Sheet(sheet) != 2 && getkeymask() != 1) {
+    }
+    Undefine_Prop_Sheet(sheet);
     return 0;
 }
 

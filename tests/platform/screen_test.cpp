@@ -107,9 +107,10 @@ TEST_F(Screen, ExclusiveOrTwiceRestoresTheScreen)
     for (int pass = 0; pass < 2; ++pass) {
         pxLine(0, 0, 70, 50);
         pxRect(20, 5, 40, 70);
-        if (pass == 0)
+        if (pass == 0) {
             // 0x123456 ^ 0x00FF00 = 0x12CB56 inside the first rectangle.
             EXPECT_EQ(Rgb(30, 30), 0x12CB56u);
+        }
     }
     pxSBop(0);
     size_t i = 0;
@@ -430,7 +431,7 @@ TEST_F(Screen, ShownWindowEqualsTheImage)
     Screen_Show("Vergleich");
     QWidget* widget = static_cast<QWidget*>(Screen_Window_Widget());
     ASSERT_NE(widget, nullptr);
-    QTest::qWaitForWindowExposed(widget);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
     QApplication::processEvents();
     const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(NPIXEL_X, NPIXEL_Y));
