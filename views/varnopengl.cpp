@@ -756,7 +756,7 @@ void varnOpenGLWidget::draw_bereich(GL_PRISMA& p)
 }
 
 unsigned varnOpenGLWidget::tess_display_list(QOpenGLShaderProgram* prog, const QMatrix4x4& ansicht,
-                                             std::vector<double>& punkte, const QColor& farbe)
+                                             std::vector<double>& punkte, const QColor& farbe, double normale)
 {
     const GLuint liste = ::glGenLists(1);
     if (liste == 0)
@@ -777,7 +777,7 @@ unsigned varnOpenGLWidget::tess_display_list(QOpenGLShaderProgram* prog, const Q
     gluTessBeginContour(tess);
     for (size_t i = 0; i * 3 + 2 < punkte.size(); ++i)
         gluTessVertex(tess, &punkte[i * 3], &punkte[i * 3]);
-    gluTessNormal(tess, 0.0, 0.0, 1.0);
+    gluTessNormal(tess, 0.0, 0.0, normale);
     gluTessEndContour(tess);
     gluTessEndPolygon(tess);
     ::glEndList();
@@ -798,10 +798,14 @@ void varnOpenGLWidget::draw_display_lists(const ANSICHT_FORM& f)
     const RGBA c = blech_flaechenfarbe(f.blech_mat);
     const QColor farbe = QColor::fromRgbF(c[0], c[1], c[2], alpha_blech);
     prog_vm->bind();
-    for (std::vector<double>* punkte : {&blech.oben, &blech.unten}) {
+    // The tessellator winds its triangles counter-clockwise about the
+    // normal it is given: the top face about +z, the bottom one about -z,
+    // so that with back faces culled each face shows from its own side.
+    const std::pair<std::vector<double>*, double> flaechen[2] = {{&blech.oben, 1.0}, {&blech.unten, -1.0}};
+    for (const auto& [punkte, normale] : flaechen) {
         if (punkte->empty())
             continue;
-        const unsigned liste = tess_display_list(prog_vm, view, *punkte, farbe);
+        const unsigned liste = tess_display_list(prog_vm, view, *punkte, farbe, normale);
         if (liste) {
             ::glCallList(liste);
             ::glDeleteLists(liste, 1);

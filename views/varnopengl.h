@@ -152,7 +152,7 @@ private:
     void draw_textur_stab(GL_PRISMA& p, const STAB_TEIL& teil);
     void draw_bereich(GL_PRISMA& p);
     unsigned tess_display_list(QOpenGLShaderProgram* programm, const QMatrix4x4& ansicht,
-                               std::vector<double>& punkte, const QColor& farbe);
+                               std::vector<double>& punkte, const QColor& farbe, double normale);
     void draw_display_lists(const ANSICHT_FORM& f);
     void print_gl_info();
 

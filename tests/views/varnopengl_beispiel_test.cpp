@@ -8,7 +8,9 @@
 #include "annex/nad.h"
 #include "core/karn07data.h"
 #include "core/projektdatei.h"
+#include "core/startup.h"
 #include "verification/geometrie.h"
+#include "fake_mainwindow.h"
 #include "views_app.h"
 
 #include <QPainter>
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -169,6 +173,59 @@ TEST_F(GlBeispiel, PictureShowsTimberPlateAndBolts)
     const QImage ohne = Bild(w);
     EXPECT_LT(Anzahl(ohne, [](const QColor& c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 20; }),
               Anzahl(bereiche, [](const QColor& c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 20; }) / 4);
+}
+
+// The form decides what is drawn: a left diagonal switched off in the form
+// is not drawn (though the model still has it), and connection type 4 puts
+// one plate on the positive face only.
+TEST_F(GlBeispiel, FormDecidesMembersAndPlates)
+{
+    MainWindow07 fenster;
+    QComboBox* anschluss = fenster.combo("cob_anschlusstyp", 1);
+    fenster.gruppe("gb_diag_li", false);
+    main_window = &fenster;
+    varnOpenGLWidget w;
+    w.resize(640, 400);
+    w.show();
+    for (int i = 0; i < 200 && !w.context(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(w.context() && w.context()->isValid());
+    w.grabFramebuffer();
+    w.set_all_masse();
+    EXPECT_GT(fenster.aufrufe, 0); // every rebuild takes the form first
+    w.distance = 600.0;
+
+    const KARN07_KNOTEN& k = karn07_data.knoten;
+    // The left diagonal's end beyond the plate, on its front face (z = 70):
+    // 15 mm in from the middle of its far end (the two outline points
+    // farthest from the node point).
+    QPolygonF diag = polygon_diagonale_links(k, -1.0, 0.0);
+    ASSERT_GE(diag.size(), 4);
+    diag.removeLast(); // the closing point
+    std::sort(diag.begin(), diag.end(), [](const QPointF& a, const QPointF& b) {
+        return QPointF::dotProduct(a, a) > QPointF::dotProduct(b, b);
+    });
+    const QPointF mitte = (diag[0] + diag[1]) / 2.0;
+    const QPointF innen = mitte - mitte / std::hypot(mitte.x(), mitte.y()) * 15.0;
+    const QImage ohne = Bild(w); // the view matrix is that of the last frame
+    const QPoint ende = Pixel(w, QVector3D(innen.x(), innen.y(), 70));
+    Speichern(ohne, "ohne_diagonale");
+    EXPECT_TRUE(Nahe(QColor(ohne.pixel(ende)), 218, 244, 200, 3)) << QColor(ohne.pixel(ende)).name().toStdString();
+
+    // From behind (yaw 180) the point between the post's bolts shows the
+    // back plate for type 1 and the timber for type 4, which has none.
+    w.yaw = 180.0;
+    const QImage zwei = Bild(w);
+    Speichern(zwei, "typ1_hinten");
+    const QPoint hinten = Pixel(w, {0, 230, -78});
+    EXPECT_TRUE(Nahe(QColor(zwei.pixel(hinten)), 82, 147, 211, 3)) << QColor(zwei.pixel(hinten)).name().toStdString();
+    anschluss->setItemData(0, 4);
+    const QImage eins = Bild(w);
+    Speichern(eins, "typ4_hinten");
+    EXPECT_TRUE(Holz(QColor(eins.pixel(hinten)))) << QColor(eins.pixel(hinten)).name().toStdString();
+    main_window = nullptr;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "core/projektdatei.h"
 #include "core/startup.h"
 #include "verification/geometrie.h"
+#include "fake_mainwindow.h"
 #include "views_app.h"
 
 #include <QCheckBox>
@@ -31,28 +32,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
-// A stand-in for the main window: the view finds it by its class name and
-// reaches its sliders by object name.
-class MainWindow07 : public QMainWindow {
-    Q_OBJECT
-public:
-    int aufrufe = 0;
-    QSlider* rot_x = new QSlider(this);
-    QSlider* rot_y = new QSlider(this);
-    QSlider* rot_z = new QSlider(this);
-    MainWindow07()
-    {
-        rot_x->setObjectName("rotXSlider");
-        rot_x->setRange(0, 360);
-        rot_y->setObjectName("rotYSlider");
-        rot_y->setRange(0, 180);
-        rot_z->setObjectName("rotZSlider");
-        rot_z->setRange(20, 200);
-    }
-public slots:
-    void maske2data() { ++aufrufe; }
-};
 
 namespace {
 
@@ -490,4 +469,3 @@ TEST_F(GlTest, WheelAndSlidersOfTheMainWindow)
 
 } // namespace
 
-#include "varnopengl_test.moc"
