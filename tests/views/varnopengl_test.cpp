@@ -467,5 +467,29 @@ TEST_F(GlTest, WheelAndSlidersOfTheMainWindow)
     main_window = nullptr;
 }
 
+// A core-profile context (what asking for 3.3 gives under Xvfb) has no
+// display lists: the view says so, tells its owner and draws only its
+// background.
+TEST_F(GlTest, CoreProfileIsRefusedAndReported)
+{
+    varnOpenGLWidget w;
+    QSurfaceFormat f;
+    f.setVersion(3, 3);
+    f.setProfile(QSurfaceFormat::CoreProfile);
+    w.setFormat(f);
+    QSignalSpy nein(&w, &varnOpenGLWidget::gl_nicht_verfuegbar);
+    ASSERT_TRUE(Zeigen(w));
+    if (w.context()->format().profile() != QSurfaceFormat::CoreProfile)
+        GTEST_SKIP() << "the driver gave no core profile";
+    EXPECT_FALSE(w.gl_bereit());
+    ASSERT_EQ(nein.size(), 1);
+    EXPECT_TRUE(nein[0][0].toString().contains(QStringLiteral("2D-Ansicht")));
+    w.set_all_masse(); // rebuilds without a usable context write nothing
+    const QImage bild = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); y += 7)
+        for (int x = 0; x < bild.width(); x += 7)
+            ASSERT_EQ(QColor(bild.pixel(x, y)), QColor(218, 244, 200)) << x << " " << y;
+}
+
 } // namespace
 
