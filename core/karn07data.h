@@ -209,6 +209,7 @@ struct KARN07_STAB {
     double kh_t = 1.0;
     VM_GRUPPE vm_gruppe;
     std::vector<int> loch_auswahl; // the member's fastener list
+    int anzahl_vm = 0; // fasteners to spread over a perforated plate (not stored)
     std::vector<LOCHBLECH_LOCH> loecher;
     std::vector<FEM_SCHRAUBENLOCH> fem_loecher;
     std::vector<NW_VM> nw_vm;

@@ -1,5 +1,6 @@
 #include "fastenerdialogs/formbau.h"
 
+#include <QGroupBox>
 #include <QWidget>
 
 namespace formbau {
@@ -67,6 +68,16 @@ VARNSpinBox* spin(QWidget* parent, const char* name, int decimals, double min, d
     else
         s->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return s;
+}
+
+QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel)
+{
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setFont(arial10());
+    g->setTitle(titel);
+    g->setFlat(true);
+    return g;
 }
 
 namespace {

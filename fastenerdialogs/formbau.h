@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QString>
 
+class QGroupBox;
 class QWidget;
 
 namespace formbau {
@@ -41,6 +42,9 @@ QLabel* label_r(QWidget* parent, const char* name, const QString& text);
 // centred unless right is false.
 VARNSpinBox* spin(QWidget* parent, const char* name, int decimals = 1, double min = 1.0,
                   double max = 999.0, double step = 1.0, bool right = true);
+
+// A flat group box in "Arial" at 10 pt.
+QGroupBox* gruppe(QWidget* parent, const char* name, const QString& titel);
 
 // The frame styles of the result panels.
 QString ergebnis_stil();

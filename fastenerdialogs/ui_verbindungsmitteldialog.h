@@ -6,6 +6,7 @@
 // button box. The dialog appends the panels to vl_vm_sp1 and vl_rechts.
 
 #include "core/widgets/varnspinbox.h"
+#include "fastenerdialogs/ui_vmblock.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,26 +22,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-class Ui_VerbindungsmittelDialog {
+class Ui_VerbindungsmittelDialog : public Ui_VM_Block {
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout_3 = nullptr;
     QVBoxLayout* vl_rechts = nullptr;
-    QGroupBox* gb_vm = nullptr;
-    QVBoxLayout* vl_vm_sp1 = nullptr;
-    QComboBox* cob_vm_method = nullptr;
-    QWidget* wd_l_d_box = nullptr;
-    QGridLayout* gridLayout_2 = nullptr;
-    QLabel* lbl_vm_d = nullptr;
-    QLabel* lbl_vm_l = nullptr;
-    QLabel* lbl_vm_guete = nullptr;
-    QComboBox* cob_vm_guete = nullptr;
-    QComboBox* cob_vm_d = nullptr;
-    QComboBox* cob_vm_l = nullptr;
-    QLabel* lbl_fuk = nullptr;
-    VARNSpinBox* sb_frei_fuk = nullptr;
-    QLabel* lbl_sd_guete = nullptr;
-    QComboBox* cob_sd_guete = nullptr;
     QLabel* lbl_vm_pic = nullptr;
     QGroupBox* groupBox_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
@@ -69,21 +55,6 @@ public:
     QRadioButton* rb_2seitiig = nullptr;
     QButtonGroup* buttonGroup = nullptr;
     QButtonGroup* buttonGroup_2 = nullptr;
-    QGroupBox* gb_vm_options = nullptr;
-    QVBoxLayout* verticalLayout_9 = nullptr;
-    QCheckBox* cb_vorgebohrt = nullptr;
-    QCheckBox* cb_vorgebohrt_12_8_1_8 = nullptr;
-    QCheckBox* cb_fasersaettigung = nullptr;
-    QCheckBox* cb_mindestdicke_t = nullptr;
-    QCheckBox* cb_geharzt = nullptr;
-    QCheckBox* cb_rax_erhoehung822 = nullptr;
-    QCheckBox* cb_rax_erhoehung823 = nullptr;
-    QCheckBox* cb_fichte_tanne_kiefer = nullptr;
-    QCheckBox* cb_douglasie = nullptr;
-    QCheckBox* cb_Verfahren_10_6_4 = nullptr;
-    QCheckBox* cb_passbolzen = nullptr;
-    QCheckBox* cb_gewindestange = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
 
     void setupUi(QDialog* dialog);
 };

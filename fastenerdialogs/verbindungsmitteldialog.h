@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <vector>
+
 struct VM_ERGEBNIS;
 
 class VerbindungsmittelDialog : public QDialog {
@@ -54,9 +56,16 @@ public:
     static QString read_css_files();
     void apply_css(const QString& text);
 
-    // The type code of the current item of cob_vm_method; 0 when it has no
-    // integer data (no current item).
+    // The type code of the current item of cob_vm_method; while it has none
+    // (a stored code the list does not offer) the type the form shows.
     int aktueller_typ() const;
+
+    // The rules shared with the dialog of perforated plates
+    // (fastenerdialogs/vmdialog_logik.h) see this dialog through these.
+    static constexpr bool LOCHBLECH = false;
+    VM_PANELS panels() const;
+    std::vector<QWidget*> alle_panels() const;
+    void zeige_connector_bild(int typ);
 
     Ui_VerbindungsmittelDialog ui;
     QString style_text;
@@ -118,11 +127,6 @@ public slots:
     void display_nachweise();
 
 private:
-    // The joined parts of the shown member by the plate's connection type
-    // (art_a, guete_a, t_a for the first, art_b, guete_b, t_b for the
-    // second part), on a copy: the record is not touched.
-    VERBINDUNGSMITTEL teile() const;
-    VM_PANELS panels() const;
     // The type shown by show_vm_typ; it governs the slots while the type
     // combo box has no current item (a stored code it does not offer).
     int angezeigter_typ = 0;

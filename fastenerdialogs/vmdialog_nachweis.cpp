@@ -3,6 +3,8 @@
 
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 
+#include "fastenerdialogs/vmdialog_logik.h"
+
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
 #include "core/stabhelp.h"
@@ -16,222 +18,14 @@ namespace {
 
 const double GRAD = 3.14159265358979323846 / 180.0;
 
-double daten(QComboBox* c)
-{
-    return c->currentIndex() >= 0 ? c->currentData().toDouble() : 0.0;
-}
-
-int ganz(QComboBox* c)
-{
-    return c->currentIndex() >= 0 ? c->currentData().toInt() : 0;
-}
-
-template <typename W> int an(const W* b)
-{
-    return b->isChecked() ? 1 : 0;
-}
-
-// A washer diameter that the table does not define (automatic choice
-// without a size) means no washer; the spin box cannot hold -1.
-double scheibe(bool automatisch, double d, int gruppe, double wert)
-{
-    if (automatisch && get_unterlegscheibe_durchmesser(d, gruppe) < 0.0)
-        return -1.0;
-    return wert;
-}
+using vm_logik::an;
+using vm_logik::daten;
 
 } // namespace
 
 int VerbindungsmittelDialog::maske2stab(KARN07_STAB* s, KARN07_BLECH* b)
 {
-    if (!s || !b)
-        return 0;
-    VERBINDUNGSMITTEL& v = s->vm;
-
-    v.d = daten(ui.cob_vm_d);
-    v.laenge = daten(ui.cob_vm_l);
-    v.vm_d = ui.cob_vm_d->currentIndex();
-    v.vm_l = ui.cob_vm_l->currentIndex();
-    v.frei_fuk = ui.sb_frei_fuk->value();
-    // A stored code that the combo box does not offer stays the record's.
-    const int typ = aktueller_typ();
-    v.typ = typ;
-
-    v.vorgebohrt = an(ui.cb_vorgebohrt);
-    v.vorgebohrt_12_8_1_8 = an(ui.cb_vorgebohrt_12_8_1_8);
-    v.fasersaettigung = an(ui.cb_fasersaettigung);
-    v.mindestdicke_t = an(ui.cb_mindestdicke_t);
-    v.geharzt = an(ui.cb_geharzt);
-    v.fichte_tanne_kiefer = an(ui.cb_fichte_tanne_kiefer);
-    v.douglasie = an(ui.cb_douglasie);
-    v.passbolzen = an(ui.cb_passbolzen);
-    v.gewindestange = an(ui.cb_gewindestange);
-    for (QCheckBox* c : {ui.cb_rax_erhoehung822, ui.cb_rax_erhoehung823})
-        if (c->isVisibleTo(this) && c->isEnabled()) {
-            v.rax_erhoehung = an(c);
-            break;
-        }
-    // The increase for panels with shear-stiff edges is not offered here.
-    v.erhoehung_tafel = 0;
-    v.bolzen_index = vm_duebel->ui.cob_bolzen->currentIndex();
-
-    panels_in_stab(*s, panels(), true);
-    v.winkel_a = v.winkel_b = vm_ben_klammer->ui.sb_winkel_faser->value();
-    s->spax_assy_winkel = 90.0;
-
-    if (typ == 0) {
-        auto& u = vm_ben_nagel->ui;
-        s->benutzerdefiniert = an(u.gb_frei);
-        if (u.gb_frei->isChecked()) {
-            v.d = u.sb_frei_nagel_d->value();
-            v.laenge = u.sb_frei_nagel_l->value();
-            v.dk = u.sb_frei_nagel_dk->value();
-        } else {
-            s->nagel_frei_d = v.d;
-            s->nagel_frei_l = v.laenge;
-        }
-    } else if (vm_is_sondernagel(typ)) {
-        auto& u = vm_ben_sondernagel->ui;
-        s->benutzerdefiniert = an(u.gb_frei);
-        const bool verbinder = typ == 45 || typ == 46;
-        if (verbinder)
-            u.gb_frei->setChecked(false);
-        u.gb_TFKL->setVisible(!verbinder);
-        u.gb_frei->setVisible(!verbinder);
-        ui.lbl_fuk->setVisible(!verbinder);
-        ui.sb_frei_fuk->setVisible(!verbinder);
-        vm_ben_sondernagel->setVisible(true);
-        if (u.gb_frei->isChecked()) {
-            v.d = u.sb_d->value();
-            v.gewindelaenge = u.sb_lef->value();
-            v.laenge = u.sb_l->value();
-            v.dk = u.sb_dk->value();
-        }
-        s->sondernagel_frei = an(u.gb_frei);
-    } else if (typ == 1) {
-        auto& u = vm_ben_klammer->ui;
-        s->benutzerdefiniert = an(u.gb_frei);
-        if (u.gb_frei->isChecked()) {
-            v.d = u.sb_d->value();
-            v.gewindelaenge = u.sb_lef->value();
-            v.laenge = u.sb_l->value();
-            v.dk = u.sb_br->value();
-        } else {
-            s->klammer_frei_d = v.d;
-            s->klammer_frei_l = v.laenge;
-        }
-    } else if (vm_is_schraube(typ)) {
-        auto& u = vm_ben_schraube->ui;
-        s->benutzerdefiniert = an(u.gb_frei);
-        if (u.gb_frei->isChecked()) {
-            v.d = u.sb_frei_schraube_d->value();
-            v.d1 = u.sb_frei_schraube_d1->value();
-            v.laenge = u.sb_frei_schraube_l->value();
-            v.gewindelaenge = u.sb_frei_schraube_lef->value();
-            v.dk = u.sb_frei_schraube_dk->value();
-        } else {
-            s->schraube_frei_d = v.d;
-            s->schraube_frei_l = v.laenge;
-        }
-        s->unterleg_aktiv = an(u.gb_unterlegscheibe);
-        s->du_auto = an(u.cb_frei_schraube_du_auto);
-        v.vm_guete = ganz(ui.cob_vm_guete);
-    } else if (typ >= 11 && typ <= 15) {
-        auto& u = vm_spax_assy->ui;
-        v.rostfrei = an(u.rb_rostfrei);
-        if (typ != 12) {
-            s->unterleg_aktiv = an(u.gb_unterlegscheibe);
-            s->du_auto = an(u.cb_frei_du_auto);
-        }
-        v.einschraubwinkel = 90.0;
-        v.d = daten(ui.cob_vm_d);
-        v.laenge = daten(ui.cob_vm_l);
-        // The bounded lookups give 0 for a row the table does not hold.
-        v.d1 = VM_Produkt_Kennwert(typ, v.vm_d, "d1");
-        v.dk = VM_Produkt_Kennwert(typ, v.vm_d, "dk");
-        v.gewindelaenge = VM_Produkt_Lef(typ, v.vm_d, v.vm_l);
-        if (typ == 15)
-            s->unterleg_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
-    } else if (typ == 29 || typ == 30) {
-        s->unterleg_aktiv = 1;
-        v.du = scheibe(vm_unterleg->ui.cb_du_auto->isChecked(), v.d, 0,
-                       vm_unterleg->ui.sb_du->value());
-        s->du_auto = an(vm_unterleg->ui.cb_du_auto);
-        v.vm_guete = ganz(typ == 29 ? ui.cob_sd_guete : ui.cob_vm_guete);
-    } else if (typ == 43 || typ == 44) {
-        Ui_vm_benutzer_schraube_produkt& u = typ == 43
-            ? static_cast<Ui_vm_benutzer_schraube_produkt&>(vm_ben_assy->ui)
-            : static_cast<Ui_vm_benutzer_schraube_produkt&>(vm_ben_spax->ui);
-        SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
-        v.d = u.sb_ben_d->value();
-        v.laenge = u.sb_ben_l->value();
-        v.dk = u.sb_ben_dk->value();
-        v.gewindelaenge = u.sb_ben_lef_s->value();
-        panel_in_produkt(u, p, typ == 43);
-        p.einschraubwinkel = 90.0;
-        if (typ == 43 && !u.rb_u_gedreht->isChecked())
-            p.unterlegscheibe_art = 1;
-    } else if (vm_is_duebel_bb(typ)) {
-        s->unterleg_aktiv = 1;
-        s->du_auto = an(vm_duebel->ui.cb_du_auto);
-    }
-
-    v.anzahl = ui.sb_zeilen->value() * ui.sb_spalten->value();
-
-    if (vm_is_schraube(typ)) {
-        v.du = s->schraube_unterleg
-            ? scheibe(s->schraube_du_auto, s->schraube_frei_d, 0, s->schraube_du)
-            : -1.0;
-    } else if (typ == 11 || typ == 13 || typ == 14 || typ == 15) {
-        const int gruppe = typ == 14 ? 0 : typ == 15 ? s->unterleg_art : 3;
-        v.du = s->spax_assy_unterleg
-            ? scheibe(s->spax_assy_du_auto, v.d, gruppe, s->spax_assy_du)
-            : -1.0;
-    } else if (typ == 30) {
-        v.du = s->unterleg_aktiv ? scheibe(s->unterleg_du_auto, v.d, 0, s->unterleg_du) : -1.0;
-    } else if (vm_is_duebel_bb(typ)) {
-        v.d_bolzen = VM_Produkt_Durchmesser(30, v.bolzen_index);
-        v.du = s->unterleg_aktiv ? scheibe(s->duebel_du_auto, v.d_bolzen, 0, s->duebel_du) : -1.0;
-    } else if (typ == 12) {
-        v.du = -1.0;
-    }
-
-    // The connector's bolt: a row the bolt list does not hold gives 0.
-    v.d_bolzen = VM_Produkt_Durchmesser(30, v.bolzen_index);
-    v.nkl_a = v.nkl_b = b->nkl;
-    v.kled = 0;
-    v.d_blech = v.d;
-    if (typ == 31)
-        v.d_blech = VM_Duebel_Kennwert(31, v.vm_d, "d3");
-    else if (vm_is_duebel_bb(typ))
-        v.d_blech = v.d_bolzen;
-    if (!((typ >= 11 && typ <= 15) || typ == 43 || typ == 44))
-        v.einschraubwinkel = 90.0;
-
-    if (typ == 0 || typ == 45)
-        v.frei_fuk = 600.0;
-    if (typ == 43 || typ == 44) {
-        if (typ == 43)
-            vm_uebernehme_assy_benutzer(&v);
-        else
-            vm_uebernehme_spax_benutzer(&v);
-        const SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
-        int gruppe = 0;
-        if (typ == 43 && vm_has_senkkopf(43, p.kopf))
-            gruppe = p.unterlegscheibe_art == 2 ? 2 : 1;
-        if (p.unterlegscheibe && p.du_auto)
-            v.du = scheibe(true, p.d, gruppe, v.du);
-    }
-
-    // The joined parts, their thicknesses and the shear planes as the
-    // calculation determines them.
-    set_vm_teile(*s, *b);
-    v.gamma_m_a = get_gamma_m(v.art_a, v.guete_a, 0);
-    v.gamma_m_b = get_gamma_m(v.art_b, v.guete_b, 0);
-    v.gamma_m_stahl = 1.1;
-    v.kmod_automatisch = 1;
-    v.kmod_benutzer = -1.0;
-    return 1;
+    return vm_logik::maske2stab(*this, s, b);
 }
 
 void VerbindungsmittelDialog::maske2data()
@@ -271,7 +65,7 @@ void VerbindungsmittelDialog::cal_min_abstaende(VM_ERGEBNIS& erg, double winkel)
     const int passbolzen = an(ui.cb_passbolzen);
     const int douglasie = an(ui.cb_douglasie);
     const int mindestdicke = an(ui.cb_mindestdicke_t);
-    const VERBINDUNGSMITTEL t = teile();
+    const VERBINDUNGSMITTEL t = vm_logik::teile(stab, blech);
     Get_Rho_k(t.art_a, t.guete_a, t.t_a, &erg.rho_k_a, nullptr);
     Get_Rho_k(t.art_b, t.guete_b, t.t_b, &erg.rho_k_b, nullptr);
     double bolzen = d;
@@ -427,14 +221,9 @@ void VerbindungsmittelDialog::display_nachweise()
 
     VM_ERGEBNIS erg;
     const int code = cal_vm_ergebnisse(stab->vm, &erg);
-    if (code != 0) {
-        vm_erg_fehler->ui.lb_fehler->setText(umbrechen(glyphen_text(vm_fehlertext(code)), 60));
-        vm_erg_fehler->show();
-        return;
-    }
     const int typ = aktueller_typ();
     auto zahl = [](double x) { return QString::number(x, 'f', 0); };
-    if (vm_is_duebel_bb(typ) && typ != 25 && typ != 31) {
+    if (code == 0 && vm_is_duebel_bb(typ) && typ != 25 && typ != 31) {
         auto& u = vm_erg_duebel->ui;
         u.lbw_FvRk_db->setText(zahl(erg.fv_rk_duebel));
         u.lbw_FvRd_db->setText(zahl(erg.fv_rd_duebel));
@@ -445,34 +234,8 @@ void VerbindungsmittelDialog::display_nachweise()
         u.lbw_FaxRk->setText(zahl(erg.fax_rk));
         u.lbw_FaxRd->setText(zahl(erg.fax_rd));
         vm_erg_duebel->show();
-    } else {
-        auto& u = vm_erg_widerstand->ui;
-        u.lb_message->hide();
-        vm_erg_widerstand->show();
-        // A connector alone reports its capacity with the bolt's sum.
-        const bool summe = vm_is_duebel_bb(typ);
-        u.lbw_FvRk->setText(zahl(summe ? erg.fv_rk_summe : erg.fv_rk));
-        u.lbw_FvRd->setText(zahl(summe ? erg.fv_rd_summe : erg.fv_rd));
-        u.lbw_FaxRk->setText(zahl(erg.fax_rk));
-        u.lbw_FaxRd->setText(zahl(erg.fax_rd));
-        for (QWidget* w : {static_cast<QWidget*>(u.lb_druck), static_cast<QWidget*>(u.lbw_FvRk_druck),
-                           static_cast<QWidget*>(u.lbw_FvRd_druck)})
-            w->setEnabled(false);
-        u.lbw_FvRk_druck->setText(QStringLiteral("---"));
-        u.lbw_FvRd_druck->setText(QStringLiteral("---"));
-        if (vm_is_vollgewinde(typ, vm_ben_assy->ui.cob_ben_gewinde->currentIndex(),
-                              vm_ben_spax->ui.cob_ben_gewinde->currentIndex())) {
-            for (QWidget* w :
-                 {static_cast<QWidget*>(u.lb_druck), static_cast<QWidget*>(u.lbw_FvRk_druck),
-                  static_cast<QWidget*>(u.lbw_FvRd_druck)})
-                w->setEnabled(true);
-            u.lbw_FvRk_druck->setText(zahl(erg.fax_c_rk) + QStringLiteral(" N"));
-            u.lbw_FvRd_druck->setText(zahl(erg.fax_c_rd) + QStringLiteral(" N"));
-        }
-        if (erg.hinweis != 0) {
-            u.lb_message->setText(get_hinweistext(erg.hinweis, 60));
-            u.lb_message->show();
-        }
+    } else if (!vm_logik::zeige_widerstand(*this, code, erg, typ)) {
+        return;
     }
 
     auto& a = vm_erg_abstand->ui;

@@ -1,6 +1,7 @@
 #include "fastenerdialogs/vmgemeinsam.h"
 
 #include "core/dostext.h"
+#include "materials/stahlguete.h"
 #include "materials/vmtypen.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,22 @@ void fill_schrauben_namen(Ui_vm_benutzer_schraube_produkt& assy,
             l.combo->addItem(dos_to_qstring(l.name(i)));
         l.combo->setFont(font);
     }
+}
+
+void fill_guete_listen(QComboBox* schrauben, QComboBox* stabduebel)
+{
+    const struct {
+        const char* text;
+        int code;
+    } fk[] = {{"FK 3.6", 22}, {"FK 4.6", 23}, {"FK 4.8", 24},
+              {"FK 5.6", 25}, {"FK 5.8", 26}, {"FK 8.8", 27}};
+    for (const auto& g : fk)
+        schrauben->addItem(QString::fromLatin1(g.text), g.code);
+    for (int code : {29, 30, 31})
+        schrauben->addItem(dos_to_qstring(Steel_Grade_Name(code)), code);
+    schrauben->addItem(QStringLiteral("fuk frei"), -99);
+    for (int code : {29, 30, 31})
+        stabduebel->addItem(dos_to_qstring(Steel_Grade_Name(code)), code);
 }
 
 void verbinde_alle_eingaben(QObject* dialog, const char* slot)

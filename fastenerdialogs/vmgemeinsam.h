@@ -51,6 +51,10 @@ void waehle_daten(QComboBox* c, int wert, int ersatz);
 void fill_schrauben_namen(Ui_vm_benutzer_schraube_produkt& assy,
                           Ui_vm_benutzer_schraube_produkt& spax, const QFont& font);
 
+// The grades of screws and bolts (FK 3.6 to 8.8, S235 to S355, "fuk frei")
+// and of dowels (S235 to S355), each carrying its grade code.
+void fill_guete_listen(QComboBox* schrauben, QComboBox* stabduebel);
+
 // Connects the change signal of every input widget of the application
 // (every widget with a readable user property that notifies) to the slot
 // of the dialog, except the button boxes.
