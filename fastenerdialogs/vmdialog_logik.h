@@ -463,7 +463,7 @@ template <class D> void show_vm_typ(D& d, int vm_typ, int d_pos, int l_pos, doub
     } else if (vm_typ >= 11 && vm_typ <= 15) {
         enable_dl();
         d.vm_spax_assy->show();
-        d.vm_spax_assy->ui.gb_unterlegscheibe->setVisible(vm_typ != 12 && !D::LOCHBLECH);
+        d.vm_spax_assy->ui.gb_unterlegscheibe->setVisible(vm_typ != 12);
         if (vm_typ == 15) {
             d.vm_spax_assy->ui.rb_u_gedreht->show();
             d.vm_spax_assy->ui.rb_u_gepresst->show();
@@ -689,10 +689,14 @@ template <class D> int maske2stab(D& d, KARN07_STAB* s, KARN07_BLECH* b)
             u.gb_frei->setChecked(false);
         if constexpr (D::LOCHBLECH) {
             d.vm_ben_sondernagel->setVisible(!verbinder);
-            v.d = u.sb_d->value();
-            v.gewindelaenge = u.sb_lef->value();
-            v.laenge = u.sb_l->value();
-            v.dk = u.sb_dk->value();
+            // The panel's sizes only for a user-defined nail: its shank
+            // field stands at the holes' bound, not at the catalogue size.
+            if (u.gb_frei->isChecked()) {
+                v.d = u.sb_d->value();
+                v.gewindelaenge = u.sb_lef->value();
+                v.laenge = u.sb_l->value();
+                v.dk = u.sb_dk->value();
+            }
             if (verbinder)
                 v.frei_fuk = 600.0;
         } else {

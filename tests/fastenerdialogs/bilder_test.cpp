@@ -3,6 +3,8 @@
 
 #include "dialog_fixture.h"
 
+#include "fastenerdialogs/lochblech_vm_dialog.h"
+
 #include <QPixmap>
 
 namespace {
@@ -46,4 +48,24 @@ TEST_F(Bilder, FastenerDialogForEachKindOfFastener)
         speichern(d, f.datei);
         d.hide();
     }
+}
+
+TEST_F(Bilder, PerforatedPlateDialogWithSomeHolesFilled)
+{
+    if (ordner().isEmpty())
+        GTEST_SKIP() << "KARN07_BILDER not set";
+    blech().form = 3;
+    blech().lochblech_typ = 203; // holes of 11 mm
+    blech().anschlusstyp = 1;
+    KARN07_STAB& s = stab(GURT_LINKS);
+    s.vm.typ = 46;
+    Lochblech_vm_Dialog d;
+    d.setWindowFlags(Qt::Window);
+    d.show_stab(&s, &blech(), 0);
+    d.ui.sb_n_vm->setValue(5);
+    d.set_anzahl_vm();
+    if (d.loch_items.size() > 2)
+        d.loch_items[1]->setSelected(true);
+    speichern(d, "lochblech_teilweise.png");
+    d.hide();
 }
