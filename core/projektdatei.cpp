@@ -383,6 +383,10 @@ bool read_model(Leser& r, KARN07_MODELL& m)
     if (!r.ganze({&b.nkl, &b.anschlusstyp, &b.form, &b.material, &b.guete, &b.anzahl_innenbleche})
         || !r.reelle({&b.t, &b.b, &b.h, &b.einrueck, &b.netzdichte}))
         return false;
+    // At least one inner plate: with none the timber part would be the whole
+    // member, with -1 the split divides by zero.
+    if (b.anzahl_innenbleche < 1)
+        return false;
 
     int n = 0;
     if (!r.ganze({&n}) || n < 0)

@@ -36,10 +36,9 @@ int teil_guete(const KARN07_STAB& s, const KARN07_BLECH& b, int teil)
 
 double teil_dicke(const KARN07_STAB& s, const KARN07_BLECH& b, int teil)
 {
-    int n = b.anzahl_innenbleche;
     switch (b.anschlusstyp) {
     case 0:
-        return teil == 1 ? (s.t - n * b.t) / (n + 1) : b.t;
+        return teil == 1 ? Holz_Teil_Innenbleche(s.t, b.t, b.anzahl_innenbleche) : b.t;
     case 1:
     case 3:
         return teil == 1 ? b.t : s.t;
@@ -52,6 +51,16 @@ double teil_dicke(const KARN07_STAB& s, const KARN07_BLECH& b, int teil)
     }
 }
 
+} // namespace
+
+double Holz_Teil_Innenbleche(double t, double t_blech, int n)
+{
+    if (n < 1)
+        n = 1;
+    return (t - n * t_blech) / (n + 1);
+}
+
+namespace {
 bool gueltiger_stab(int k)
 {
     return k >= 0 && k < ANZAHL_STAEBE;

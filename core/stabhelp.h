@@ -22,6 +22,12 @@ struct VM_ABSTAENDE {
     double werte[2][6] = {};
 };
 
+// The timber beside n inner plates of thickness t_blech: the member of
+// thickness t less the plates, split into n + 1 pieces. The project reader
+// refuses n < 1, so the pieces are never the whole member or a division by
+// zero.
+double Holz_Teil_Innenbleche(double t, double t_blech, int n);
+
 double get_stab_winkel(const KARN07_STAB& stab);
 int is_kind_1_to_4(int code);
 

@@ -29,6 +29,7 @@ FONT = {
     '=': ["00000", "00000", "11111", "00000", "11111", "00000", "00000"],
     '+': ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
     '-': ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    'V': ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
     'S': ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
 }
 
@@ -55,9 +56,16 @@ class Bild:
         self.rect(x0, y0, x0 + t, y1, c)
         self.rect(x1 - t, y0, x1, y1, c)
 
+    def _bereich(self, x0, y0, x1, y1):
+        # Only the pixels of the bounding box can be painted.
+        xs = range(max(0, int(math.floor(x0)) - 1), min(self.w, int(math.ceil(x1)) + 2))
+        ys = range(max(0, int(math.floor(y0)) - 1), min(self.h, int(math.ceil(y1)) + 2))
+        return xs, ys
+
     def disc(self, cx, cy, r, c, inner=-1.0):
-        for y in range(self.h):
-            for x in range(self.w):
+        xs, ys = self._bereich(cx - r, cy - r, cx + r, cy + r)
+        for y in ys:
+            for x in xs:
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
                 if d <= r and d >= inner:
                     self.set(x, y, c)
@@ -65,16 +73,19 @@ class Bild:
     def line(self, x0, y0, x1, y1, c, t=2.0):
         lx, ly = x1 - x0, y1 - y0
         n = lx * lx + ly * ly or 1.0
-        for y in range(self.h):
-            for x in range(self.w):
+        xs, ys = self._bereich(min(x0, x1) - t, min(y0, y1) - t, max(x0, x1) + t, max(y0, y1) + t)
+        for y in ys:
+            for x in xs:
                 px, py = x + 0.5 - x0, y + 0.5 - y0
                 u = max(0.0, min(1.0, (px * lx + py * ly) / n))
                 if math.hypot(px - u * lx, py - u * ly) <= t / 2:
                     self.set(x, y, c)
 
     def poly(self, pts, c):
-        for y in range(self.h):
-            for x in range(self.w):
+        xs, ys = self._bereich(min(p[0] for p in pts), min(p[1] for p in pts), max(p[0] for p in pts),
+                               max(p[1] for p in pts))
+        for y in ys:
+            for x in xs:
                 px, py = x + 0.5, y + 0.5
                 inside = False
                 j = len(pts) - 1

@@ -25,9 +25,8 @@ constexpr int ART_BAUBUCHE_GL75 = 17;
 // between outer plates (less the plates let in flush).
 double dicke_teil_a(const KARN07_STAB& s, const KARN07_BLECH& b)
 {
-    const int n = b.anzahl_innenbleche;
     if (b.anschlusstyp == 0)
-        return (s.t - n * b.t) / (n + 1);
+        return Holz_Teil_Innenbleche(s.t, b.t, b.anzahl_innenbleche);
     if (is_kind_1_to_4(b.anschlusstyp))
         return b.t;
     return -1.0;

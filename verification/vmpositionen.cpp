@@ -190,6 +190,10 @@ int update_stab_geometrie(KARN07_KNOTEN& knoten, KARN07_STAB& stab, double phi)
             gr.anzahl_reihen = std::max(gr.anzahl_reihen, in_spalte);
         }
     }
+    // No fastener inside the area has no end spacing; the start value would
+    // reach the project file as a number its reader refuses.
+    if (gr.positionen.empty())
+        stab.a3_ist = 0.0;
     return 1;
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,20 @@ inline void antworten(const QString& knopf, int nach_ms = 50)
         if (QDialog* d = qobject_cast<QDialog*>(w))
             d->done(0);
     });
+}
+
+// Calls a slot of the window without arguments (most slots are private:
+// only signals reach them).
+inline void rufen(QObject* o, const char* slot)
+{
+    EXPECT_TRUE(QMetaObject::invokeMethod(o, slot, Qt::DirectConnection)) << slot;
+}
+
+inline int speichern(QObject* o)
+{
+    int r = -1;
+    EXPECT_TRUE(QMetaObject::invokeMethod(o, "speichern", Qt::DirectConnection, Q_RETURN_ARG(int, r)));
+    return r;
 }
 
 class Fenster : public testing::Test {

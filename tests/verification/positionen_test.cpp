@@ -79,7 +79,9 @@ TEST(Positionen, PostGridTurnedIntoTheNode)
     r.stab[STIEL].a2 = 2 * (70.0 - a4t);
     update_geometrie(r, nullptr);
     EXPECT_TRUE(r.stab[STIEL].vm_gruppe.positionen.empty());
-    EXPECT_EQ(r.stab[STIEL].a3_ist, 1e300);
+    // No fastener, no end spacing: 0, which the project file can hold (the
+    // start value 1e300 made the saved file unreadable).
+    EXPECT_EQ(r.stab[STIEL].a3_ist, 0.0);
     r.stab[STIEL].a2 = 2 * (70.0 - a4t) - 0.01;
     update_geometrie(r, nullptr);
     EXPECT_EQ(r.stab[STIEL].vm_gruppe.positionen.size(), 6u);

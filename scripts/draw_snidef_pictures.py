@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Draws the sign-convention sketches of the load table.
+
+One picture per member layout that the main window can ask for:
+snidef_Glinks_Grechts.png (chord joint alone) and
+snidef_<chord>[_Stiel][_Dlinks][_Drechts].png with <chord> one of Gges
+(chord through the node), Geins_links and Geins_rechts (chord on one side).
+Each member carries its positive design forces: N along the member away from
+the node (tension positive), V across it, M as a turning arrow.
+
+Usage: python3 scripts/draw_snidef_pictures.py [out-folder ...]
+(default: data/bitmaps/snidef and the example's program data folder)
+"""
+import itertools
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_mainwindow_pictures import Bild  # noqa: E402
+
+W, H = 320, 260
+MX, MY = 160, 170
+HOLZ = (222, 190, 140)
+RAND = (120, 85, 40)
+PFEIL = (200, 30, 30)
+SCHRIFT = (30, 30, 120)
+
+
+def stab(b, winkel, laenge, breite=26):
+    a = math.radians(winkel)
+    ex, ey = math.cos(a), -math.sin(a)
+    nx, ny = -ey, ex
+    x1, y1 = MX + ex * laenge, MY + ey * laenge
+    h = breite / 2
+    b.poly([(MX + nx * h, MY + ny * h), (x1 + nx * h, y1 + ny * h), (x1 - nx * h, y1 - ny * h),
+            (MX - nx * h, MY - ny * h)], HOLZ)
+    return ex, ey, nx, ny, x1, y1
+
+
+def pfeil(b, x0, y0, x1, y1, farbe=PFEIL):
+    b.line(x0, y0, x1, y1, farbe, 2.5)
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1.0
+    ux, uy = dx / n, dy / n
+    b.poly([(x1, y1), (x1 - 9 * ux + 4 * uy, y1 - 9 * uy - 4 * ux), (x1 - 9 * ux - 4 * uy, y1 - 9 * uy + 4 * ux)], farbe)
+
+
+def kraefte(b, winkel, laenge):
+    ex, ey, nx, ny, x1, y1 = stab(b, winkel, laenge)
+    # N away from the node at the member end.
+    pfeil(b, x1 + ex * 4, y1 + ey * 4, x1 + ex * 34, y1 + ey * 34)
+    b.text(int(x1 + ex * 40 - 5), int(y1 + ey * 40 - 7), 'N', SCHRIFT, 2)
+    # V across the member, on its left side.
+    xm, ym = MX + ex * laenge * 0.75, MY + ey * laenge * 0.75
+    pfeil(b, xm - nx * 4, ym - ny * 4, xm - nx * 30, ym - ny * 30)
+    b.text(int(xm - nx * 40 - 5), int(ym - ny * 40 - 7), 'V', SCHRIFT, 2)
+    # M turning counter-clockwise about the member end.
+    cx, cy = x1 - ex * 10, y1 - ey * 10
+    pts = [(cx + 14 * math.cos(math.radians(t)), cy - 14 * math.sin(math.radians(t))) for t in range(200, 340, 10)]
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        b.line(xa, ya, xb, yb, (20, 120, 20), 2)
+    xe, ye = pts[-1]
+    b.disc(xe, ye, 3.5, (20, 120, 20))
+
+
+def bild(gurt, stiel, dlinks, drechts):
+    b = Bild(W, H, (255, 255, 255, 255))
+    if gurt in ('Gges', 'Glinks_Grechts', 'Geins_links'):
+        kraefte(b, 180, 105)
+    if gurt in ('Gges', 'Glinks_Grechts', 'Geins_rechts'):
+        kraefte(b, 0, 105)
+    if stiel:
+        kraefte(b, 90, 100)
+    if dlinks:
+        kraefte(b, 135, 100)
+    if drechts:
+        kraefte(b, 45, 100)
+    b.disc(MX, MY, 5, (0, 0, 0))
+    return b
+
+
+def namen():
+    yield 'snidef_Glinks_Grechts', ('Glinks_Grechts', False, False, False)
+    for gurt in ('Gges', 'Geins_links', 'Geins_rechts'):
+        for st, dl, dr in itertools.product((False, True), repeat=3):
+            if gurt == 'Gges' and not (st or dl or dr):
+                continue
+            name = 'snidef_' + gurt + ('_Stiel' if st else '') + ('_Dlinks' if dl else '') + ('_Drechts' if dr else '')
+            yield name, (gurt, st, dl, dr)
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    ziele = sys.argv[1:] or [os.path.join(root, 'data', 'bitmaps', 'snidef'),
+                             os.path.join(root, 'examples', 'knoten1', 'EXEC', '7r-krn07', 'data', 'snidef')]
+    for name, art in namen():
+        b = bild(*art)
+        for z in ziele:
+            b.png(os.path.join(z, name + '.png'))
+
+
+if __name__ == '__main__':
+    main()
