@@ -110,6 +110,17 @@ public:
         std::sort(eintraege_.begin(), eintraege_.end(), [](const Eintrag& a, const Eintrag& b) {
             return a.zelle != b.zelle ? a.zelle < b.zelle : a.knoten < b.knoten;
         });
+        // Where the cells are not many more than the nodes (the usual
+        // plate), an index of the first entry of every cell replaces the
+        // search for a row's first cell.
+        const double zellen = static_cast<double>(nx_) * static_cast<double>(ny_);
+        if (zellen <= 8.0 * n + 64.0) {
+            erster_.assign(static_cast<size_t>(nx_ * ny_) + 1, 0);
+            for (const Eintrag& e : eintraege_)
+                ++erster_[static_cast<size_t>(e.zelle) + 1];
+            for (size_t z = 1; z < erster_.size(); ++z)
+                erster_[z] += erster_[z - 1];
+        }
     }
 
     template <typename F>
@@ -136,6 +147,17 @@ public:
         if (iy1 - iy0 + 1 > static_cast<long long>(eintraege_.size())) {
             for (const Eintrag& e : eintraege_)
                 f(e.knoten, e.x, e.y);
+            return;
+        }
+        if (!erster_.empty()) {
+            for (long long iy = iy0; iy <= iy1; ++iy) {
+                const int von = erster_[static_cast<size_t>(iy * nx_ + ix0)];
+                const int bis = erster_[static_cast<size_t>(iy * nx_ + ix1) + 1];
+                for (int q = von; q < bis; ++q) {
+                    const Eintrag& e = eintraege_[static_cast<size_t>(q)];
+                    f(e.knoten, e.x, e.y);
+                }
+            }
             return;
         }
         for (long long iy = iy0; iy <= iy1; ++iy) {
@@ -171,6 +193,7 @@ private:
     double rand_ = 0.0;
     long long nx_ = 0, ny_ = 0;
     std::vector<Eintrag> eintraege_;
+    std::vector<int> erster_;
     std::vector<int> rest_;
 };
 
