@@ -15,7 +15,9 @@
 //            with the plate's sigma (FE_Smooth_Area_Values),
 // and each counter share_<phase> gives that phase's time over the median
 // wall time of the whole calculation (share_rest: the rest, i.e. the
-// timber and fastener checks and the result reading).
+// timber and fastener checks and the result reading). cpu_min and
+// cpu_median give the processor time of the whole calculation, the
+// solver process included.
 //
 // Run: build with -DKARN07_BENCH=ON, then bench/calc_bench from anywhere
 // (the example is found through the source folder compiled in).
@@ -29,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +54,21 @@ using Clock = std::chrono::steady_clock;
 double Seconds_Since(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time (user and system) of this process and of its waited-for
+// children (the solver): on a machine shared with other work the wall time
+// measures the neighbours as well.
+double Cpu_Seconds()
+{
+    double sum = 0.0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        sum += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    }
+    return sum;
 }
 
 std::string Source(const std::string& rel)
@@ -184,9 +202,10 @@ double Median(std::vector<double> v)
 void BM_Example_Calculation(benchmark::State& state)
 {
     Environment env;
-    std::vector<double> walls;
+    std::vector<double> walls, cpus;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double cpu = Cpu_Seconds();
         std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
         if (!Read_Example(*m) || !Check_Example(*m)) {
             state.SkipWithError("example not read or not plausible");
@@ -197,6 +216,7 @@ void BM_Example_Calculation(benchmark::State& state)
             return;
         }
         const double s = Seconds_Since(start);
+        cpus.push_back(Cpu_Seconds() - cpu);
         state.SetIterationTime(s);
         walls.push_back(s);
         benchmark::DoNotOptimize(m->max_ausnutzung);
@@ -230,6 +250,8 @@ void BM_Example_Calculation(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(m->knoten.blech.netzknoten.size());
     state.counters["t_wall_min"] = *std::min_element(walls.begin(), walls.end());
     state.counters["t_wall_median"] = wall;
+    state.counters["cpu_min"] = *std::min_element(cpus.begin(), cpus.end());
+    state.counters["cpu_median"] = Median(cpus);
     state.counters["t_plavex"] = plavex;
     state.counters["t_smooth"] = smooth;
     state.counters["share_read"] = read / wall;

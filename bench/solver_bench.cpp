@@ -17,12 +17,15 @@
 // with plavex's envelope solver (timed: assembly of the element matrices,
 // elimination, back substitution and result recovery), then factors and
 // solves the recorded system with Eigen::SimplicialLDLT and AMD ordering
-// (timed: analysis, factorisation and solve). Counters: nodes, equations,
-// envelope entries, largest node bandwidth, nodes paged out, envelope
-// seconds, Eigen seconds, their ratio and the largest difference of the
-// displacements relative to the largest displacement; the paged case gives
-// t_unpaged and paged_ratio (paged over unpaged time) and compares the
-// displacements of both runs (max_rel_diff_unpaged, 0 when bit-identical).
+// (timed: analysis, factorisation and solve; median of three runs).
+// Counters: nodes, equations, envelope entries, largest node bandwidth,
+// nodes paged out, envelope seconds, Eigen seconds and their ratio, in wall
+// time and in processor time of the process (cpu_*, ratio_cpu: on a shared
+// machine the wall time measures the neighbours too), and the largest
+// difference of the displacements relative to the largest displacement;
+// the paged case gives t_unpaged and paged_ratio (paged over unpaged time,
+// paged_ratio_cpu in processor time) and compares the displacements of
+// both runs (max_rel_diff_unpaged, 0 when bit-identical).
 //
 // Run: build with -DKARN07_BENCH=ON, then bench/solver_bench.
 
@@ -42,6 +45,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
@@ -154,6 +158,18 @@ double Seconds_Since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Processor time of the process (user and system, the scratch file's
+// writes included): on a machine shared with other work the wall time
+// measures the neighbours as well, the processor time only the case.
+double Cpu_Seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double last_cpu = 0.0;   // processor seconds of the last Solve_Once
+
 // Reads, numbers and solves the plate; returns the envelope time.
 double Solve_Once(const std::string& dir, System* record)
 {
@@ -172,7 +188,9 @@ double Solve_Once(const std::string& dir, System* record)
     r.context = record;
     Envelope_Set_Recorder(record ? &r : nullptr);
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = Cpu_Seconds();
     const int ok = Assemble_And_Solve();
+    last_cpu = Cpu_Seconds() - cpu;
     const double seconds = Seconds_Since(start);
     Envelope_Set_Recorder(nullptr);
     return ok ? seconds : -1.0;
@@ -227,14 +245,17 @@ void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
         state.SkipWithError("plate not solved");
         return;
     }
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     for (auto _ : state) {
         const double s = Solve_Once(dir, nullptr);
         state.SetIterationTime(s);
         seconds.push_back(s);
+        cpu.push_back(last_cpu);
     }
     std::sort(seconds.begin(), seconds.end());
+    std::sort(cpu.begin(), cpu.end());
     const double envelope_seconds = seconds[seconds.size() / 2];
+    const double envelope_cpu = cpu[cpu.size() / 2];
     const ENVELOPE_STATISTICS stats = Envelope_Statistics();
     const int n = 3 * fem.node_count;
     const std::vector<double> envelope_x = Displacements();
@@ -244,10 +265,20 @@ void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
     Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
     for (size_t i = 0; i < system.load.size(); ++i)
         f[static_cast<Eigen::Index>(i)] = system.load[i];
-    const auto start = std::chrono::steady_clock::now();
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt(k);
-    const Eigen::VectorXd x = ldlt.solve(f);
-    const double eigen_seconds = Seconds_Since(start);
+    // Eigen's median of three runs, as the envelope's of its runs.
+    std::vector<double> eigen_wall, eigen_cpus;
+    Eigen::VectorXd x;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu_start = Cpu_Seconds();
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt(k);
+        x = ldlt.solve(f);
+        eigen_cpus.push_back(Cpu_Seconds() - cpu_start);
+        eigen_wall.push_back(Seconds_Since(start));
+    }
+    std::sort(eigen_wall.begin(), eigen_wall.end());
+    std::sort(eigen_cpus.begin(), eigen_cpus.end());
+    const double eigen_seconds = eigen_wall[1], eigen_cpu = eigen_cpus[1];
     state.counters["nodes"] = fem.node_count;
     state.counters["equations"] = stats.equations;
     state.counters["envelope"] = static_cast<double>(stats.envelope);
@@ -256,6 +287,9 @@ void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
     state.counters["t_envelope"] = envelope_seconds;
     state.counters["t_eigen"] = eigen_seconds;
     state.counters["ratio"] = eigen_seconds > 0.0 ? envelope_seconds / eigen_seconds : 0.0;
+    state.counters["cpu_envelope"] = envelope_cpu;
+    state.counters["cpu_eigen"] = eigen_cpu;
+    state.counters["ratio_cpu"] = eigen_cpu > 0.0 ? envelope_cpu / eigen_cpu : 0.0;
     state.counters["max_rel_diff"] = Relative_Difference(x.data(), envelope_x.data(), n);
 }
 
@@ -297,9 +331,10 @@ void BM_Paged(benchmark::State& state)
     Write_Plate(scratch.dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     setenv(FEM_BUDGET_VARIABLE, "8000000000", 1);
     const double unpaged = Solve_Once(scratch.dir, nullptr);
+    const double unpaged_cpu = last_cpu;
     const std::vector<double> reference = Displacements();
     setenv(FEM_BUDGET_VARIABLE, "100000000", 1);
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     for (auto _ : state) {
         const double s = Solve_Once(scratch.dir, nullptr);
         if (s < 0.0 || unpaged < 0.0) {
@@ -308,9 +343,12 @@ void BM_Paged(benchmark::State& state)
         }
         state.SetIterationTime(s);
         seconds.push_back(s);
+        cpu.push_back(last_cpu);
     }
     std::sort(seconds.begin(), seconds.end());
+    std::sort(cpu.begin(), cpu.end());
     const double paged = seconds[seconds.size() / 2];
+    const double paged_cpu = cpu[cpu.size() / 2];
     const std::vector<double> x = Displacements();
     state.counters["nodes"] = fem.node_count;
     state.counters["envelope"] = static_cast<double>(Envelope_Statistics().envelope);
@@ -318,6 +356,7 @@ void BM_Paged(benchmark::State& state)
     state.counters["t_paged"] = paged;
     state.counters["t_unpaged"] = unpaged;
     state.counters["paged_ratio"] = unpaged > 0.0 ? paged / unpaged : 0.0;
+    state.counters["paged_ratio_cpu"] = unpaged_cpu > 0.0 ? paged_cpu / unpaged_cpu : 0.0;
     state.counters["max_rel_diff_unpaged"] =
         Relative_Difference(reference.data(), x.data(), static_cast<int>(x.size()));
 }
