@@ -234,6 +234,10 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
     // gets its contributions in element and point order, so the sums are
     // those of the full scan to the last bit.
     const Knotenraster raster(xy, n, std::sqrt(r2));
+    // A point visits each node at most once; one spare entry takes the
+    // write of the last node visited when it is not kept.
+    std::vector<int> treffer(static_cast<size_t>(n) + 1);
+    std::vector<double> abstand(static_cast<size_t>(n) + 1);
 
     static const double lambda[3][3] = {
         {2.0 / 3.0, 1.0 / 6.0, 1.0 / 6.0},
@@ -257,16 +261,30 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
             const double py = l[0] * k[1] + l[1] * k[3] + l[2] * k[5];
             for (int j = 0; j < w; ++j)
                 e_wert[j] = l[0] * ecken[j] + l[1] * ecken[w + j] + l[2] * ecken[2 * w + j];
+            // The nodes within the cut-off first, written without a branch
+            // (a node is kept by moving on past it), then their weights.
+            int gefunden = 0;
             raster.besuchen(px, py, h, [&](int i, double x, double y) {
                 const double dx = x - px, dy = y - py;
                 const double d2 = dx * dx + dy * dy;
-                if (d2 > h)
-                    return;
-                const double f = std::exp(a * d2) * norm * gewicht_punkt;
-                for (int j = 0; j < w; ++j)
-                    summe[i * w + j] += f * e_wert[j];
-                gewicht[i] += f;
+                treffer[static_cast<size_t>(gefunden)] = i;
+                abstand[static_cast<size_t>(gefunden)] = d2;
+                gefunden += !(d2 > h);
             });
+            for (int t = 0; t < gefunden; ++t) {
+                const int i = treffer[static_cast<size_t>(t)];
+                const double f = std::exp(a * abstand[static_cast<size_t>(t)]) * norm * gewicht_punkt;
+                if (w == 3) { // the plate check's three stresses, spelled out
+                    double* z = summe + 3 * i;
+                    z[0] += f * e_wert[0];
+                    z[1] += f * e_wert[1];
+                    z[2] += f * e_wert[2];
+                } else {
+                    for (int j = 0; j < w; ++j)
+                        summe[i * w + j] += f * e_wert[j];
+                }
+                gewicht[i] += f;
+            }
         }
     }
     normieren(summe, gewicht, n, w);
