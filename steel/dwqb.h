@@ -26,8 +26,7 @@ enum {
     DWQB_LOOP_LINE = 12,        // a wall line whose two ends are the same node
     DWQB_SINGULAR_CELLS = 13,   // the system of the closed cells is singular
     DWQB_COUNT_MISMATCH = 14,   // counts of the topology or of the tables disagree
-    DWQB_SHEAR_CHAIN = 15,      // a wall line could not be placed in a shear chain
-    DWQB_NO_OUTLINE = 16        // the outline analysis is not available
+    DWQB_SHEAR_CHAIN = 15       // a wall line could not be placed in a shear chain
 };
 
 constexpr int DWQB_MAX_NODE_LINES = 100;   // lines sorted around one node
@@ -579,5 +578,58 @@ inline int Flow_Index(int a, int i, int j)
 
 int Fill_Stress_Tables();
 int Store_Plate_Data();
+
+// ---------------------------------------------------------------------------
+// Wall outlines with fillets.
+void _Set_Line_Outlines();
+void _Line_Outline(const Wall_Node* node, Wall_Line* l, int code_l, Outline_Segment* l1,
+                   Outline_Segment* l2, Wall_Line* r, int code_r, Outline_Segment* r1,
+                   Outline_Segment* r2);
+void Outline_Segment_Point(double u, const Outline_Segment* s, double* y, double* z);
+int Walk_Outline_Segment(const Outline_Segment* s, int n, Chord_Callback callback, void* user);
+// Length of a segment along n chords (a straight segment is its chord).
+double Outline_Segment_Length(const Outline_Segment* s, int n);
+int Walk_Line_Outline_Clipped(const Wall_Line* line, double x, Chord_Callback callback, void* user);
+void Wall_Point(const Wall_Line* line, double xi, double b, double* y, double* z);
+int Section_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
+
+// ---------------------------------------------------------------------------
+// Elastic values, principal axes and shear centre of the outline results.
+struct Section_Visitor {
+    int (*section_before)(Section_Result* section, void* a) = nullptr;
+    int (*part_before)(Section_Result* part, void* b) = nullptr;
+    int (*line)(Wall_Line* line, int kind, void* c) = nullptr;
+    int (*shear_line)(Shear_Line* entry, void* d) = nullptr;
+    int (*part_after)(Section_Result* part, void* b) = nullptr;
+    int (*section_after)(Section_Result* section, void* a) = nullptr;
+    void* a = nullptr;
+    void* b = nullptr;
+    void* c = nullptr;
+    void* d = nullptr;
+};
+
+extern Outline_Section_Values dwqb_outline_values;
+extern Centre_Line_Section_Values dwqb_centre_line_values;
+extern Shear_Centre_Values dwqb_shear_centre_values;
+
+void Visit_Section(const Section_Visitor* v);
+void Calc_Outline_Section_Values(const Section_Result* tree, const double* values,
+                                 Outline_Section_Values* out);
+void Calc_Shear_Centre(const double* values, Shear_Centre_Values* out);
+
+// ---------------------------------------------------------------------------
+// Outline analysis: shear flows, sectorial coordinates, the result buffer.
+int Calc_Shear_Flows();
+// Open-wall torsion constant of a result record: the one refined at the
+// fillets and joints (entry 47) where it was computed, else entry 45.
+double Open_Torsion_Constant(const double* values);
+int Line_Torsion_Constant(const Wall_Line* line, double* result);
+void Line_Integrand(double out[11], int type, const Wall_Line* line, double xi);
+double Line_Sectorial_Coordinate(const Wall_Line* line, double xi);
+int Line_Warping_Values(const Wall_Line* line, int pole_type, double out[5], double xi,
+                        double pole_y, double pole_z, int normalised);
+int Calc_Warping_Integrals();
+int Calc_Warping_Shear();
+int _Outline_Analysis();
 
 #endif

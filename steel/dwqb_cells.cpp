@@ -327,10 +327,10 @@ int Shift_Line_Warping(Shear_Line* entry, const Warping_Shift* shift)
     r->omega_end -= a;
     r->pole_y = shift->ref_y;
     r->pole_z = shift->ref_z;
-    // warping[] = integrals of omega, omega y, omega z, omega^2, omega y^2,
-    // omega y z, omega z^2; the area moments are the line's value block.
-    double* w = r->warping;
-    const double* v = r->values;
+    // Entries 28-34: integrals of omega, omega y, omega z, omega^2, omega y^2,
+    // omega y z, omega z^2 over t ds; 18-23 the line's centre-line moments.
+    double* w = r->values + 28;
+    const double* v = r->values + 18;
     w[3] += a * (a * v[0] - 2 * w[0]);
     w[0] -= a * v[0];
     w[1] -= a * v[1];
@@ -338,6 +338,8 @@ int Shift_Line_Warping(Shear_Line* entry, const Warping_Shift* shift)
     w[4] -= a * v[3];
     w[5] -= a * v[4];
     w[6] -= a * v[5];
+    for (int i = 0; i < 7; ++i)
+        r->warping[i] = w[i];
     return 1;
 }
 
@@ -369,7 +371,7 @@ int Line_Shear_Point_Values(const Line_Result* r, int angle_mode, Shear_Point_Va
         o[2] *= o[4];
     }
     const Section_Result* root = dwqb_section_result;
-    const double it = root ? root->values[45] + root->values[46] : 0;
+    const double it = root ? Open_Torsion_Constant(root->values) + root->values[46] : 0;
     if (it > 0) {
         if (as_stress)
             o[3] = h / it;

@@ -309,7 +309,7 @@ int Fill_Section_Summary(Section_Summary* s, const Section_Result* root,
     f(69) = std::fabs(quotient(sc->i_w, sc->omega_min));
     f(70) = std::fabs(quotient(sc->i_w, sc->omega_max));
     f(71) = std::fmin(f(69), f(70));
-    f(73) = rv[45];
+    f(73) = Open_Torsion_Constant(rv);
     f(74) = rv[46];
     f(72) = f(73) + f(74);
     f(75) = rv[41];

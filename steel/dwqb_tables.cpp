@@ -136,3 +136,102 @@ int Store_Plate_Data()
     }
     return 0;
 }
+
+namespace {
+
+// Point of a face at the wall coordinate m, from the segments that form it.
+void Face_Point(const Wall_Line* l, const int order[3], bool by_start, double m, double* y, double* z)
+{
+    const Outline_Segment* o = l->outline;
+    const Outline_Segment* s = &o[order[2]];
+    for (int k = 0; k < 2; ++k) {
+        const Outline_Segment& c = o[order[k]];
+        const double limit = by_start ? c.xi1 : c.xi2;
+        if (Segment_Usable(c) && m <= limit) {
+            s = &c;
+            break;
+        }
+    }
+    const double lo = std::fmin(s->xi1, s->xi2), hi = std::fmax(s->xi1, s->xi2);
+    const double mm = std::fmax(lo, std::fmin(hi, m));
+    const double u = s->xi2 != s->xi1 ? (2 * mm - (s->xi1 + s->xi2)) / (s->xi2 - s->xi1) : 0;
+    Outline_Segment_Point(u, s, y, z);
+}
+
+}   // namespace
+
+int _Fill_Outline_Stress_Tables()
+{
+    DWQB_STRESS_TABLES& t = dwqb_tables;
+    const Section_Model_State& m = dwqb_model;
+    Outline_Section_Values* kept = current_outline_values;
+    current_outline_values = &dwqb_transfer_values;
+    const bool given_it = (section_flags & DWQB_FLAG_GIVEN_IT) && dwqb_given.i_t > 0;
+    const bool given_iw = (section_flags & DWQB_FLAG_GIVEN_IW) && dwqb_given.i_w > 0;
+    int result = 0;
+    for (int i = 0; i < m.n_export_lines; ++i) {
+        Wall_Line* l = Find_Wall_Line(m.export_line_number[i]);
+        if (!l) {
+            result = 10;
+            break;
+        }
+        const Outline_Segment* o = l->outline;
+        const bool normal = !(l->result && l->result->kind == 2);
+        const double c0 = o[0].xi1, c1 = o[4].xi2;
+        const double p0 = o[8].xi2, p1 = o[6].xi1;   // face +1
+        const double n0 = o[1].xi1, n1 = o[3].xi2;   // face -1
+        static const int face_pos[3] = {8, 7, 6}, face_neg[3] = {1, 2, 3};
+        for (int j = 0; j < DWQB_TABLE_POINTS; ++j) {
+            const double f = j / 10.0;
+            const double xi = c0 + f * (c1 - c0);
+            double py[3], pz[3];
+            Line_Point(xi, 0, &l->geometry, &py[0], &pz[0]);
+            Face_Point(l, face_pos, true, p0 + f * (p1 - p0), &py[1], &pz[1]);
+            Face_Point(l, face_neg, false, n0 + f * (n1 - n0), &py[2], &pz[2]);
+
+            Shear_Point_Values flow = {}, stress = {};
+            Line_Shear_Point_Values(l->result, 1, &flow, xi, 0, 0);
+            Line_Shear_Point_Values(l->result, 1, &stress, xi, 0, 1);
+            t.slot[4][Flow_Index(0, i, j)] = flow.value[0];
+            t.slot[4][Flow_Index(1, i, j)] = flow.value[1];
+            if (j == 0)
+                t.line_torsion_flow[i] = flow.value[2];
+            const double thickness = ((1 - xi) * l->t_a + (1 + xi) * l->t_b) / 2;
+            const double d = given_it ? thickness / dwqb_given.i_t : stress.value[3];
+
+            double w[5], wn[5];
+            Line_Warping_Values(l, 2, w, xi, 0, 0, 0);
+            Line_Warping_Values(l, 2, wn, xi, 0, 0, 1);
+            t.slot[4][Flow_Index(2, i, j)] = w[3];
+            if (j == 0) {
+                l->omega_a = w[0];
+                t.line_omega_a[i] = w[0];
+            }
+            if (j == 10) {
+                l->omega_b = w[0];
+                t.line_omega_b[i] = w[0];
+            }
+            const double b = given_iw ? w[0] / dwqb_given.i_w : wn[0];
+            for (int k = 0; k < 3; ++k) {
+                const int x = Table_Index(i, j, k);
+                t.slot[0][x] = py[k];
+                t.slot[1][x] = pz[k];
+                double fac[3] = {0, 0, 0};
+                if (normal)
+                    Unit_Stress_Factors(fac, py[k], pz[k]);
+                t.slot[5][x] = fac[0];
+                t.slot[6][x] = fac[1];
+                t.slot[7][x] = fac[2];
+                t.slot[2][x] = w[0];
+                t.slot[3][x] = w[4] != 0 ? 1 / w[4] : 0;
+                t.slot[8][x] = b;
+                t.slot[9][x] = stress.value[0];
+                t.slot[10][x] = stress.value[1];
+                t.slot[11][x] = stress.value[2] + (k == 0 ? 0 : k == 1 ? -d : d);
+                t.slot[12][x] = wn[3];
+            }
+        }
+    }
+    current_outline_values = kept;
+    return result;
+}

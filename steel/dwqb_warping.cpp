@@ -269,6 +269,8 @@ void _Calc_Part_Warping(Section_Result* part)
             progress = true;
         }
     }
+    for (int k = 0; k < count; ++k)
+        e[k].flags &= ~done;   // the done mark is only for this pass
     if (fitted != count)
         Section_Message("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", fitted, count);
 }
