@@ -154,6 +154,19 @@ const double* Blechfem_Werte(const KARN07_BLECH& b, int k, int lc, int n)
     return w.data();
 }
 
+bool Blechfem_Element_Pixel(const KARN07_BLECH& b, const FEM_NETZELEMENT& e, const BLECHFEM_TRANSFORM& t,
+                            QPoint q[3])
+{
+    int k[3];
+    if (!Blechfem_Element_Knoten(b, e, k))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const FEM_NETZKNOTEN& n = b.netzknoten[static_cast<size_t>(k[i])];
+        q[i] = t.pixel(n.x, n.y);
+    }
+    return true;
+}
+
 void Blechfem_Hintergrund(QPainter& p, int w, int h)
 {
     p.fillRect(0, 0, w, h, Qt::white);
@@ -212,6 +225,21 @@ BlechFem::BlechFem(QLabel* min, QLabel* max, QLabel* einheit, QLabel* skala)
     : QWidget(nullptr), lbl_min(min), lbl_max(max), lbl_einheit(einheit), lbl_skala(skala)
 {
     karn07_init_resources();
+}
+
+bool BlechFem::einrichten(QPainter& p, const double* box, BLECHFEM_TRANSFORM* t)
+{
+    Blechfem_Hintergrund(p, width(), height());
+    if (karn07_data.knoten.blech.fem_flaechen.empty())
+        return false;
+    if (!Blechfem_Einpassen(width(), height(), box, t))
+        return false;
+    massstab = t->massstab;
+    x_mitte = t->x_mitte;
+    y_mitte = t->y_mitte;
+    px_mitte = t->px_mitte;
+    py_mitte = t->py_mitte;
+    return true;
 }
 
 void BlechFem::paintEvent(QPaintEvent*)
@@ -330,18 +358,10 @@ void BlechFem::set_modus(blechfem_modus typ, int lastfall, int ergebnis)
 void BlechFem::Draw_System()
 {
     QPainter p(this);
-    Blechfem_Hintergrund(p, width(), height());
     const KARN07_BLECH& b = karn07_data.knoten.blech;
-    if (b.fem_flaechen.empty())
-        return;
     BLECHFEM_TRANSFORM t;
-    if (!Blechfem_Einpassen(width(), height(), b.modell_bereich, &t))
+    if (!einrichten(p, b.modell_bereich, &t))
         return;
-    massstab = t.massstab;
-    x_mitte = t.x_mitte;
-    y_mitte = t.y_mitte;
-    px_mitte = t.px_mitte;
-    py_mitte = t.py_mitte;
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     const QPen schwarz(Qt::black, NETZ_STIFT);
@@ -410,18 +430,10 @@ void BlechFem::Draw_System()
 void BlechFem::Draw_Defplo_Membrane()
 {
     QPainter p(this);
-    Blechfem_Hintergrund(p, width(), height());
     const KARN07_BLECH& b = karn07_data.knoten.blech;
-    if (b.fem_flaechen.empty())
-        return;
     BLECHFEM_TRANSFORM t;
-    if (!Blechfem_Einpassen(width(), height(), b.raster_bereich, &t))
+    if (!einrichten(p, b.raster_bereich, &t))
         return;
-    massstab = t.massstab;
-    x_mitte = t.x_mitte;
-    y_mitte = t.y_mitte;
-    px_mitte = t.px_mitte;
-    py_mitte = t.py_mitte;
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     const int lc = b.fem_lastfall;
@@ -439,12 +451,9 @@ void BlechFem::Draw_Defplo_Membrane()
     const double f = verformt ? diagonale / (VERFORMUNG_TEIL * u_max) : 0.0;
 
     for (const FEM_NETZELEMENT& e : b.netzelemente) {
-        int k[3];
-        if (!Blechfem_Element_Knoten(b, e, k))
-            continue;
         QPoint q[3];
-        for (int i = 0; i < 3; ++i)
-            q[i] = t.pixel(b.netzknoten[static_cast<size_t>(k[i])].x, b.netzknoten[static_cast<size_t>(k[i])].y);
+        if (!Blechfem_Element_Pixel(b, e, t, q))
+            continue;
         p.fillPath(Pfad(Dreieck(q[0], q[1], q[2])), VERFORMUNG_FLAECHE);
     }
 
@@ -515,18 +524,10 @@ void BlechFem::Draw_Defplo_Membrane()
 void BlechFem::Draw_Vecplo()
 {
     QPainter p(this);
-    Blechfem_Hintergrund(p, width(), height());
     const KARN07_BLECH& b = karn07_data.knoten.blech;
-    if (b.fem_flaechen.empty())
-        return;
     BLECHFEM_TRANSFORM t;
-    if (!Blechfem_Einpassen(width(), height(), b.raster_bereich, &t))
+    if (!einrichten(p, b.raster_bereich, &t))
         return;
-    massstab = t.massstab;
-    x_mitte = t.x_mitte;
-    y_mitte = t.y_mitte;
-    px_mitte = t.px_mitte;
-    py_mitte = t.py_mitte;
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     const int lc = b.fem_lastfall;
@@ -535,12 +536,9 @@ void BlechFem::Draw_Vecplo()
         return;
     }
     for (const FEM_NETZELEMENT& e : b.netzelemente) {
-        int k[3];
-        if (!Blechfem_Element_Knoten(b, e, k))
-            continue;
         QPoint q[3];
-        for (int i = 0; i < 3; ++i)
-            q[i] = t.pixel(b.netzknoten[static_cast<size_t>(k[i])].x, b.netzknoten[static_cast<size_t>(k[i])].y);
+        if (!Blechfem_Element_Pixel(b, e, t, q))
+            continue;
         p.fillPath(Pfad(Dreieck(q[0], q[1], q[2])), Qt::black);
     }
 

@@ -12,6 +12,8 @@
 
 class QLabel;
 class QPaintEvent;
+class QPainter;
+struct BLECHFEM_TRANSFORM;
 
 // Display modes, the item data of the main window's mode combo. Any other
 // value is drawn as the mesh.
@@ -55,6 +57,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Background and fitting of every drawing: false when the drawing ends
+    // with the background (no areas, nothing to fit).
+    bool einrichten(QPainter& p, const double* box, BLECHFEM_TRANSFORM* t);
 };
 
 // The rainbow table of the plate contours: colour i for x = i / 100, dark

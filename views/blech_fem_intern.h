@@ -57,6 +57,10 @@ bool Blechfem_Randkante(const FEM_NETZKNOTEN& a, const FEM_NETZKNOTEN& b);
 // The three node indices of an element when all lie in the mesh.
 bool Blechfem_Element_Knoten(const KARN07_BLECH& b, const FEM_NETZELEMENT& e, int k[3]);
 
+// The pixels of an element's three nodes when all lie in the mesh.
+bool Blechfem_Element_Pixel(const KARN07_BLECH& b, const FEM_NETZELEMENT& e, const BLECHFEM_TRANSFORM& t,
+                            QPoint q[3]);
+
 // The value vector of node k in load case lc when it holds at least n values,
 // else null.
 const double* Blechfem_Werte(const KARN07_BLECH& b, int k, int lc, int n);

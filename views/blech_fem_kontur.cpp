@@ -337,18 +337,10 @@ void BlechFem::Draw_Contours(int auto_scale_, double Min_, double Max_)
 {
     QPainter p(this);
     p.setRenderHints(QPainter::SmoothPixmapTransform);
-    Blechfem_Hintergrund(p, width(), height());
     const KARN07_BLECH& b = karn07_data.knoten.blech;
-    if (b.fem_flaechen.empty())
-        return;
     BLECHFEM_TRANSFORM t;
-    if (!Blechfem_Einpassen(width(), height(), b.raster_bereich, &t))
+    if (!einrichten(p, b.raster_bereich, &t))
         return;
-    massstab = t.massstab;
-    x_mitte = t.x_mitte;
-    y_mitte = t.y_mitte;
-    px_mitte = t.px_mitte;
-    py_mitte = t.py_mitte;
 
     const int lc = b.fem_lastfall, e = b.fem_ergebnis;
     if (auto_scale_) {
