@@ -23,7 +23,7 @@ endfunction()
 # One GoogleTest executable per tested folder; every test carries the folder's
 # label so that "ctest -L core" runs the tests of core.
 function(karn07_tests folder)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "ASAN_OPTIONS_APPEND" "LIBS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
     return()
@@ -34,9 +34,17 @@ function(karn07_tests folder)
   target_compile_definitions(${_exe} PRIVATE
       KARN07_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
       KARN07_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # ASAN_OPTIONS_APPEND adds sanitizer options for this folder's tests to
+  # those of the run (later options win). The discovered tests split every
+  # property value at its semicolons, so each property holds one entry.
+  set(_more)
+  if(T_ASAN_OPTIONS_APPEND)
+    set(_more ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::${T_ASAN_OPTIONS_APPEND}")
+  endif()
   gtest_discover_tests(${_exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES LABELS ${folder}
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_NUMERIC=C")
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 ${_more})
 endfunction()
