@@ -4,6 +4,7 @@
 #include "verification/femlauf.h"
 
 #include "annex/nad.h"
+#include "core/message.h"
 #include "core/startup.h"
 #include "verification/femlesen_intern.h"
 #include "verification/fesmooth.h"
@@ -191,6 +192,34 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
             EXPECT_EQ(m.knoten.blech.fem_ergebnisse.size(), 2u);
         }
     }
+}
+
+// A plate model that fails its validation is not solved: the solver would
+// only compute a wrong plate. A rectangular plate of no width has no
+// area, which the validation of the model file refuses.
+TEST_F(FemLauf, ModelThatFailsValidationIsNotSolved)
+{
+    setenv(FEM_LAUFZEIT_VARIABLE, "120", 1);
+    KARN07_MODELL m = beispiel_modell();
+    m.knoten.blech.form = 0;
+    m.knoten.blech.b = 0.0;
+    m.knoten.blech.h = 300.0;
+    Check_Nachweise_Modell(m, nullptr);
+    m.max_ausnutzung = 0.2;
+    m.knoten.blech.fem_ergebnisse.resize(1);
+    Set_Message_Mode(3);
+    EXPECT_EQ(Nachweis_Blech(m, 1), FEM_MODELL_UNGUELTIG);
+    Set_Message_Mode(0);
+    EXPECT_EQ(m.fem_fehler, FEM_MODELL_UNGUELTIG);
+    EXPECT_GE(m.max_ausnutzung, FEM_FEHLER_AUSNUTZUNG);
+    EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
+    // The model was written and read back ("Kapitel AREAS: Eine Fläche
+    // ist kleiner als 0.005 m²"); the stand-in solver, which would have
+    // succeeded, never ran: it would have left its mesh beside the model.
+    struct stat st;
+    EXPECT_EQ(stat((std::string(fem_base) + ".inp").c_str(), &st), 0);
+    EXPECT_NE(stat((std::string(fem_base) + ".net").c_str(), &st), 0);
+    EXPECT_STRNE(Fem_Fehler_Text(FEM_MODELL_UNGUELTIG), "");
 }
 
 TEST_F(FemLauf, DriverListsThePlateOnlyAfterASuccessfulRun)
