@@ -334,3 +334,28 @@ TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
 }
 
 } // namespace
+
+// The document writer of the preview and print actions (the slot
+// Calculate_Print_Results of the model object, on the document named by
+// list_file) on the freshly read example, with no check run before: it
+// distributes the member forces itself, so the fastener tables carry the
+// forces and the summary the governing utilisation. Worked out above:
+// U = 14 000 / 17 133.01 = 0.8171 for the left diagonal in combination 1;
+// the left chord's bolts carry N/4 = 8.854 / 4 = 2.21 kN each, F_v,Rd =
+// 11.6587 kN.
+TEST_F(BerichtBeispielFem, PreviewDocumentOfAFreshlyReadNode)
+{
+    static_cast<KARN07_MODELL&>(karn07_data) = *m;
+    karn07_data.nw_blech = 0; // the plate's own test is the one above
+    karn07_data.ergebnisse_gueltig = 0;
+    Copy_String_Bounded(list_file, dokument.c_str(), DATEINAME_MAX);
+    EXPECT_EQ(karn07_data.Calculate_Print_Results(0), 0);
+    list_file[0] = 0;
+    const std::string doc = Lies(dokument);
+    EXPECT_NE(doc.find("= 0.817 \xF3 1 \x88 "), std::string::npos);
+    EXPECT_NE(doc.find("\xCEHok."), std::string::npos);
+    EXPECT_NE(doc.find("    2.21"), std::string::npos);
+    EXPECT_NE(doc.find("11.6587"), std::string::npos);
+    EXPECT_EQ(doc.find("U\xCE\\max\xCEr = 0.00 "), std::string::npos);
+    static_cast<KARN07_MODELL&>(karn07_data) = KARN07_MODELL();
+}
