@@ -632,4 +632,55 @@ int Calc_Warping_Integrals();
 int Calc_Warping_Shear();
 int _Outline_Analysis();
 
+// ---------------------------------------------------------------------------
+// Queries on an analysed outline section. Frames: 0 section coordinates,
+// 1 relative to the centroid, 2 relative to the shear centre; angle codes:
+// 0 from the y axis, 1 from the first principal axis.
+struct Stress_Point {
+    int flags = 0;   // 1 no normal stresses, 2 no shear stresses, 4 no warping terms
+    int line = 0;
+    double y = 0, z = 0;
+    double xi = 0, off = 0;
+    int frame = 0, angle_code = 0, pole_frame = 0;
+    double e_y = 0, e_z = 0;
+    double angle = 0;
+    double pole_y = 0, pole_z = 0;
+    double ref_y = 0, ref_z = 0;
+    double pol_y = 0, pol_z = 0;
+    double t = 0, inv_t = 0;
+    double omega = 0;
+    double c_n = 0, c_m1 = 0, c_m2 = 0;
+    double c_v1 = 0, c_v2 = 0, c_t = 0;
+    double c_b = 0;
+    double c_tw = 0;
+};
+
+struct Section_Forces {
+    double n, m1, m2, v1, v2, t, b, tw;
+};
+
+int Convert_Point(int frame, double y, double z, double* out_y, double* out_z);
+int Convert_Angle(int code, double angle, double* out);
+int Line_Shear_Flow_Values(const Wall_Line* line, double xi, int angle_code, double angle, double out[5]);
+int Line_Shear_Stress_Values(const Wall_Line* line, double xi, int angle_code, double angle, double out[5]);
+int Line_Warping_Values_At(const Wall_Line* line, double xi, int pole_frame, double pole_y, double pole_z,
+                           double out[5]);
+int Line_Normalised_Warping_At(const Wall_Line* line, double xi, double out[5]);
+void Shear_Flow_Extremes(int angle_code, double angle, int n, double min[5], double max[5]);
+void Shear_Stress_Extremes(int angle_code, double angle, int n, double min[5], double max[5]);
+void Warping_Value_Extremes(int pole_frame, double pole_y, double pole_z, int n, double min[5], double max[5]);
+void Normalised_Warping_Extremes(int pole_frame, double pole_y, double pole_z, int n, double min[5],
+                                 double max[5]);
+int Point_Normal_Stress_Coefficients(double y, double z, int frame, double e_y, double e_z, int angle_code,
+                                     double angle, double out[3]);
+void Outline_Stress_Extremes(int frame, double e_y, double e_z, int angle_code, double angle, double min[3],
+                             double max[3]);
+int Calc_Stress_Point(int line_number, double y, double z, int flags, int frame, double e_y, double e_z,
+                      int angle_code, double angle, int pole_frame, double pole_y, double pole_z,
+                      Stress_Point* out);
+int Stress_Point_Stresses(const Stress_Point* point, const Section_Forces* forces, double out[3]);
+int Get_Section_Summary(Section_Summary* summary);
+int Find_Shear_Line_Code(int line_number, int* direction);
+int Get_Cell_Count(const Section_Result* record);
+
 #endif

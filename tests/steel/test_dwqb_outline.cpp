@@ -442,4 +442,58 @@ TEST_F(Outline, StressTablesOnTheOutline)
     EXPECT_NEAR(t.slot[1][Table_Index(0, 2, 2)], 9.15, 1e-9);
 }
 
+TEST_F(Outline, WallOfKindOneCountsOnlyOnTheCentreLine)
+{
+    // A flat bar 10 x 1 with a stiffener line of kind 1 (10 x 1 as well).
+    Add_Wall_Node(1, 0, 0);
+    Add_Wall_Node(2, 10, 0);
+    Add_Wall_Node(3, 10, 10);
+    Add_Wall_Node(4, 0, 10);
+    Add_Wall_Line(1, 1, 2, 1);
+    const double data[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    Add_Wall_Line_Data(2, 1, 2, 3, data);
+    Add_Wall_Line(3, 3, 4, 1);
+    Run_Outline();
+    const Section_Result* part = static_cast<const Section_Result*>(dwqb_section_result->children[0]);
+    EXPECT_EQ(Find_Wall_Line(2)->result->kind, 2);
+    // Outline area of the two ordinary walls only: 2 * 10 * 1; the centre
+    // lines of all three: 30.
+    EXPECT_NEAR(part->values[0], 20, 1e-9);
+    EXPECT_NEAR(part->values[18], 30, 1e-9);
+    EXPECT_NEAR(part->values[12], -0.5, 1e-9);   // extents of the ordinary walls
+    EXPECT_NEAR(part->values[13], 10.5, 1e-9);
+    EXPECT_NEAR(dwqb_values.area, 20, 1e-9);
+    // The stiffener is no plate element.
+    EXPECT_EQ(Find_Wall_Line(2)->plate_support, -2);
+}
+
+TEST(Sectorial, CoordinateAlongStraightWallsAndArcs)
+{
+    Reset_Section_Model();
+    Add_Wall_Node(1, -4, -3);
+    Add_Wall_Node(2, 8, 6);
+    Add_Wall_Node(3, 5, 0);
+    Add_Wall_Node(4, -5, 0);
+    // A straight wall through the origin sweeps no area: omega stays.
+    Wall_Line* s = Add_Wall_Line(1, 1, 2, 1);
+    // A half circle of radius 5 about the origin from (5, 0) to (-5, 0); the
+    // rise lies left of A->B, so it runs clockwise over (0, -5).
+    const double arc[9] = {1, 1, 5, 0, 0, 0, 0, 0, 0};
+    Wall_Line* a = Add_Wall_Line_Data(2, 0, 3, 4, arc);
+    Line_Result rs, ra;
+    rs.line = s;
+    ra.line = a;
+    rs.omega_start = ra.omega_start = 2;
+    s->result = &rs;
+    a->result = &ra;
+    for (double xi : {-1.0, -0.3, 0.5, 1.0}) {
+        EXPECT_NEAR(Line_Sectorial_Coordinate(s, xi), 2, 1e-12) << xi;
+        // omega = omega_start - (xi + 1) half_angle radius^2 (the chord term
+        // vanishes about the centre), falling by 25 pi over the clockwise arc.
+        EXPECT_NEAR(Line_Sectorial_Coordinate(a, xi), 2 - (xi + 1) * (std::acos(-1.0) / 2) * 25, 1e-9) << xi;
+    }
+    s->result = a->result = nullptr;
+    Reset_Section_Model();
+}
+
 }   // namespace
