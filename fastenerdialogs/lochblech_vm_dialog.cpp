@@ -392,14 +392,12 @@ void Lochblech_vm_Dialog::show_helpview()
 
 void Lochblech_vm_Dialog::shrink()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    resize(0, 0);
+    vm_logik::shrink(*this);
 }
 
 void Lochblech_vm_Dialog::set_vm_enabled(bool an)
 {
-    ui.gb_vm->setEnabled(an);
-    ui.gb_vm_options->setEnabled(an);
+    vm_logik::set_vm_enabled(*this, an);
 }
 
 // ---------------------------------------------------------------------------

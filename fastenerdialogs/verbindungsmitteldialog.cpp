@@ -295,14 +295,12 @@ void VerbindungsmittelDialog::show_helpview()
 
 void VerbindungsmittelDialog::shrink()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    resize(0, 0);
+    vm_logik::shrink(*this);
 }
 
 void VerbindungsmittelDialog::set_vm_enabled(bool an)
 {
-    ui.gb_vm->setEnabled(an);
-    ui.gb_vm_options->setEnabled(an);
+    vm_logik::set_vm_enabled(*this, an);
 }
 
 void VerbindungsmittelDialog::set_a3_enabled(bool an)

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QPushButton>
@@ -992,6 +993,20 @@ template <class D> void einrichten(D& d)
     ok->setIcon(QIcon(QStringLiteral(":/buttonbox/images/varn_ok.ico")));
     abbr->setIcon(QIcon(QStringLiteral(":/buttonbox/images/varn_abbruch.ico")));
     hilfe->setIcon(QIcon(QStringLiteral(":/buttonbox/images/varn_hilfe.ico")));
+}
+
+// Lets pending events other than input run, then takes the minimum size.
+template <class D> void shrink(D& d)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    d.resize(0, 0);
+}
+
+// The fastener choice (its two group boxes), for the main window.
+template <class D> void set_vm_enabled(D& d, bool an)
+{
+    d.ui.gb_vm->setEnabled(an);
+    d.ui.gb_vm_options->setEnabled(an);
 }
 
 } // namespace vm_logik

@@ -11,6 +11,8 @@
 #include "platform/varnwin.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +40,13 @@ inline QApplication* Application()
         return new QApplication(argc, argv);
     }();
     return app;
+}
+
+// Whether entry i of a combo box can be chosen.
+inline bool eintrag_an(QComboBox* c, int i)
+{
+    auto* m = qobject_cast<QStandardItemModel*>(c->model());
+    return m && m->item(i) && m->item(i)->isEnabled();
 }
 
 // The one model with its defaults: the dialogs work on it (the fastener

@@ -14,15 +14,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
-namespace {
-
-bool eintrag_an(QComboBox* c, int i)
-{
-    auto* m = qobject_cast<QStandardItemModel*>(c->model());
-    return m && m->item(i) && m->item(i)->isEnabled();
-}
-
-} // namespace
 
 class Lochblech : public DialogTest {
 protected:

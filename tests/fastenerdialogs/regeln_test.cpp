@@ -9,15 +9,6 @@
 
 #include <QStandardItemModel>
 
-namespace {
-
-bool eintrag_an(QComboBox* c, int i)
-{
-    auto* m = qobject_cast<QStandardItemModel*>(c->model());
-    return m && m->item(i) && m->item(i)->isEnabled();
-}
-
-} // namespace
 
 class Regeln : public DialogTest {
 protected:
