@@ -901,6 +901,9 @@ template <class D> void einrichten(D& d)
     // Head, thread and tip of the user-defined screws; the position is the
     // stored index.
     fill_schrauben_namen(d.vm_ben_assy->ui, d.vm_ben_spax->ui, d.font());
+    // The name field of the product record holds 26 characters.
+    d.vm_ben_assy->ui.le_ben_name->setMaxLength(SCHRAUBE_NAME_LEN);
+    d.vm_ben_spax->ui.le_ben_name->setMaxLength(SCHRAUBE_NAME_LEN);
 
     ec5_params = Get_EC5_Parameters();
     ui.cb_vorgebohrt_12_8_1_8->setText(QStringLiteral("vorgebohrt mit d ≤ dKern\n")

@@ -222,6 +222,8 @@ TEST_F(Eingabe, ProductNameFillsTheTwentySixCharacterField)
     KARN07_STAB& s = stab(STIEL);
     VerbindungsmittelDialog d;
     lade(d, s, 43);
+    EXPECT_EQ(d.vm_ben_assy->ui.le_ben_name->maxLength(), 26);
+    EXPECT_EQ(d.vm_ben_spax->ui.le_ben_name->maxLength(), 26);
     d.vm_ben_assy->ui.le_ben_name->setText(QStringLiteral("Schraube mit einem sehr langen Namen"));
     d.maske2data();
     EXPECT_STREQ(s.vm.schraube_assy.name, "Schraube mit einem sehr la");
