@@ -1,4 +1,5 @@
 #include "annex/nad.h"
+#include "annex/nadtables.h"
 #include "annex/nadinternal.h"
 
 #include "platform/numformat.h"
@@ -211,15 +212,10 @@ void Copy_EC3_Parameters(EC3_PARAMETER* target, const EC3_PARAMETER* source)
 {
     if (!target || !source)
         return;
-    target->ec3_1 = source->ec3_1;
-    target->ec3_8 = source->ec3_8;
-}
-
-namespace {
-bool Differs(double a, double b)
-{
-    return std::fabs(a - b) > 0.0001;
-}
+    // Both parts' values; the annex version and the parts' format versions
+    // stay the target's.
+    EC3_1_Params_Copy(&target->ec3_1, &source->ec3_1);
+    EC3_8_Params_Copy(&target->ec3_8, &source->ec3_8);
 }
 
 int EC3_Params_Differ(const EC3_PARAMETER* a, const EC3_PARAMETER* b)
@@ -228,31 +224,7 @@ int EC3_Params_Differ(const EC3_PARAMETER* a, const EC3_PARAMETER* b)
         return 1;
     if (a->annex_version != b->annex_version)
         return 1;
-    const EC3_1_PARAMETER& p = a->ec3_1;
-    const EC3_1_PARAMETER& q = b->ec3_1;
-    if (Differs(p.gamma_m0, q.gamma_m0) || Differs(p.gamma_m1, q.gamma_m1) || Differs(p.gamma_m2, q.gamma_m2)
-        || Differs(p.gamma_m0_acc, q.gamma_m0_acc) || Differs(p.gamma_m1_acc, q.gamma_m1_acc)
-        || Differs(p.gamma_m2_acc, q.gamma_m2_acc) || p.ltb_modify_chi != q.ltb_modify_chi
-        || Differs(p.gamma_m_fi, q.gamma_m_fi) || Differs(p.lambda_lt0, q.lambda_lt0)
-        || Differs(p.beta_lt, q.beta_lt) || p.use_factor_f != q.use_factor_f
-        || Differs(p.factor_f, q.factor_f) || p.kc_from_table_6_6 != q.kc_from_table_6_6
-        || Differs(p.kc, q.kc))
-        return 1;
-    for (int k = 0; k < 5; ++k)
-        if (Differs(p.e0_elastic[k], q.e0_elastic[k]) || Differs(p.e0_plastic[k], q.e0_plastic[k]))
-            return 1;
-    const EC3_8_PARAMETER& r = a->ec3_8;
-    const EC3_8_PARAMETER& s = b->ec3_8;
-    if (Differs(r.gamma_m3, s.gamma_m3) || Differs(r.gamma_m4, s.gamma_m4) || Differs(r.gamma_m5, s.gamma_m5)
-        || Differs(r.gamma_m6_ser, s.gamma_m6_ser) || Differs(r.gamma_m7, s.gamma_m7)
-        || Differs(r.gamma_m3_ser, s.gamma_m3_ser) || r.shear_lag_note != s.shear_lag_note
-        || Differs(r.eta, s.eta) || Differs(r.gamma_m_ser_crane, s.gamma_m_ser_crane))
-        return 1;
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-            if (Differs(r.gamma_mf[i][j], s.gamma_mf[i][j]))
-                return 1;
-    return 0;
+    return EC3_1_Params_Differ(&a->ec3_1, &b->ec3_1) || EC3_8_Params_Differ(&a->ec3_8, &b->ec3_8) ? 1 : 0;
 }
 
 void EC3_Print_Item_Flags()

@@ -1,3 +1,4 @@
+#include "annex/nadtables.h"
 #include "core/dostext.h"
 #include "core/karn07data.h"
 #include "core/startup.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     Read_Short_Title(position_file, short_title, SHORT_TITLE_SIZE);
 
     Init_Helpview(CurOb_Privat_Datapath(), "7R_KARN07.HLP");
+    // The annex library prints the tables of the other Eurocodes through
+    // the printers it is handed.
+    Install_NAD_Table_Printers();
     qInstallMessageHandler(qt_message_sink);
 
     int rc;

@@ -1,0 +1,50 @@
+#ifndef KARN07_ANNEX_NADTABLES_H
+#define KARN07_ANNEX_NADTABLES_H
+
+// The output-list tables of the annex sets of EN 1993, EN 1996 and
+// EN 1999, the compare and copy operations of every set, and the one call
+// that hands the tables to the annex library's print dispatch.
+
+#include "annex/nadparam.h"
+
+#include <cstdio>
+
+// Installs the table printers of this file with Set_NAD_Table_Printers;
+// the program calls it once at start.
+void Install_NAD_Table_Printers();
+
+void Print_EC3_1_NAD_Parameters(FILE* file);
+void Print_EC3_8_NAD_Parameters(FILE* file);
+void Print_EC3_5_NAD_Parameters(FILE* file);
+void Print_EC3_9_NAD_Parameters(FILE* file);
+void Print_EC3_6_NAD_Parameters(FILE* file);
+void Print_EC6_NAD_Parameters(FILE* file);
+void Print_EC9_NAD_Parameters(FILE* file);
+
+// Visibility of the EN 1996 items (0 the clause rows, 1 the accidental and
+// seismic factors) and the EN 1999 items (0 the 6.1.3 rows, 1 gamma_M2, 2
+// the joints of clause 8) for the current program.
+constexpr int EC6_PRINT_ITEMS = 2;
+constexpr int EC9_PRINT_ITEMS = 3;
+extern int ec6_print_items[EC6_PRINT_ITEMS];
+extern int ec9_print_items[EC9_PRINT_ITEMS];
+void EC6_Print_Item_Flags();
+void EC9_Print_Item_Flags();
+
+// Compare and copy (reals agree within 0.0001; copies keep the target's
+// format version). The "Differ" operations give 1 when the sets differ,
+// the "Equal" ones 1 when they agree.
+int EC0_Params_Differ(const EC0_PARAMETER* a, const EC0_PARAMETER* b);
+void EC0_Params_Copy(EC0_PARAMETER* target, const EC0_PARAMETER* source);
+int EC3_1_Params_Differ(const EC3_1_PARAMETER* a, const EC3_1_PARAMETER* b);
+void EC3_1_Params_Copy(EC3_1_PARAMETER* target, const EC3_1_PARAMETER* source);
+int EC3_8_Params_Differ(const EC3_8_PARAMETER* a, const EC3_8_PARAMETER* b);
+void EC3_8_Params_Copy(EC3_8_PARAMETER* target, const EC3_8_PARAMETER* source);
+int EC5_Params_Differ(const EC5_PARAMETER* a, const EC5_PARAMETER* b);
+void EC5_Params_Copy(EC5_PARAMETER* target, const EC5_PARAMETER* source);
+int EC6_Params_Equal(const EC6_PARAMETER* a, const EC6_PARAMETER* b);
+void EC6_Params_Copy(EC6_PARAMETER* target, const EC6_PARAMETER* source);
+int EC9_Params_Equal(const EC9_PARAMETER* a, const EC9_PARAMETER* b);
+void EC9_Params_Copy(EC9_PARAMETER* target, const EC9_PARAMETER* source);
+
+#endif

@@ -1,0 +1,297 @@
+// The EN 1993, EN 1996 and EN 1999 tables of the annex sets and the compare
+// and copy operations of every set.
+
+#include "annex/nadtables.h"
+
+#include "annex/nad.h"
+#include "annex_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Compare and copy.
+
+TEST(AnnexCompare, EN1993PartsWithinTheirToleranceAndVersions)
+{
+    EC3_PARAMETER a, b;
+    Init_EC3_Parameters(&a);
+    Init_EC3_Parameters(&b);
+    EXPECT_EQ(EC3_1_Params_Differ(&a.ec3_1, &b.ec3_1), 0);
+    // 0.00005 lies within the tolerance of 0.0001; 0.0002 does not.
+    b.ec3_1.gamma_m0 += 0.00005;
+    EXPECT_EQ(EC3_1_Params_Differ(&a.ec3_1, &b.ec3_1), 0);
+    b.ec3_1.gamma_m0 += 0.00015;
+    EXPECT_EQ(EC3_1_Params_Differ(&a.ec3_1, &b.ec3_1), 1);
+    EXPECT_EQ(EC3_Params_Differ(&a, &b), 1);
+    // Sets of EN 1993-1-1 below version 2 compare as equal, whatever they hold.
+    b.ec3_1.format_version = 1;
+    EXPECT_EQ(EC3_1_Params_Differ(&a.ec3_1, &b.ec3_1), 0);
+    EXPECT_EQ(EC3_Params_Differ(&a, &b), 0);
+    b.ec3_1 = a.ec3_1;
+    b.ec3_1.kc_from_table_6_6 = 0;   // ints exactly
+    EXPECT_EQ(EC3_1_Params_Differ(&a.ec3_1, &b.ec3_1), 1);
+    b.ec3_1 = a.ec3_1;
+
+    b.ec3_8.gamma_mf[1][1] += 0.001;
+    EXPECT_EQ(EC3_8_Params_Differ(&a.ec3_8, &b.ec3_8), 1);
+    EXPECT_EQ(EC3_Params_Differ(&a, &b), 1);
+    b.ec3_8.format_version = 0;   // EN 1993-1-8 below version 1: equal
+    EXPECT_EQ(EC3_8_Params_Differ(&a.ec3_8, &b.ec3_8), 0);
+    EXPECT_EQ(EC3_8_Params_Differ(nullptr, &b.ec3_8), 1);
+    b.ec3_8 = a.ec3_8;
+    b.annex_version = 1;
+    EXPECT_EQ(EC3_Params_Differ(&a, &b), 1);
+}
+
+TEST(AnnexCompare, CopiesSkipTheFormatVersion)
+{
+    EC3_PARAMETER a, b;
+    Init_EC3_Parameters(&a);
+    Init_EC3_Parameters(&b);
+    a.annex_version = 1;
+    a.ec3_1.format_version = 2;
+    a.ec3_1.gamma_m1 = 1.1;
+    a.ec3_8.format_version = 1;
+    a.ec3_8.eta = 1.0;
+    Copy_EC3_Parameters(&b, &a);
+    EXPECT_EQ(b.annex_version, 0);
+    EXPECT_EQ(b.ec3_1.format_version, EC3_1_FORMAT_VERSION);
+    EXPECT_EQ(b.ec3_8.format_version, EC3_8_FORMAT_VERSION);
+    EXPECT_DOUBLE_EQ(b.ec3_1.gamma_m1, 1.1);
+    EXPECT_DOUBLE_EQ(b.ec3_8.eta, 1.0);
+
+    EC5_PARAMETER c, d;
+    c.format_version = 12;
+    c.gamma_m_glulam = 1.25;
+    EC5_Params_Copy(&d, &c);
+    EXPECT_EQ(d.format_version, EC5_FORMAT_VERSION);
+    EXPECT_DOUBLE_EQ(d.gamma_m_glulam, 1.25);
+
+    EC9_PARAMETER e, g;
+    e.format_version = 1;
+    e.annex_version = 1;
+    e.c_6_15 = 1.0;
+    EC9_Params_Copy(&g, &e);
+    EXPECT_EQ(g.format_version, EC9_FORMAT_VERSION);
+    EXPECT_EQ(g.annex_version, 1);
+    EXPECT_EQ(EC9_Params_Equal(&e, &g), 1);   // the format version is not compared
+
+    EC0_PARAMETER h, k;
+    h.format_version = 3;
+    h.rail_alpha[2] = 0.8;
+    EC0_Params_Copy(&k, &h);
+    EXPECT_EQ(k.format_version, 0);
+    EXPECT_DOUBLE_EQ(k.rail_alpha[2], 0.8);
+    EXPECT_EQ(EC0_Params_Differ(&h, &k), 0);   // the leading int is not compared
+
+    EC6_PARAMETER m, n;
+    m.annex_version = 1;
+    m.gamma_m_acc = 1.3;
+    EC6_Params_Copy(&n, &m);
+    EXPECT_EQ(EC6_Params_Equal(&m, &n), 1);
+    EC6_Params_Copy(nullptr, &m);
+    EC9_Params_Copy(&g, nullptr);
+    EC0_Params_Copy(nullptr, nullptr);
+}
+
+TEST(AnnexCompare, TheOtherSets)
+{
+    // EN 1995: exact, and sets up to version 9 always equal; the fire
+    // factor and the switch stored with it are left out.
+    EC5_PARAMETER a, b;
+    EXPECT_EQ(EC5_Params_Differ(&a, &b), 0);
+    b.gamma_m_fire = 1.2;
+    b.fire_switch = 0;
+    EXPECT_EQ(EC5_Params_Differ(&a, &b), 0);
+    b.k_def[2] += 1e-9;
+    EXPECT_EQ(EC5_Params_Differ(&a, &b), 1);
+    b.format_version = 9;
+    EXPECT_EQ(EC5_Params_Differ(&a, &b), 0);
+    b = a;
+    b.na_deutschland = 1;
+    EXPECT_EQ(EC5_Params_Differ(&a, &b), 1);
+
+    // EN 1996 and EN 1999: equal within 0.0001, leading int included.
+    EC6_PARAMETER c, d;
+    d.gamma_m_sls += 0.00005;
+    EXPECT_EQ(EC6_Params_Equal(&c, &d), 1);
+    d.gamma_m_sls += 0.0002;
+    EXPECT_EQ(EC6_Params_Equal(&c, &d), 0);
+    d = c;
+    d.annex_version = 1;
+    EXPECT_EQ(EC6_Params_Equal(&c, &d), 0);
+    EXPECT_EQ(EC6_Params_Equal(&c, nullptr), 0);
+    EC9_PARAMETER e, f;
+    f.gamma_mp_ser = 1.1;
+    EXPECT_EQ(EC9_Params_Equal(&e, &f), 0);
+    EXPECT_EQ(EC9_Params_Equal(nullptr, &f), 0);
+
+    // EN 1990: all 383 factors, the last one included.
+    EC0_PARAMETER g, h;
+    h.rail_alpha[2] = 0.00005;
+    EXPECT_EQ(EC0_Params_Differ(&g, &h), 0);
+    h.rail_alpha[2] = 0.0002;
+    EXPECT_EQ(EC0_Params_Differ(&g, &h), 1);
+    h = g;
+    h.bld_gamma_persistent[6][1] = 1.0;   // a reserved pair counts too
+    EXPECT_EQ(EC0_Params_Differ(&g, &h), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Prints.
+
+class AnnexTables : public AnnexEnv {
+protected:
+    void SetUp() override
+    {
+        AnnexEnv::SetUp();
+        Install_NAD_Table_Printers();
+    }
+    void TearDown() override
+    {
+        Set_NAD_Table_Printers(nullptr);
+        AnnexEnv::TearDown();
+    }
+    // A program of the environment with the given "#NADS" line and items.
+    void Program(const char* number, const std::string& nads)
+    {
+        fs::create_directories(exec / "p");
+        Write_All(exec / "p" / (std::string("APP0") + number + ".DEF"), "#NADS " + nads + "\n");
+        ::setenv("EXEC", exec.c_str(), 1);
+        ::setenv("NUV_APPLICATION_NUMBER", number, 1);
+        Reset_Application_Table();
+        Reset_NAD_State();
+    }
+    fs::path Golden(const std::string& name) const { return fs::path(KARN07_TEST_DIR) / "data" / name; }
+    void Expect_Golden(const std::string& text, const std::string& name)
+    {
+        // KARN07_WRITE_GOLDEN=1 writes the golden files anew (to be looked at).
+        if (std::getenv("KARN07_WRITE_GOLDEN"))
+            Write_All(Golden(name), text);
+        EXPECT_EQ(text, Read_All(Golden(name))) << name;
+    }
+};
+
+TEST_F(AnnexTables, GoldenTablesOfBothBuiltInSets)
+{
+    struct Case {
+        const char* annex;
+        const char* suffix;
+    } cases[] = {{"EC-Standardparameter", "standard"}, {"Deutschland", "deutschland"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.annex);
+        Activate_NAD_By_Name(c.annex);
+        Expect_Golden(Written([](FILE* f) { Print_EC3_NAD_Parameters(f); }),
+                      std::string("ec3_") + c.suffix + ".ulx");
+        Expect_Golden(Written([](FILE* f) { Print_EC6_NAD_Parameters(f); }),
+                      std::string("ec6_") + c.suffix + ".ulx");
+        Expect_Golden(Written([](FILE* f) { Print_EC9_NAD_Parameters(f); }),
+                      std::string("ec9_") + c.suffix + ".ulx");
+    }
+}
+
+TEST_F(AnnexTables, HiddenRowsKeepTitleAndEmptyTable)
+{
+    // Program 34 takes EN 1993 items 0 and 4 only: EN 1993-1-8 (items 0 and
+    // 3) keeps its title and an empty table; -1-5, -1-9 and -6 as well.
+    Program("34", "8");
+    Activate_NAD_By_Name("EC-Standardparameter");
+    const std::string text = Written([](FILE* f) { Print_EC3_8_NAD_Parameters(f); });
+    EXPECT_EQ(text.find("2.2(2)"), std::string::npos);
+    EXPECT_NE(text.find("EN 1993-1-8"), std::string::npos);
+    EXPECT_NE(text.find(" Kapitel      Wert                          Bedeutung\n#END_OF_TEXT\n"), std::string::npos);
+    const std::string part1 = Written([](FILE* f) { Print_EC3_1_NAD_Parameters(f); });
+    EXPECT_NE(part1.find("au\xE1" "ergew\x94hnliche Situation"), std::string::npos);
+    EXPECT_EQ(part1.find("Bruchversagen"), std::string::npos);   // item 1 off
+    EXPECT_EQ(part1.find("2.3(1)"), std::string::npos);          // no EN 1993-1-2
+}
+
+TEST_F(AnnexTables, ItemListsOfAProgram)
+{
+    // Group 3 items 0 and 3 (not 2): EN 1993-1-8 is printed. Group 6 item 0
+    // only; group 9 no item: the constant C stays.
+    Program("77", "-1\n 0 0 0 1001 0 0 10 0 0 000");
+    Activate_NAD_By_Name("EC-Standardparameter");
+    const std::string ec3 = Written([](FILE* f) { Print_EC3_8_NAD_Parameters(f); });
+    EXPECT_NE(ec3.find(" 2.2(2)"), std::string::npos);
+    EXPECT_NE(ec3.find("\xC0\xCE\\M3,ser\xCEr = 1.10 "), std::string::npos);
+    const std::string ec6 = Written([](FILE* f) { Print_EC6_NAD_Parameters(f); });
+    EXPECT_NE(ec6.find("st\x84ndige und vor\x81" "bergehende"), std::string::npos);
+    EXPECT_EQ(ec6.find("Erdbeben"), std::string::npos);
+    EXPECT_NE(ec6.find(" 2.4.4"), std::string::npos);
+    const std::string ec9 = Written([](FILE* f) { Print_EC9_NAD_Parameters(f); });
+    EXPECT_EQ(ec9.find("6.1.3(1)"), std::string::npos);
+    EXPECT_EQ(ec9.find("8.1.1(2)"), std::string::npos);
+    EXPECT_NE(ec9.find("              C       = 1.20 "), std::string::npos);
+}
+
+TEST_F(AnnexTables, MasonryByApplicationNumber)
+{
+    // Without an item list: the accidental and seismic factors only for
+    // the programs 94 and 100.
+    struct Case {
+        const char* number;
+        bool seismic;
+    } cases[] = {{"94", true}, {"100", true}, {"95", false}};
+    for (const Case& c : cases) {
+        Program(c.number, "64");
+        Activate_NAD_By_Name("EC-Standardparameter");
+        const std::string text = Written([](FILE* f) { Print_EC6_NAD_Parameters(f); });
+        EXPECT_EQ(text.find("Erdbeben-Bemessungssituation") != std::string::npos, c.seismic) << c.number;
+        EXPECT_NE(text.find(" 2.4.3"), std::string::npos);
+    }
+}
+
+TEST_F(AnnexTables, LateralTorsionalBucklingLines)
+{
+    Activate_NAD_By_Name("EC-Standardparameter");
+    EC3_PARAMETER* p = Get_EC3_Parameters();
+    struct Case {
+        int use_f, kc_table;
+        const char* line;
+    } cases[] = {
+        // A given f stands for itself, whatever the k_c choice.
+        {1, 1, " 6.3.2.3(2)   Faktor f = 0.90 "},
+        {1, 0, " 6.3.2.3(2)   Faktor f = 0.90 "},
+        {0, 1, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr aus Tabelle 6.6"},
+        {0, 0, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = 0.940"},
+    };
+    for (const Case& c : cases) {
+        p->ec3_1.use_factor_f = c.use_f;
+        p->ec3_1.kc_from_table_6_6 = c.kc_table;
+        p->ec3_1.factor_f = 0.9;
+        p->ec3_1.kc = 0.94;
+        const std::string text = Written([](FILE* f) { Print_EC3_1_NAD_Parameters(f); });
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line;
+        EXPECT_EQ(text.find("Tabelle 6.6") != std::string::npos, c.use_f == 0 && c.kc_table == 1);
+    }
+}
+
+TEST_F(AnnexTables, ShearLagCitesItsClause)
+{
+    Activate_NAD_By_Name("Deutschland");
+    const std::string text = Written([](FILE* f) { Print_EC3_5_NAD_Parameters(f); });
+    EXPECT_NE(text.find(" 3.3(1)       Anmerkung "), std::string::npos);
+    EXPECT_EQ(text.find("3.1(1)"), std::string::npos);
+}
+
+TEST_F(AnnexTables, DispatchPrintsEveryTableItsCountsAskFor)
+{
+    Activate_NAD_By_Name("EC-Standardparameter");
+    const std::string text = Written([](FILE* f) { Print_NAD_Parameters(f); });
+    for (const char* part : {"EN 1993-1-1", "EN 1993-1-8", "EN 1993-1-5", "EN 1993-1-9", "EN 1993-6",
+                             "EN 1999-1-1"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // The dispatch never takes the EN 1996 table.
+    EXPECT_EQ(text.find("EN 1996-1-1"), std::string::npos);
+    // Without the printers only the EN 1993 head remains.
+    Set_NAD_Table_Printers(nullptr);
+    const std::string bare = Written([](FILE* f) { Print_NAD_Parameters(f); });
+    EXPECT_EQ(bare.find("EN 1999-1-1"), std::string::npos);
+}
+
+}  // namespace
