@@ -348,6 +348,7 @@ void Print_EC9_NAD_Parameters(FILE* f)
 void Install_NAD_Table_Printers()
 {
     NAD_TABLE_PRINTERS printers;
+    printers.ec0 = Print_EC0_NAD_Parameters;
     printers.ec3_1 = Print_EC3_1_NAD_Parameters;
     printers.ec3_8 = Print_EC3_8_NAD_Parameters;
     printers.ec3_5 = Print_EC3_5_NAD_Parameters;

@@ -1,8 +1,8 @@
 #ifndef KARN07_ANNEX_NADTABLES_H
 #define KARN07_ANNEX_NADTABLES_H
 
-// The output-list tables of the annex sets of EN 1993, EN 1996 and
-// EN 1999, the compare and copy operations of every set, and the one call
+// The output-list tables of the annex sets of EN 1990, EN 1993, EN 1996
+// and EN 1999, the compare and copy operations of every set, and the one call
 // that hands the tables to the annex library's print dispatch.
 
 #include "annex/nadparam.h"
@@ -12,6 +12,12 @@
 // Installs the table printers of this file with Set_NAD_Table_Printers;
 // the program calls it once at start.
 void Install_NAD_Table_Printers();
+
+// EN 1990: item 0 the building half, item 1 the bridge half.
+constexpr int EC0_PRINT_ITEMS = 2;
+extern int ec0_print_items[EC0_PRINT_ITEMS];
+void EC0_Print_Item_Flags();
+void Print_EC0_NAD_Parameters(FILE* file);
 
 void Print_EC3_1_NAD_Parameters(FILE* file);
 void Print_EC3_8_NAD_Parameters(FILE* file);

@@ -191,6 +191,8 @@ TEST_F(AnnexTables, GoldenTablesOfBothBuiltInSets)
                       std::string("ec6_") + c.suffix + ".ulx");
         Expect_Golden(Written([](FILE* f) { Print_EC9_NAD_Parameters(f); }),
                       std::string("ec9_") + c.suffix + ".ulx");
+        Expect_Golden(Written([](FILE* f) { Print_EC0_NAD_Parameters(f); }),
+                      std::string("ec0_") + c.suffix + ".ulx");
     }
 }
 
@@ -283,6 +285,8 @@ TEST_F(AnnexTables, DispatchPrintsEveryTableItsCountsAskFor)
 {
     Activate_NAD_By_Name("EC-Standardparameter");
     const std::string text = Written([](FILE* f) { Print_NAD_Parameters(f); });
+    const std::string load = Written([](FILE* f) { Print_NAD_Load_Factors(f); });
+    EXPECT_NE(load.find("Lastfaktoren (Hochbau)"), std::string::npos);
     for (const char* part : {"EN 1993-1-1", "EN 1993-1-8", "EN 1993-1-5", "EN 1993-1-9", "EN 1993-6",
                              "EN 1999-1-1"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
@@ -292,6 +296,39 @@ TEST_F(AnnexTables, DispatchPrintsEveryTableItsCountsAskFor)
     Set_NAD_Table_Printers(nullptr);
     const std::string bare = Written([](FILE* f) { Print_NAD_Parameters(f); });
     EXPECT_EQ(bare.find("EN 1999-1-1"), std::string::npos);
+}
+
+TEST_F(AnnexTables, LoadFactorRows)
+{
+    Activate_NAD_By_Name("Deutschland");
+    const std::string text = Written([](FILE* f) { Print_EC0_NAD_Parameters(f); });
+    // The seismic building table: no row for the accidental actions (A5),
+    // its last row the earthquake (A6).
+    const size_t seismic = text.find("  der Erdbebenbemessungssituation\n");
+    const size_t sls = text.find("  der Gebrauchstauglichkeits-", seismic);
+    ASSERT_NE(seismic, std::string::npos);
+    const std::string table = text.substr(seismic, sls - seismic);
+    EXPECT_EQ(table.find("au\xE1" "ergew\x94hnliche Einwirkungen"), std::string::npos);
+    EXPECT_NE(table.find(" Erdbeben                         "), std::string::npos);
+    // Combination factors of buildings: rows 6 to 11 have no category.
+    // " %-30s   %-5s   %5.2lf": 26 blanks after "Wind", 3 + 5 + 3 for the
+    // empty category.
+    EXPECT_NE(text.find("\n Wind" + std::string(37, ' ') + " 0.60"), std::string::npos);
+    EXPECT_NE(text.find(" Wohn-, B\x81ror\x84ume                 A, B "), std::string::npos);
+    // Bridges: twelve rows per table, without B11, B13 and B14.
+    EXPECT_EQ(text.find("au\xE1" "ergw\x94hnliche Einwirkungen"), std::string::npos);
+    EXPECT_EQ(text.find("\n Bauausf\x81hrung "), std::string::npos);
+    // Railway: psi1 of LM 71 is the factor a, explained below the table.
+    EXPECT_NE(text.find(" LM 71                               "), std::string::npos);
+    EXPECT_NE(text.find("   a   "), std::string::npos);
+    EXPECT_NE(text.find(" \xCEHa \xCEr "), std::string::npos);
+
+    // A program that takes only the building half.
+    Program("78", "-1\n 10 0 0 0 0 0 0 0 0 0");
+    Activate_NAD_By_Name("Deutschland");
+    const std::string building = Written([](FILE* f) { Print_EC0_NAD_Parameters(f); });
+    EXPECT_NE(building.find("(Hochbau)"), std::string::npos);
+    EXPECT_EQ(building.find("(Br\x81" "ckenbau)"), std::string::npos);
 }
 
 }  // namespace
