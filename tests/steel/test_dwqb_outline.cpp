@@ -496,4 +496,97 @@ TEST(Sectorial, CoordinateAlongStraightWallsAndArcs)
     Reset_Section_Model();
 }
 
+int Sum_Chord(double y0, double z0, double y1, double z1, double, double, void* user)
+{
+    // Twice the signed area swept from the origin (shoelace).
+    *static_cast<double*>(user) += y0 * z1 - y1 * z0;
+    return 1;
+}
+
+TEST_F(Outline, WallPointsClippedOutlineAndExtents)
+{
+    Add_Wall_Node(1, 0, 0);
+    Add_Wall_Node(2, 10, 0);
+    Wall_Line* l = Add_Wall_Line(1, 1, 2, 2);
+    // Centre-line extents: the ends widened by half the thickness.
+    double y0, z0, y1, z1;
+    EXPECT_EQ(Section_Extents(&y0, &z0, &y1, &z1), 1);
+    EXPECT_DOUBLE_EQ(y0, 0);
+    EXPECT_DOUBLE_EQ(y1, 10);
+    EXPECT_DOUBLE_EQ(z0, -1);
+    EXPECT_DOUBLE_EQ(z1, 1);
+    outline_switch = 1;
+    EXPECT_EQ(Section_Extents(&y0, &z0, &y1, &z1), 1);
+    outline_switch = 0;
+    EXPECT_DOUBLE_EQ(z1, 1);
+    EXPECT_DOUBLE_EQ(y1, 10);
+    // Stored extents answer at once.
+    dwqb_values.y_min = -3, dwqb_values.y_max = 3, dwqb_values.z_min = -2, dwqb_values.z_max = 2;
+    EXPECT_EQ(Section_Extents(&y0, &z0, &y1, &z1), 0);
+    EXPECT_EQ(y0, -3);
+
+    // Points of the wall area: centre line at b = 0, faces at b = +-1.
+    double y, z;
+    Wall_Point(l, 0, 1, &y, &z);
+    EXPECT_NEAR(y, 5, 1e-12);
+    EXPECT_NEAR(z, 1, 1e-12);
+    Wall_Point(l, 0.5, -0.5, &y, &z);
+    EXPECT_NEAR(y, 7.5, 1e-12);
+    EXPECT_NEAR(z, -0.5, 1e-12);
+
+    // The outline up to the cross-section at xi = 0 closes through the
+    // centre-line point there: half the rectangle, 5 x 2.
+    double twice = 0;
+    EXPECT_EQ(Walk_Line_Outline_Clipped(l, 0, Sum_Chord, &twice), 1);
+    EXPECT_NEAR(twice / 2, 10, 1e-12);
+    twice = 0;
+    Walk_Line_Outline_Clipped(l, 1, Sum_Chord, &twice);
+    EXPECT_NEAR(twice / 2, 20, 1e-12);
+}
+
+TEST(OutlineValues, SingleWallHasItsShearCentreAtTheCentroid)
+{
+    // Centre-line sums of a wall along y from 0 to 10, t = 1, at z = 2:
+    // A 10, int y 50, int z 20, int y^2 1000/3, int yz 100, int z^2 40.
+    double e[DWQB_VALUE_BLOCK] = {};
+    e[18] = 10;
+    e[19] = 50;
+    e[20] = 20;
+    e[21] = 1000.0 / 3;
+    e[22] = 100;
+    e[23] = 40;
+    Shear_Centre_Values sc;
+    Calc_Shear_Centre(e, &sc);
+    EXPECT_DOUBLE_EQ(sc.y_m, 5);
+    EXPECT_DOUBLE_EQ(sc.z_m, 2);
+    EXPECT_EQ(sc.c_total, 0);
+    EXPECT_EQ(sc.i_w, 0);
+}
+
+TEST_F(Outline, ShallowKinkIsCutWithoutFillet)
+{
+    // Walls turning by 0.015 rad: the end tangents (d/dxi over the length,
+    // half a unit vector each) give |c| = 0.25 sin 0.015 = 0.0037 <= 0.01, so
+    // the walls are cut along the bisector and the fillet radius is not used.
+    const double theta = 0.015;
+    Add_Wall_Node(1, 0, 0);
+    Add_Wall_Node(2, 10, 0);
+    Add_Wall_Node(3, 10 + 10 * std::cos(theta), 10 * std::sin(theta));
+    const double first[9] = {1, 1, 0, 0, 0, 0, 0, 1, 0};
+    const double second[9] = {1, 1, 0, 0, 0, 1, 0, 0, 0};
+    Wall_Line* a = Add_Wall_Line_Data(1, 0, 1, 2, first);
+    Wall_Line* b = Add_Wall_Line_Data(2, 0, 2, 3, second);
+    _Winged_Edge_Structure();
+    testing::internal::CaptureStdout();
+    _Set_Line_Outlines();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(Segment_Usable(a->outline[6]));
+    EXPECT_FALSE(Segment_Usable(b->outline[8]));
+    // Both upper faces end on the cut through the node at the mean direction
+    // theta/2: y = 10 - z tan(theta/2) at z = 0.5 (first wall).
+    EXPECT_NEAR(a->outline[7].y1, 10 - 0.5 * std::tan(theta / 2), 1e-6);
+    EXPECT_NEAR(a->outline[5].y2, b->outline[9].y1, 1e-6);
+    EXPECT_NEAR(a->outline[5].z2, b->outline[9].z1, 1e-6);
+}
+
 }   // namespace
