@@ -256,3 +256,31 @@ TEST(Umbrechen, LinesBreakAtBlanksBelowTheWidth)
             << f.text;
     EXPECT_EQ(glyphen_text("a\x81\xF3\xE1"), QString::fromUtf8("aü≤ß"));
 }
+
+// A nail row without a head diameter leaves the checked user nail's head
+// open for input; a row with 2.5 mm gives it 2.5 and locks it. The shipped
+// catalogue has no row without a head, so a small one stands in.
+TEST_F(Regeln, HeadOfTheUserNailFollowsTheCatalogueRow)
+{
+    VM_Kataloge_Zuruecksetzen();
+    Set_CurOb_Privat_Datapath(quelle("tests/fastenerdialogs/katalog_kopf").c_str());
+    ASSERT_EQ(Read_EC5_Nagel(), 1);
+    ASSERT_EQ(VM_Produkt_Anzahl(0), 2);
+    {
+        VerbindungsmittelDialog d;
+        lade(d, 0, 0);
+        auto& u = d.vm_ben_nagel->ui;
+        u.gb_frei->setChecked(true);
+        u.sb_frei_nagel_dk->setValue(7.0);
+        d.ui.cob_vm_d->setCurrentIndex(1);
+        EXPECT_DOUBLE_EQ(u.sb_frei_nagel_dk->value(), 2.5);
+        EXPECT_FALSE(u.sb_frei_nagel_dk->isEnabled());
+        u.sb_frei_nagel_dk->setValue(7.0);
+        d.fill_cb_vm_l(0); // the row without a head
+        EXPECT_TRUE(u.sb_frei_nagel_dk->isEnabled());
+        EXPECT_DOUBLE_EQ(u.sb_frei_nagel_dk->value(), 7.0);
+    }
+    VM_Kataloge_Zuruecksetzen();
+    Set_CurOb_Privat_Datapath(quelle("examples/knoten1/DATA/7r-krn07").c_str());
+    Read_Model_Catalogues();
+}
