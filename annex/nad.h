@@ -139,8 +139,12 @@ void Print_NAD_Parameters(FILE* file);
 void Print_NAD_Load_Factors(FILE* file);
 
 // The warning sheet "Warnung": the annex of a project file does not exist
-// and active_name was activated in its place. Until the legacy sheets are in
-// place the warning goes to the message collector.
+// and active_name was activated in its place. The legacy sheets, which build
+// on this library, hand in the sheet at program start; it returns 1 when it
+// was shown. Without it, or when no user can see it, the warning goes to the
+// message collector.
+typedef int (*NAD_WARNING_SHEET_FCT)(const char* requested_name, const char* active_name);
+void Set_NAD_Warning_Sheet_Call(NAD_WARNING_SHEET_FCT sheet);
 void NAD_Warning_Sheet(const char* requested_name, const char* active_name);
 
 // Forgets the list, the active name and the record (tests start afresh).

@@ -4,6 +4,7 @@
 #include "core/startup.h"
 #include "core/widgets/busywindow.h"
 #include "core/fehlerliste.h"
+#include "legacysheets/install.h"
 #include "mainwindow/mainwindow07.h"
 #include "platform/helpview.h"
 #include "platform/varnwin.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         std::setlocale(LC_NUMERIC, "C");
         Init_Core_Widget_Resources();
         Install_Widget_Message_Boxes();
+        Install_Legacy_Sheets();
         MainWindow07* window = new MainWindow07();
         window->setLocale(QLocale(QLocale::German, QLocale::Germany));
         main_window = window;

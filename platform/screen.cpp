@@ -200,7 +200,7 @@ QFont Raster_Font(int code)
     case 0x1000: size = 12; break;
     case 0x1001: size = 10; break;
     case 0x1002: size = 11; break;
-    case 0x1003: size = 12; break;
+    case 0x1003: size = 10; break;
     case 0x1004: size = 14; break;
     case 0x1005: size = 16; break;
     case 0x1006: size = 13; break;
@@ -990,7 +990,7 @@ void pxDrawTransparentDIB(const char* file, int left, int top, int right, int bo
     Record("pxDrawTransparentDIB \"%s\" %d %d %d %d", file ? file : "", left, top, right, bottom);
     const QImage* p = Picture(file);
     if (p)
-        Blit(*p, 0, 0, p->width() - 1, p->height() - 1, left, top, right, bottom, flag == -1,
+        Blit(*p, 0, 0, p->width() - 1, p->height() - 1, left, top, right, bottom, flag == -1 && r >= 0,
              Nearest_RGB_Color(r, g, b));
     (void)mode;
 }
@@ -1003,8 +1003,8 @@ void pxDrawPartialTransparentDIB(const char* file, int source_left, int source_t
            source_right, source_bottom, left, top, right, bottom);
     const QImage* p = Picture(file);
     if (p)
-        Blit(*p, source_left, source_top, source_right, source_bottom, left, top, right, bottom, flag == -1,
-             Nearest_RGB_Color(r, g, b));
+        Blit(*p, source_left, source_top, source_right, source_bottom, left, top, right, bottom,
+             flag == -1 && r >= 0, Nearest_RGB_Color(r, g, b));
     (void)mode;
 }
 

@@ -246,7 +246,8 @@ enum NUV_SCRIPT_KIND {
     NUV_SCRIPT_KEY,         // value: key code
     NUV_SCRIPT_ANSWER,      // value: 1 yes, 0 no (questions of the message box)
     NUV_SCRIPT_TICK,        // the timeout of the waiting call passes
-    NUV_SCRIPT_CLOSE        // the user closes the window
+    NUV_SCRIPT_CLOSE,       // the user closes the window
+    NUV_SCRIPT_SNAPSHOT     // value: slot; a copy of the screen is kept there
 };
 struct NUV_SCRIPT_STEP {
     int kind = NUV_SCRIPT_TICK;
@@ -266,6 +267,11 @@ void Screen_Script_Key(int key);
 void Screen_Script_Text(const char* text);
 void Screen_Script_Answer(int yes);
 void Screen_Script_Tick(int count = 1);
+// When a wait reaches this step, a copy of the screen goes to the slot
+// (golden pictures of sheets while they are up); Screen_Snapshot gives it
+// back (a null image for an empty slot).
+void Screen_Script_Snapshot(int slot);
+QImage Screen_Snapshot(int slot);
 // Removes the script (the screen goes back to the window or the headless
 // rules).
 void Screen_Script_Clear();

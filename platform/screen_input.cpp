@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <thread>
 
 int M_XPOS = 0;
@@ -62,6 +63,7 @@ struct INPUT_STATE {
     std::chrono::steady_clock::time_point deadline;
     QEventLoop* loop = nullptr;
     SCREEN_WIDGET* widget = nullptr;
+    std::map<int, QImage> snapshots;
 };
 
 INPUT_STATE& I()
@@ -539,6 +541,12 @@ int GetNUVMessage(int mask, NUV_MESSAGE* message)
             }
             const NUV_SCRIPT_STEP step = s.script.front();
             s.script.pop_front();
+            if (step.kind == NUV_SCRIPT_SNAPSHOT) {
+                Screen_Update_Window();
+                if (s.snapshots.size() < 100)
+                    s.snapshots[step.value] = Screen_Image().copy();
+                continue;
+            }
             if (step.kind == NUV_SCRIPT_TICK) {
                 if (mask & NUV_MSG_TIMEOUT)
                     return Finish(message, NUV_MSG_TIMEOUT, {NUV_MSG_TIMEOUT, M_XPOS, M_YPOS, 0});
@@ -619,6 +627,14 @@ void Screen_Script_Text(const char* text)
 }
 
 void Screen_Script_Answer(int yes) { Add(NUV_SCRIPT_ANSWER, 0, 0, yes ? 1 : 0); }
+
+void Screen_Script_Snapshot(int slot) { Add(NUV_SCRIPT_SNAPSHOT, 0, 0, slot); }
+
+QImage Screen_Snapshot(int slot)
+{
+    auto it = I().snapshots.find(slot);
+    return it == I().snapshots.end() ? QImage() : it->second;
+}
 
 void Screen_Script_Tick(int count)
 {
