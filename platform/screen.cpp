@@ -946,6 +946,11 @@ void Set_RFont(int code)
     Update_Font_Metrics();
 }
 
+void pxSFnt(int code)
+{
+    Set_RFont(code);
+}
+
 int Px_Current_Font()
 {
     return D().font;

@@ -123,6 +123,8 @@ int Saved_Screen_Rectangles();
 extern int RFONT_HEIGHT;
 extern int RFONT_WIDTH;
 extern int RFONT_SPACE;
+// Selects a raster font as Set_RFont does (the environment's short name).
+void pxSFnt(int code);
 // Bold bit of the font words of the sheets.
 constexpr int RFONT_BOLD = 0x10000;
 
