@@ -237,3 +237,49 @@ TEST_F(Form, DialogsHoldTheirOwnListsAndButtonsWithoutText)
     EXPECT_EQ(a.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(a.objectName(), QString("VerbindungsmittelDialog"));
 }
+
+TEST_F(Form, ResultPanelCellsAreRightAlignedWithTheirFonts)
+{
+    VerbindungsmittelDialog d;
+    struct Zelle {
+        QWidget* panel;
+        const char* name;
+        bool fett;
+    } zellen[] = {
+        {d.vm_erg_widerstand, "lbw_FvRk", true},       {d.vm_erg_widerstand, "lbw_FvRd", true},
+        {d.vm_erg_widerstand, "lbw_FaxRk", true},      {d.vm_erg_widerstand, "lbw_FaxRd", true},
+        {d.vm_erg_widerstand, "lbw_FvRk_druck", true}, {d.vm_erg_widerstand, "lbw_FvRd_druck", true},
+        {d.vm_erg_duebel, "lbw_FvRk_db", false},       {d.vm_erg_duebel, "lbw_FvRd_db", false},
+        {d.vm_erg_duebel, "lbw_FvRk_bo", false},       {d.vm_erg_duebel, "lbw_FvRd_bo", false},
+        {d.vm_erg_duebel, "lbw_FvRk_su", true},        {d.vm_erg_duebel, "lbw_FvRd_su", true},
+        {d.vm_erg_duebel, "lbw_FaxRk", true},          {d.vm_erg_duebel, "lbw_FaxRd", true},
+        {d.vm_erg_abstand, "lbw_a1_sh", true},         {d.vm_erg_abstand, "lbw_a2_mh", true},
+        {d.vm_erg_abstand, "lbw_a3t_sh", false},       {d.vm_erg_abstand, "lbw_a4c_mh", false},
+    };
+    for (const Zelle& z : zellen) {
+        auto* l = finde<QLabel>(*z.panel, z.name);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->alignment() & (Qt::AlignRight | Qt::AlignVCenter),
+                  Qt::AlignRight | Qt::AlignVCenter)
+            << z.name;
+        EXPECT_EQ(l->font().bold(), z.fett) << z.name;
+        EXPECT_TRUE(l->text().isEmpty()) << z.name;
+    }
+    // The connector panel's spans: the characteristic sum over rows 3 and
+    // 4, the design tension value over rows 4 and 5.
+    auto* g = d.vm_erg_duebel->ui.gridLayout;
+    int zeile, spalte, zeilen, spalten;
+    g->getItemPosition(g->indexOf(d.vm_erg_duebel->ui.lbw_FvRk_su), &zeile, &spalte, &zeilen, &spalten);
+    EXPECT_EQ(zeile, 3);
+    EXPECT_EQ(spalte, 1);
+    EXPECT_EQ(zeilen, 2);
+    g->getItemPosition(g->indexOf(d.vm_erg_duebel->ui.lbw_FaxRd), &zeile, &spalte, &zeilen, &spalten);
+    EXPECT_EQ(zeile, 4);
+    EXPECT_EQ(spalte, 2);
+    EXPECT_EQ(zeilen, 2);
+    // Result frames green, the error frame red with red text.
+    EXPECT_TRUE(d.vm_erg_widerstand->ui.gb_erg_widerstand->styleSheet().contains("1px solid green"));
+    EXPECT_TRUE(d.vm_erg_fehler->ui.gb_fehler->styleSheet().contains("1px solid red"));
+    EXPECT_TRUE(d.vm_erg_fehler->ui.gb_fehler->styleSheet().contains("#FFDEDE"));
+    EXPECT_EQ(d.vm_erg_fehler->ui.lb_fehler->styleSheet(), QString("QLabel {  color : red; }"));
+}
