@@ -7,6 +7,7 @@
 // CurOb_Application_Number: the current component's application number.
 #include "platform/curob.h"
 
+#include <cstdio>
 #include <string>
 
 // 1 when the current program is not in the application table (or the user
@@ -33,5 +34,13 @@ int Read_NAD_Name(FILE* file, char* buffer, int size);
 void Set_German_EC2_Values(EC2_PARAMETER* set, int din1045_edition);
 // Makes Get_German_EC2_Parameters read the built-in file again.
 void Forget_German_EC2_Parameters();
+
+// Blocks shared by the annex parameter tables of the output list: the print
+// head with the active annex name, a standard's title block (with ", NA "
+// and the annex name when asked), and the clause table's head and end.
+void NAD_Print_Head(FILE* file);
+void NAD_Title_Block(FILE* file, unsigned code, bool with_annex);
+void NAD_Table_Begin(FILE* file);
+void NAD_Table_End(FILE* file);
 
 #endif

@@ -45,39 +45,6 @@ void Gamma_Row(FILE* f, const char* subscript, double value, const char* meaning
     std::fprintf(f, "              %-11.11s = %-5.2lf               %-40s\n", Gamma(subscript).text, value, meaning);
 }
 
-void Print_Head(FILE* f)
-{
-    ULX_setFlags(f, 896);
-    ULX_reserveSpaceCM(f, 6.0f);
-    std::fprintf(f, "#SHOWTABLE\n1 1 0\n");
-    std::fprintf(f, " Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n");
-    std::fprintf(f, " %s\n", Get_Active_NAD_Name());
-    std::fprintf(f, "0 0 -1 -1\n#END_OF_TEXT\n");
-    ULX_setYPositionCM(f, 1, -0.5f);
-}
-
-void Title_Block(FILE* f, unsigned code, bool with_annex)
-{
-    std::fprintf(f, "#SHOWTABLE\n0 0 1\n");
-    if (with_annex)
-        std::fprintf(f, " %s, NA %s\n", Standard_Title_Text(code, 0, 0), Get_Active_NAD_Name());
-    else
-        std::fprintf(f, " %s\n", Standard_Title_Text(code, 0, 0));
-    std::fprintf(f, "0 0 -1 -1\n#END_OF_TEXT\n");
-    ULX_setYPositionCM(f, 1, -0.5f);
-}
-
-void Table_Begin(FILE* f)
-{
-    std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
-}
-
-void Table_End(FILE* f)
-{
-    std::fprintf(f, "#END_OF_TEXT\n");
-}
-
 const EC3_PARAMETER* EC3_Ready(FILE* f)
 {
     if (!f)
@@ -90,6 +57,39 @@ const EC3_PARAMETER* EC3_Ready(FILE* f)
 
 
 }  // namespace
+
+void NAD_Print_Head(FILE* f)
+{
+    ULX_setFlags(f, 896);
+    ULX_reserveSpaceCM(f, 6.0f);
+    std::fprintf(f, "#SHOWTABLE\n1 1 0\n");
+    std::fprintf(f, " Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n");
+    std::fprintf(f, " %s\n", Get_Active_NAD_Name());
+    std::fprintf(f, "0 0 -1 -1\n#END_OF_TEXT\n");
+    ULX_setYPositionCM(f, 1, -0.5f);
+}
+
+void NAD_Title_Block(FILE* f, unsigned code, bool with_annex)
+{
+    std::fprintf(f, "#SHOWTABLE\n0 0 1\n");
+    if (with_annex)
+        std::fprintf(f, " %s, NA %s\n", Standard_Title_Text(code, 0, 0), Get_Active_NAD_Name());
+    else
+        std::fprintf(f, " %s\n", Standard_Title_Text(code, 0, 0));
+    std::fprintf(f, "0 0 -1 -1\n#END_OF_TEXT\n");
+    ULX_setYPositionCM(f, 1, -0.5f);
+}
+
+void NAD_Table_Begin(FILE* f)
+{
+    std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void NAD_Table_End(FILE* f)
+{
+    std::fprintf(f, "#END_OF_TEXT\n");
+}
 
 // ---------------------------------------------------------------------------
 // Visibility.
@@ -132,8 +132,8 @@ void Print_EC3_1_NAD_Parameters(FILE* f)
     const int* item = ec3_print_items;
     NUMERIC_C_SCOPE c_numbers;
 
-    Title_Block(f, EN_1993_1_1, true);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1993_1_1, true);
+    NAD_Table_Begin(f);
     if (item[10]) {
         std::fprintf(f, " 5.3.2(3)b)   elastisch     plastisch       eingepr\x84gte Vorkr\x81mmung von Bauteilen\n");
         const char* curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c", "Knicklinie d"};
@@ -181,14 +181,14 @@ void Print_EC3_1_NAD_Parameters(FILE* f)
             std::fprintf(f, " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n",
                          p.kc);
     }
-    Table_End(f);
+    NAD_Table_End(f);
 
     if (item[9]) {
-        Title_Block(f, EN_1993_1_2, true);
-        Table_Begin(f);
+        NAD_Title_Block(f, EN_1993_1_2, true);
+        NAD_Table_Begin(f);
         std::fprintf(f, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert f\x81r\n");
         Gamma_Row(f, "M,fi", p.gamma_m_fi, "mechanisches Versagen");
-        Table_End(f);
+        NAD_Table_End(f);
     }
 }
 
@@ -203,8 +203,8 @@ void Print_EC3_8_NAD_Parameters(FILE* f)
     const EC3_8_PARAMETER& p = set->ec3_8;
     const int* item = ec3_print_items;
     NUMERIC_C_SCOPE c_numbers;
-    Title_Block(f, EN_1993_1_8, true);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1993_1_8, true);
+    NAD_Table_Begin(f);
     if (item[0] && item[3]) {
         std::fprintf(f, " 2.2(2)                                     Teilsicherheitsbeiwerte f\x81r Anschl\x81sse\n");
         Gamma_Row(f, "M3", p.gamma_m3, "Gleitfestigkeit (Kat.C, GZT)");
@@ -214,7 +214,7 @@ void Print_EC3_8_NAD_Parameters(FILE* f)
         Gamma_Row(f, "M7", p.gamma_m7, "Vorspannung hochfester Schrauben");
         Gamma_Row(f, "M5", p.gamma_m5, "Hohlprofile in Fachwerken");
     }
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 void Print_EC3_5_NAD_Parameters(FILE* f)
@@ -224,8 +224,8 @@ void Print_EC3_5_NAD_Parameters(FILE* f)
         return;
     const EC3_8_PARAMETER& p = set->ec3_8;
     NUMERIC_C_SCOPE c_numbers;
-    Title_Block(f, EN_1993_1_5, true);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1993_1_5, true);
+    NAD_Table_Begin(f);
     if (ec3_print_items[6]) {
         // Shear lag is clause 3.3 of EN 1993-1-5 (its note chooses the
         // effective width method), as the dialog names it.
@@ -233,7 +233,7 @@ void Print_EC3_5_NAD_Parameters(FILE* f)
                      p.shear_lag_note);
         std::fprintf(f, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", p.eta);
     }
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 void Print_EC3_9_NAD_Parameters(FILE* f)
@@ -243,8 +243,8 @@ void Print_EC3_9_NAD_Parameters(FILE* f)
         return;
     const EC3_8_PARAMETER& p = set->ec3_8;
     NUMERIC_C_SCOPE c_numbers;
-    Title_Block(f, EN_1993_1_9, true);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1993_1_9, true);
+    NAD_Table_Begin(f);
     if (ec3_print_items[7]) {
         std::fprintf(f, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert f\x81r Erm\x81" "dung\n");
         std::fprintf(f, "              niedrig        hoch           \n");
@@ -255,7 +255,7 @@ void Print_EC3_9_NAD_Parameters(FILE* f)
         std::fprintf(f, "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorank\x81ndigung\n",
                      p.gamma_mf[0][1], p.gamma_mf[1][1]);
     }
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 void Print_EC3_6_NAD_Parameters(FILE* f)
@@ -264,12 +264,12 @@ void Print_EC3_6_NAD_Parameters(FILE* f)
     if (!set)
         return;
     NUMERIC_C_SCOPE c_numbers;
-    Title_Block(f, EN_1993_6, true);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1993_6, true);
+    NAD_Table_Begin(f);
     if (ec3_print_items[8])
         std::fprintf(f, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                      set->ec3_8.gamma_m_ser_crane);
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -284,10 +284,10 @@ void Print_EC6_NAD_Parameters(FILE* f)
         return;
     EC6_Print_Item_Flags();
     NUMERIC_C_SCOPE c_numbers;
-    Print_Head(f);
-    Title_Block(f, EN_1996_1_1, false);
+    NAD_Print_Head(f);
+    NAD_Title_Block(f, EN_1996_1_1, false);
     ULX_setMarginsCM(f, 1, 0.0f, 0.0f);
-    Table_Begin(f);
+    NAD_Table_Begin(f);
     if (ec6_print_items[0]) {
         const char* gamma = "              \xC0\xCE\\M\xCEr = %-5.2lf                    %s\n";
         std::fprintf(f, " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n");
@@ -300,7 +300,7 @@ void Print_EC6_NAD_Parameters(FILE* f)
         std::fprintf(f, " 2.4.4        \xC0\xCE\\M\xCEr = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
                      p->gamma_m_sls);
     }
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -318,8 +318,8 @@ void Print_EC9_NAD_Parameters(FILE* f)
     NUMERIC_C_SCOPE c_numbers;
     ULX_setFlags(f, 896);
     ULX_reserveSpaceCM(f, 6.0f);
-    Title_Block(f, EN_1999_1_1, false);
-    Table_Begin(f);
+    NAD_Title_Block(f, EN_1999_1_1, false);
+    NAD_Table_Begin(f);
     if (item[0]) {
         std::fprintf(f, " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n");
         Gamma_Row(f, "M0", p->gamma_m_cross_section, "Querschnittsversagen");
@@ -340,7 +340,7 @@ void Print_EC9_NAD_Parameters(FILE* f)
         Gamma_Row(f, "Mp,ser", p->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
     std::fprintf(f, "\n");
-    Table_End(f);
+    NAD_Table_End(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,6 +349,7 @@ void Install_NAD_Table_Printers()
 {
     NAD_TABLE_PRINTERS printers;
     printers.ec0 = Print_EC0_NAD_Parameters;
+    printers.ec2 = Print_EC2_NAD_Parameters;
     printers.ec3_1 = Print_EC3_1_NAD_Parameters;
     printers.ec3_8 = Print_EC3_8_NAD_Parameters;
     printers.ec3_5 = Print_EC3_5_NAD_Parameters;

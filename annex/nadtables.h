@@ -1,8 +1,8 @@
 #ifndef KARN07_ANNEX_NADTABLES_H
 #define KARN07_ANNEX_NADTABLES_H
 
-// The output-list tables of the annex sets of EN 1990, EN 1993, EN 1996
-// and EN 1999, the compare and copy operations of every set, and the one call
+// The output-list tables of the annex sets of EN 1990, EN 1992, EN 1993,
+// EN 1996 and EN 1999, the compare and copy operations of every set, and the one call
 // that hands the tables to the annex library's print dispatch.
 
 #include "annex/nadparam.h"
@@ -18,6 +18,28 @@ constexpr int EC0_PRINT_ITEMS = 2;
 extern int ec0_print_items[EC0_PRINT_ITEMS];
 void EC0_Print_Item_Flags();
 void Print_EC0_NAD_Parameters(FILE* file);
+
+// EN 1992: the print head, then EN 1992-1-1, with item 27 EN 1992-1-2 and
+// with item 31 EN 1992-2. Items (group 2 of the application table): 0 the
+// partial factors, 1 their fatigue, seismic and accidental rows, 2 alpha_cc
+// (and the EN 1992-2 stress limits), 3 alpha_ct, 4 lightweight concrete
+// 11.3.5, 5 plain concrete 12.3.1, 6 concrete cover, 7 redistribution,
+// 8 slenderness limit, 9 gamma_cE, 10 shear, 11 torsion, 12 lightweight
+// torsion, 13 plain concrete shear, 14 lightweight shear, 15 flanges,
+// 16 joints, 17 fatigue, 18 crack spacing, 19 slenderness factors K, 20 bar
+// spacing, 21 beam minimum, 22 beta_1, 23 beta_2, 24 shear minimum,
+// 25 column minimum, 26 wall minimum, 27 EN 1992-1-2, 28 and 29 its 6.4.2.1
+// and 6.4.2.2, 30 the building values, 31 EN 1992-2 and the prestress
+// scatter, 32 the imperfection.
+constexpr int EC2_PRINT_ITEMS = 33;
+extern int ec2_print_items[EC2_PRINT_ITEMS];
+// Recomputes the items for the current program; 1 when its item list set
+// item 30 or 31 (without either the building values are shown).
+int EC2_Print_Item_Flags();
+void Print_EC2_NAD_Parameters(FILE* file);
+void Print_EC2_1_1_NAD_Parameters(FILE* file);
+void Print_EC2_1_2_NAD_Parameters(FILE* file);
+void Print_EC2_2_NAD_Parameters(FILE* file);
 
 void Print_EC3_1_NAD_Parameters(FILE* file);
 void Print_EC3_8_NAD_Parameters(FILE* file);

@@ -1,4 +1,4 @@
-// The EN 1993, EN 1996 and EN 1999 tables of the annex sets and the compare
+// The EN 1990, EN 1992, EN 1993, EN 1996 and EN 1999 tables of the annex sets and the compare
 // and copy operations of every set.
 
 #include "annex/nadtables.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -193,6 +194,8 @@ TEST_F(AnnexTables, GoldenTablesOfBothBuiltInSets)
                       std::string("ec9_") + c.suffix + ".ulx");
         Expect_Golden(Written([](FILE* f) { Print_EC0_NAD_Parameters(f); }),
                       std::string("ec0_") + c.suffix + ".ulx");
+        Expect_Golden(Written([](FILE* f) { Print_EC2_NAD_Parameters(f); }),
+                      std::string("ec2_") + c.suffix + ".ulx");
     }
 }
 
@@ -287,7 +290,7 @@ TEST_F(AnnexTables, DispatchPrintsEveryTableItsCountsAskFor)
     const std::string text = Written([](FILE* f) { Print_NAD_Parameters(f); });
     const std::string load = Written([](FILE* f) { Print_NAD_Load_Factors(f); });
     EXPECT_NE(load.find("Lastfaktoren (Hochbau)"), std::string::npos);
-    for (const char* part : {"EN 1993-1-1", "EN 1993-1-8", "EN 1993-1-5", "EN 1993-1-9", "EN 1993-6",
+    for (const char* part : {"EN 1992-1-1", "EN 1993-1-1", "EN 1993-1-8", "EN 1993-1-5", "EN 1993-1-9", "EN 1993-6",
                              "EN 1999-1-1"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     // The dispatch never takes the EN 1996 table.
@@ -329,6 +332,151 @@ TEST_F(AnnexTables, LoadFactorRows)
     const std::string building = Written([](FILE* f) { Print_EC0_NAD_Parameters(f); });
     EXPECT_NE(building.find("(Hochbau)"), std::string::npos);
     EXPECT_EQ(building.find("(Br\x81" "ckenbau)"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// EN 1992.
+
+// A group 2 item string with the given items set.
+std::string Items(std::initializer_list<int> items)
+{
+    std::string word(EC2_PRINT_ITEMS, '0');
+    for (int k : items)
+        word[static_cast<size_t>(k)] = '1';
+    return word;
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(AnnexTables, ConcreteBridgeProgramTakesTheBridgeFactors)
+{
+    // Only item 31 (with item 0 for the factor rows) in the list: item 30
+    // stays clear, so the factor rows show the bridge set.
+    Program("77", "-1\n 0 0 " + Items({0, 1, 31}) + " 0 0 0 0 0 0 0");
+    Activate_NAD_By_Name("EC-Standardparameter");
+    EC2_PARAMETER* p = Get_EC2_Parameters();
+    p->gamma_c[0] = 1.45;
+    p->gamma_c_2[0] = 1.65;
+    p->gamma_s_2[3] = 1.05;
+    EXPECT_EQ(EC2_Print_Item_Flags(), 1);
+    EXPECT_EQ(ec2_print_items[30], 0);
+    const std::string text = Written([](FILE* f) { Print_EC2_NAD_Parameters(f); });
+    EXPECT_TRUE(Has(text, "\xC0\xCE\\c\xCEr = 1.65   \xC0\xCE\\s\xCEr = 1.15 ")) << text;
+    EXPECT_TRUE(Has(text, "\xC0\xCE\\c\xCEr = 1.20   \xC0\xCE\\s\xCEr = 1.05         au\xE1" "ergew\x94hnliche"));
+    EXPECT_FALSE(Has(text, "1.45"));
+    // The building rows that need item 30 are left out; EN 1992-2 follows.
+    EXPECT_FALSE(Has(text, " 3.1.6(1)P"));
+    EXPECT_TRUE(Has(text, " 5.10.9(1)P"));
+    EXPECT_TRUE(Has(text, "EN 1992-2 (EC 2, Betonbr\x81" "cken)"));
+
+    // Neither 30 nor 31 in the list: the building values.
+    Program("77", "-1\n 0 0 " + Items({0}) + " 0 0 0 0 0 0 0");
+    Activate_NAD_By_Name("EC-Standardparameter");
+    Get_EC2_Parameters()->gamma_c[0] = 1.45;
+    EXPECT_EQ(EC2_Print_Item_Flags(), 0);
+    EXPECT_EQ(ec2_print_items[30], 1);
+    const std::string building = Written([](FILE* f) { Print_EC2_NAD_Parameters(f); });
+    EXPECT_TRUE(Has(building, "\xC0\xCE\\c\xCEr = 1.45 "));
+    EXPECT_FALSE(Has(building, "EN 1992-2"));
+    EXPECT_FALSE(Has(building, "Erm\x81" "dung"));   // item 1 off
+}
+
+TEST_F(AnnexTables, ConcreteItemsByApplicationNumber)
+{
+    // Without an item list: items 0, 2 and 30 always, the rest by program.
+    struct Case {
+        const char* number;
+        bool building, fire, bridge, fatigue_rows, cover;
+    } cases[] = {
+        {"32", true, true, false, true, true},
+        {"58", true, false, false, false, true},
+        {"114", false, false, true, true, false},
+        {"54", true, true, true, true, false},
+        {"999", true, false, false, false, false},   // in the table, no choice of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Program(c.number, "4");
+        Activate_NAD_By_Name("EC-Standardparameter");
+        const std::string text = Written([](FILE* f) { Print_EC2_NAD_Parameters(f); });
+        EXPECT_TRUE(Has(text, " 2.4.2.4(1)"));
+        EXPECT_EQ(Has(text, " 3.1.6(1)P"), c.building);
+        EXPECT_EQ(Has(text, "EN 1992-1-2"), c.fire);
+        EXPECT_EQ(Has(text, " 3.1.6(101)P"), c.bridge);
+        EXPECT_EQ(Has(text, "f\x81r Erm\x81" "dung"), c.fatigue_rows);
+        EXPECT_EQ(Has(text, " 4.4.1.2(5)"), c.cover);
+    }
+    // A program outside the table sees every row.
+    Program("5", "4");
+    ::setenv("NUV_APPLICATION_NUMBER", "6", 1);
+    Activate_NAD_By_Name("EC-Standardparameter");
+    EC2_Print_Item_Flags();
+    for (int k = 0; k < EC2_PRINT_ITEMS; ++k)
+        EXPECT_EQ(ec2_print_items[k], 1) << k;
+}
+
+TEST_F(AnnexTables, ConcreteFunctionParametersUnderTheGermanRules)
+{
+    Activate_NAD_By_Name("EC-Standardparameter");
+    EC2_PARAMETER* p = Get_EC2_Parameters();
+    // Every row width: 14 characters of clause, the value to character 44.
+    // "λlim s. NA-DE" is 13 wide: 14 + 13 + 17 blanks = 44.
+    const std::string lambda_na = " 5.8.3.1(1)   \xC5\xCE\\lim\xCEr s. NA-DE" + std::string(17, ' ') + "Grenzwert";
+    struct Case {
+        int national, form;
+        std::string lambda, beam, shear, wall, kp;
+    } cases[] = {
+        {1, 2, lambda_na, "A\xCE\\s,min\xCEr s. NA-DE", "\xCB\xCE\\w,min\xCEr s. NA-DE", "A\xCE\\s,vmin\xCEr s. NA-DE",
+         "k\xCE\\p\xCEr s. NA-DE"},
+        // The constant wins over the annex; k_p has no switch.
+        {1, 1, "\xC5\xCE\\lim\xCEr = 10.78", "A\xCE\\s,min\xCEr = 0.26  cm\xFD", "\xCB\xCE\\w,min\xCEr = 0.080",
+         "A\xCE\\s,vmin\xCEr = 0.002", "k\xCE\\p\xCEr s. NA-DE"},
+        // The recommended rules: the formulas with their coefficients.
+        {0, 2, "\xC5\xCE\\lim\xCEr = 10.78 / n\xCE/1/2\xCEr", "A\xCE\\s,min\xCEr =  0.26 f\xCE\\ctm\xCEr/f\xCE\\yk\xCEr",
+         "\xCB\xCE\\w,min\xCEr = 0.080 f\xCE\\ck\xCEr", "A\xCE\\s,vmin\xCEr = 0.002 A\xCE\\c\xCEr", "k\xCE\\p\xCEr = 1.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.national * 10 + c.form);
+        p->annex_version = c.national;
+        p->form_lambda_lim = p->form_as_min_beam = p->form_rho_w_min = p->form_as_vmin_wall = c.form;
+        const std::string text = Written([](FILE* f) { Print_EC2_NAD_Parameters(f); });
+        for (const std::string& part : {c.lambda, c.beam, c.shear, c.wall, c.kp})
+            EXPECT_TRUE(Has(text, part)) << part;
+        EXPECT_EQ(Has(text, "\xF2 0.0013 b\xCE\\t\xCEr d"), c.national == 0);
+    }
+}
+
+TEST_F(AnnexTables, ConcreteRowsOfTheirOwnFields)
+{
+    Activate_NAD_By_Name("EC-Standardparameter");
+    EC2_PARAMETER* p = Get_EC2_Parameters();
+    // 9.2.1.4(1) is beta_2; beta_1 belongs to 9.2.1.2(1).
+    p->beta_1 = 0.15;
+    p->beta_2 = 0.35;
+    // Names that fill their fields without a terminator print no more.
+    std::memcpy(p->exposure_names[2], "XC1ab", EC2_EXPOSURE_NAME_SIZE);
+    std::memcpy(p->joint_names[1], "abcdefghijk", EC2_JOINT_NAME_SIZE);
+    p->joint_c[2] = 0.25;
+    // A column lower bound at 0.0001 or below is not shown.
+    p->as_min_column_lower = 0.0001;
+    p->form_as_min_column = 1;
+    p->as_min_column = 0.3;
+    const std::string text = Written([](FILE* f) { Print_EC2_NAD_Parameters(f); });
+    EXPECT_TRUE(Has(text, " 9.2.1.4(1)   \xBB\xCE\\2\xCEr = 0.35 "));
+    EXPECT_TRUE(Has(text, " 9.2.1.2(1)   \xBB\xCE\\1\xCEr = 0.15 "));
+    EXPECT_TRUE(Has(text, "              XC1ab      1.50      0.00\n"));
+    EXPECT_TRUE(Has(text, " abcdefghijke Fugen\n"));
+    EXPECT_TRUE(Has(text, "c = 0.25, \xC6 = 0.60, \xC7 = 0.60         glatte Fugen\n"));
+    EXPECT_TRUE(Has(text, " 9.5.2(2)     A\xCE\\s,min\xCEr = 0.30 "));
+    const size_t column = text.find(" 9.5.2(2)");
+    ASSERT_NE(column, std::string::npos);
+    const size_t next = text.find('\n', column) + 1;
+    EXPECT_EQ(text.substr(next, text.find('\n', next) - next).find('\xF2'), std::string::npos);
+    // K subscripts are held to 11 characters ("Kragträger" is 10).
+    EXPECT_TRUE(Has(text, "K\xCE\\Kragtr\x84ger \xCEr = 0.40"));
 }
 
 }  // namespace
