@@ -961,12 +961,15 @@ int Sheet_Run(int sheet)
         case SHEET_ITEM_NUMBER:
         case SHEET_ITEM_EDIT_LINE:
         case SHEET_ITEM_CHOICE:
+            // A choice field without entries takes no click.
+            if (item->kind == SHEET_ITEM_CHOICE && (item->extra <= 0 || !item->target))
+                break;
             if (Sheet_Item_Active(item) && Inside(mx, my, X - 6, Y - 13, X + Field_Width(item) + 6, Y + 5) &&
                 item->y - sy > 11 && Y + 2 < r.bottom)
                 hit = item;
             break;
         case SHEET_ITEM_PICTURE_CHOICE:
-            if (Sheet_Item_Active(item) && Inside(mx, my, X, Y, X + item->x2 + 20, Y + item->y2 + 5))
+            if (item->extra > 0 && Sheet_Item_Active(item) && Inside(mx, my, X, Y, X + item->x2 + 20, Y + item->y2 + 5))
                 hit = item;
             break;
         case SHEET_ITEM_OWNER:

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -339,5 +341,82 @@ TEST_F(LegacySheet, FieldsAreEditedAndTheNextActiveOneFollows)
     Sheet_Slot(s)->scroll_y = 30;
     Sheet_Layout(s);
     Screen_Script_Click(150, 105);
+    EXPECT_EQ(Sheet_Run(s), 0);
+}
+
+TEST_F(LegacySheet, APictureButtonShowsItsStatesAndStoresItsValue)
+{
+    // A 40 x 10 button at (20, 30) of the sheet from (100, 100): screen
+    // (120, 130) to (160, 140); its states lie side by side in the strip at
+    // row 577: 0 inactive, 40 normal, 80 under the mouse, 120 pressed.
+    const int s = Sheet_Create(100, 100, 500, 400, 0, 0);
+    int target = 0;
+    Sheet_Add_Button(s, 20, 30, 40, 10, "NAD\\Buttons.bmp", 577, 0xD4D0C8, 0, "Kommentar", 7, &target, nullptr);
+    Activate_Prop_Sheet(ps);
+    Px_Record_Clear();
+    testing::internal::CaptureStderr();
+    Screen_Script_Move(300, 300);
+    Screen_Script_Move(140, 135);
+    Screen_Script_Down(140, 135);
+    Screen_Script_Up(140, 135);
+    EXPECT_EQ(Sheet_Run(s), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(target, 7);
+    std::vector<int> sources;
+    for (const std::string& line : Px_Recorded()) {
+        int sl, st, sr, sb;
+        if (std::sscanf(line.c_str(), "pxDrawPartialTransparentDIB \"NAD\\Buttons.bmp\" %d %d %d %d", &sl, &st, &sr,
+                        &sb) == 4 &&
+            st == 577)
+            sources.push_back(sl);
+    }
+    // Under the mouse, back to normal when the press ends the wait, pressed,
+    // normal again, and the redraw of the sheet.
+    const std::vector<int> expected = {80, 40, 120, 40, 40};
+    EXPECT_EQ(sources, expected);
+    // An inactive button takes no click.
+    int off = 0;
+    Sheet_Clear(s);
+    target = 0;
+    Sheet_Add_Button(s, 20, 30, 40, 10, "NAD\\Buttons.bmp", 577, 0xD4D0C8, 0, nullptr, 7, &target, &off);
+    Screen_Script_Click(140, 135);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Sheet_Run(s), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(target, 0);
+}
+
+TEST_F(LegacySheet, AChoiceFieldOpensItsListAndEnterGoesOnToTheNextField)
+{
+    const int s = Sheet_Create(100, 100, 500, 400, 0, 0);
+    SHEET_CHOICE_ENTRY entries[3];
+    const char* names[] = {"C24", "GL24h", "GL28h"};
+    for (int i = 0; i < 3; ++i)
+        entries[i].text = names[i];
+    int index = 0;
+    int changed = -1;
+    static int* seen = nullptr;
+    seen = &changed;
+    Sheet_Add_Choice_Field(s, 40, 40, entries, 0x1000, 8, 3, &index, nullptr);
+    Sheet_Set_Item_Callback(s, [](int value, double*) { *seen = value; });
+    double b = 1.0;
+    Sheet_Add_Number_Field(s, 40, 80, &b, "%.1f", 0x1000, 0, nullptr);
+    Activate_Prop_Sheet(ps);
+    // The field at X = 140, Y = 140: Down, Enter in the list, then "3" and
+    // Esc in the number field that follows.
+    Screen_Script_Click(150, 135);
+    Screen_Script_Key(KEY_DOWN);
+    Screen_Script_Key(KEY_ENTER);
+    Screen_Script_Text("3");
+    Screen_Script_Key(KEY_ENTER);
+    EXPECT_EQ(Sheet_Run(s), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_DOUBLE_EQ(b, 3.0);
+    // A choice field without entries shows nothing and takes no click.
+    Sheet_Clear(s);
+    int none = 0;
+    Sheet_Add_Choice_Field(s, 40, 40, entries, 0x1000, 8, 0, &none, nullptr);
+    Screen_Script_Click(150, 135);
     EXPECT_EQ(Sheet_Run(s), 0);
 }
