@@ -1,5 +1,6 @@
 #include "solver/femrun.h"
 
+#include "solver/envelope.h"
 #include "solver/femmemory.h"
 #include "solver/model.h"
 #include "solver_test_util.h"
@@ -235,6 +236,83 @@ TEST_F(FemRun, PagedRunGivesTheSameResultFile)
         EXPECT_EQ(Read_File(dir_ + "/p.fem"), reference) << budget;
         EXPECT_FALSE(Exists(FEM_SCRATCH_NAME)) << budget;
     }
+}
+
+namespace {
+
+// What a test does to the scratch file while the elimination still writes
+// it: the back substitution reopens it by name afterwards.
+enum class SCRATCH_DAMAGE { REMOVED, EMPTIED, DIRECTORY };
+
+struct SCRATCH_SABOTEUR {
+    SCRATCH_DAMAGE damage = SCRATCH_DAMAGE::REMOVED;
+    bool done = false;
+};
+
+// Called for every value the assembly adds; by then the budget of one byte
+// has made the first allocation of the elimination create the file.
+void Damage_Scratch(void* context, int, int, double)
+{
+    auto* s = static_cast<SCRATCH_SABOTEUR*>(context);
+    if (s->done || !Fem_Scratch_Used())
+        return;
+    s->done = true;
+    std::filesystem::remove(FEM_SCRATCH_NAME);
+    if (s->damage == SCRATCH_DAMAGE::EMPTIED)
+        Write_File(FEM_SCRATCH_NAME, "");
+    else if (s->damage == SCRATCH_DAMAGE::DIRECTORY)
+        std::filesystem::create_directory(FEM_SCRATCH_NAME);
+}
+
+}  // namespace
+
+TEST_F(FemRun, ScratchFileThatCannotBeReadBackFailsTheRun)
+{
+    // The paged-out columns cannot be brought back: the run stops with the
+    // message, no result file, the scratch file gone, and Run_Fem returns 0
+    // (plavex then ends with exit code 0) instead of solving with missing
+    // columns.
+    std::string net, inp;
+    Strip_Model(3, &net, &inp);
+    struct Case {
+        const char* what;
+        SCRATCH_DAMAGE damage;
+    };
+    const Case cases[] = {
+        {"removed: cannot be reopened", SCRATCH_DAMAGE::REMOVED},
+        {"replaced by an empty file: columns cannot be read", SCRATCH_DAMAGE::EMPTIED},
+        {"a directory in its place", SCRATCH_DAMAGE::DIRECTORY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(dir_ + "/p.fem", "old");
+        SCRATCH_SABOTEUR saboteur;
+        saboteur.damage = c.damage;
+        ENVELOPE_RECORDER recorder;
+        recorder.entry = Damage_Scratch;
+        recorder.context = &saboteur;
+        Envelope_Set_Recorder(&recorder);
+        setenv(FEM_BUDGET_VARIABLE, "1", 1);
+        ::testing::internal::CaptureStdout();
+        const int result = Run(net, inp);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        Envelope_Set_Recorder(nullptr);
+        EXPECT_TRUE(saboteur.done);
+        EXPECT_GT(Fem_Nodes_Paged_Out(), 0);
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(out.find("FEM: Auslagerungsdatei FEM.OOC kann nicht gelesen werden\n"), std::string::npos)
+            << out;
+        EXPECT_FALSE(Exists(dir_ + "/p.fem"));
+        EXPECT_FALSE(Exists(dir_ + "/p.fem.tmp"));
+        EXPECT_FALSE(std::filesystem::exists(FEM_SCRATCH_NAME));
+    }
+
+    // The same model with an intact scratch file solves.
+    unsetenv(FEM_BUDGET_VARIABLE);
+    ASSERT_EQ(Run(net, inp), 1);
+    setenv(FEM_BUDGET_VARIABLE, "1", 1);
+    EXPECT_EQ(Run(net, inp), 1);
+    EXPECT_GT(Fem_Nodes_Paged_Out(), 0);
 }
 
 TEST_F(FemRun, NodeListGrowsByFour)

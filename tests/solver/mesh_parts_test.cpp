@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace meshtest;
 
@@ -279,39 +280,41 @@ TEST(MeshBoundary, LineDivisionFollowsTheSamples)
 
 namespace {
 
-// A free node in the middle of a hexagon of six point nodes.
-struct Hexagon {
+// A free node in the middle of a regular ring of point nodes (six: a
+// hexagon), one element per ring edge.
+struct Wheel {
     AREA area;
-    POINT corner[6];
+    std::vector<POINT> corner;
     NODE* centre = nullptr;
-    NODE* ring[6] = {};
-    ELEMENT* element[6] = {};
+    std::vector<NODE*> ring;
+    std::vector<ELEMENT*> element;
 
-    Hexagon()
+    explicit Wheel(int spokes = 6) : corner(static_cast<size_t>(spokes))
     {
         Mesh_Reset();
         centre = New_Node();
         centre->in_area = &area;
         area.first_node = centre;
-        for (int k = 0; k < 6; ++k) {
-            ring[k] = New_Node();
-            ring[k]->x = std::cos(k * M_PI / 3.0);
-            ring[k]->y = std::sin(k * M_PI / 3.0);
-            ring[k]->on_point = &corner[k];
+        for (int k = 0; k < spokes; ++k) {
+            NODE* n = New_Node();
+            n->x = std::cos(2.0 * M_PI * k / spokes);
+            n->y = std::sin(2.0 * M_PI * k / spokes);
+            n->on_point = &corner[static_cast<size_t>(k)];
+            ring.push_back(n);
         }
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < spokes; ++k) {
             ELEMENT* e = New_Element();
             e->node[0] = centre;
-            e->node[1] = ring[k];
-            e->node[2] = ring[(k + 1) % 6];
+            e->node[1] = ring[static_cast<size_t>(k)];
+            e->node[2] = ring[static_cast<size_t>((k + 1) % spokes)];
             e->area = &area;
             for (NODE* n : e->node)
                 Patch_Add(n, e);
-            element[k] = e;
+            element.push_back(e);
         }
         area.first_element = element[0];
     }
-    ~Hexagon() { Mesh_Reset(); }
+    ~Wheel() { Mesh_Reset(); }
 };
 
 }  // namespace
@@ -319,13 +322,193 @@ struct Hexagon {
 TEST(MeshCheck, ClosedFanPassesAndAMissingElementFails)
 {
     {
-        Hexagon h;
+        Wheel h;
         Mesh_Error_Flag = 0;
         Check_Net(&h.area);
         EXPECT_EQ(Mesh_Error_Flag, 0);
         Erase_Element_from_NodePatch(h.centre, h.element[3]);
         Check_Net(&h.area);
         EXPECT_EQ(Mesh_Error_Flag, 1);
+    }
+    Mesh_Error_Flag = 0;
+}
+
+TEST(MeshCheck, FanCheckExaminesNodesBelowOneHundredElements)
+{
+    // A node with 100 elements or more is beyond the fan check: it is not
+    // passed unseen but counted as an error patch, so that the driver
+    // retries with a finer size field. Below that every fan is walked, and
+    // the split lines' fan test has no such bound.
+    struct Case {
+        int spokes;
+        bool remove_one;
+        int error_flag;
+        int closed;   // Node_Patch_Closed of the centre
+    };
+    const Case cases[] = {
+        {99, false, 0, 1},
+        {99, true, 1, 0},
+        {100, false, 1, 1},
+        {150, false, 1, 1},
+        {150, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spokes) + (c.remove_one ? " one removed" : ""));
+        Wheel w(c.spokes);
+        if (c.remove_one)
+            Erase_Element_from_NodePatch(w.centre, w.element[static_cast<size_t>(c.spokes / 2)]);
+        Mesh_Error_Flag = 0;
+        Check_Net(&w.area);
+        EXPECT_EQ(Mesh_Error_Flag, c.error_flag);
+        EXPECT_EQ(Node_Patch_Closed(w.centre), c.closed);
+    }
+    Mesh_Error_Flag = 0;
+}
+
+TEST(MeshCheck, NodeWithEightElementsIsSplitAcrossTheLeastCrowdedPair)
+{
+    // Ring R0..R7 of the octagon; c = valences, S_j = c_j + c_j+4 and M_j =
+    // max(c_j, c_j+4) of the opposite pairs. The pair with the smallest sum
+    // whose nodes both stay at six or fewer (M < 7) takes the two new
+    // elements; when the first candidate pair has a node at seven or more,
+    // the node stays as it is.
+    struct Case {
+        const char* what;
+        int valence[8];
+        int pair;   // -1: not split
+    };
+    const Case cases[] = {
+        {"all 2: S = 4 everywhere, the first pair", {2, 2, 2, 2, 2, 2, 2, 2}, 0},
+        {"all 7: every pair would pass seven", {7, 7, 7, 7, 7, 7, 7, 7}, -1},
+        {"S = 14, 10, 10, 10: pair 1 comes first", {7, 5, 5, 5, 7, 5, 5, 5}, 1},
+        {"S = 12, 12, 10, 12", {6, 6, 5, 6, 6, 6, 5, 6}, 2},
+        {"S = 12, 12, 10, 8", {6, 6, 5, 4, 6, 6, 5, 4}, 3},
+        {"S = 10 (M 7), 12, 12, 11 (M 7): left alone", {7, 6, 6, 4, 3, 6, 6, 7}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ELEMENT elsewhere;   // stands for the elements outside the octagon
+        Wheel w(8);
+        for (int k = 0; k < 8; ++k)
+            for (int m = 2; m < c.valence[k]; ++m)
+                Patch_Add(w.ring[static_cast<size_t>(k)], &elsewhere);
+        const int nodes = Mesh.node_count, elements = Mesh.element_count;
+        NODE* p = w.centre;
+        EXPECT_EQ(Smooth_Net_by_Improve_8Patches(&w.area), c.pair < 0 ? 0 : 1);
+        if (c.pair < 0) {
+            EXPECT_EQ(Mesh.node_count, nodes);
+            EXPECT_EQ(Mesh.element_count, elements);
+            EXPECT_EQ(p->patch_count, 8);
+            EXPECT_EQ(p->x, 0.0);
+            EXPECT_EQ(p->y, 0.0);
+            continue;
+        }
+        ASSERT_EQ(Mesh.node_count, nodes + 1);
+        ASSERT_EQ(Mesh.element_count, elements + 2);
+        NODE* q = Mesh.node_tail;
+        EXPECT_EQ(q->in_area, &w.area);
+        EXPECT_EQ(p->patch_count, 6);
+        EXPECT_EQ(q->patch_count, 6);
+        EXPECT_EQ(Node_Patch_Closed(p), 1);
+        EXPECT_EQ(Node_Patch_Closed(q), 1);
+        // The chosen pair gains one element each, the others none.
+        for (int k = 0; k < 8; ++k) {
+            const bool chosen = k == c.pair || k == c.pair + 4;
+            EXPECT_EQ(w.ring[static_cast<size_t>(k)]->patch_count, c.valence[k] + (chosen ? 1 : 0)) << k;
+        }
+        // p keeps the side R_pair+1 .. R_pair+3, q the opposite one.
+        auto uses = [](const NODE* n, const NODE* r) {
+            for (int i = 0; i < n->patch_count; ++i)
+                for (const NODE* v : n->patch[i]->node)
+                    if (v == r)
+                        return true;
+            return false;
+        };
+        for (int k = 1; k < 4; ++k) {
+            EXPECT_TRUE(uses(p, w.ring[static_cast<size_t>((c.pair + k) % 8)])) << k;
+            EXPECT_FALSE(uses(q, w.ring[static_cast<size_t>((c.pair + k) % 8)])) << k;
+            EXPECT_TRUE(uses(q, w.ring[static_cast<size_t>((c.pair + k + 4) % 8)])) << k;
+            EXPECT_FALSE(uses(p, w.ring[static_cast<size_t>((c.pair + k + 4) % 8)])) << k;
+        }
+        // Ten elements, none turned over, still covering the octagon:
+        // 8 x (1/2) sin 45 deg = 2 sqrt 2.
+        double total = 0.0;
+        for (ELEMENT* e = Mesh.element_head; e; e = e->next) {
+            EXPECT_GT(Element_Area(e), 0.0);
+            total += Element_Area(e);
+        }
+        EXPECT_NEAR(total, 2.0 * std::sqrt(2.0), 1e-12);
+    }
+}
+
+TEST(MeshFront, CandidateTableHoldsTwoHundredNodes)
+{
+    // Size s = 20 / density 2 = 10 everywhere. The first front edge runs
+    // from (0,0) to (10,0); its ideal point lies 0.866 s above the middle,
+    // at (5, 8.66). A small hole ring of n nodes of radius 1 around it puts
+    // all n within the search radius 2.5 s = 25, inside the square ring's
+    // corners and on the inner side of both neighbouring edges: n
+    // candidates. The four square corners are the edge's own nodes. 200 fit
+    // the table; 201 end the front with the mesh error (a retry) instead of
+    // writing past the table.
+    struct Case {
+        int n;
+        bool overflow;
+    };
+    const Case cases[] = {{200, false}, {201, true}, {400, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        Mesh_Reset();
+        Mesh_Error_Flag = 0;
+        float sizes[4] = {20.0f, 20.0f, 20.0f, 20.0f};
+        DMATRIX density;
+        density.nx = density.ny = 2;
+        density.dx = density.dy = 100.0;
+        density.matrix = sizes;
+        EDGE outer;
+        outer.x_max = outer.y_max = 100.0;
+        AREA area;
+        area.outer = &outer;
+        area.density = &density;
+        Set_Current_Area(&area);
+        Init_Grid_Squares();
+        // The first ring is given no meshed area to spare: the first element
+        // made ends the front, so the case with 200 candidates stops there.
+        Mesh.total_area = 1e-9;
+        Mesh.meshed_area = 0.0;
+        auto ring = [&](const std::vector<std::pair<double, double>>& xy) {
+            std::vector<PLYNOD*> r;
+            for (const auto& [x, y] : xy)
+                r.push_back(New_Front_Node(nullptr, nullptr, &area, x, y));
+            for (size_t k = 0; k < r.size(); ++k) {
+                r[k]->ring_next = r[(k + 1) % r.size()];
+                r[(k + 1) % r.size()]->ring_prev = r[k];
+            }
+        };
+        ring({{0, 0}, {10, 0}, {10, 30}, {0, 30}});
+        std::vector<std::pair<double, double>> hole;
+        for (int k = 0; k < c.n; ++k)   // clockwise
+            hole.push_back({5.0 + std::cos(-2.0 * M_PI * k / c.n), 8.66 + std::sin(-2.0 * M_PI * k / c.n)});
+        ring(hole);
+        const int level = Mesh_Log_Level;
+        Mesh_Log_Level = 2;   // prints the candidate count of every search
+        ::testing::internal::CaptureStdout();
+        const int result = Advance_Front();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        Mesh_Log_Level = level;
+        const bool overflow = out.find("Search_Optimal_Node: mehr als 200 Kandidaten\n") != std::string::npos;
+        EXPECT_EQ(overflow, c.overflow);
+        const size_t found = out.find(" Konfliktknoten gefunden");
+        if (c.overflow) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(Mesh_Error_Flag, 1);
+            EXPECT_EQ(found, std::string::npos);   // the first search already failed
+        } else {
+            ASSERT_NE(found, std::string::npos);
+            const size_t line = out.rfind('\n', found);
+            EXPECT_EQ(out.substr(line + 1, found - line - 1), "200");
+        }
+        Mesh_Reset();
     }
     Mesh_Error_Flag = 0;
 }
@@ -382,7 +565,7 @@ TEST(MeshCheck, NodeWithThreeElementsIsRemoved)
 
 TEST(MeshCheck, RelaxationNeverTurnsAnElementOver)
 {
-    Hexagon h;
+    Wheel h;
     // The free node far off centre, close to the edge ring[0]-ring[1].
     h.centre->x = 0.6;
     h.centre->y = 0.3;
