@@ -315,6 +315,42 @@ TEST_F(FemRun, ScratchFileThatCannotBeReadBackFailsTheRun)
     EXPECT_GT(Fem_Nodes_Paged_Out(), 0);
 }
 
+TEST_F(FemRun, ResultFileThatCannotBeWrittenFailsTheRun)
+{
+    // The results go to "<name>.tmp" first and are renamed when complete. A
+    // run whose results cannot be stored is a failed run (Run_Fem 0, exit
+    // code 0), not a finished one: the main program would otherwise read
+    // an old or missing file as this run's results.
+    std::string net, inp;
+    Strip_Model(2, &net, &inp);
+    const std::string path = dir_ + "/p.fem";
+    struct Case {
+        const char* what;
+        std::string blocked;   // made a non-empty directory
+        std::string message;
+    };
+    const Case cases[] = {
+        {"temporary file cannot be created", path + ".tmp",
+         "Ergebnisdatei " + path + " kann nicht angelegt werden\n"},
+        {"result name taken by a directory: the rename fails", path,
+         "Ergebnisdatei " + path + " konnte nicht vollst\x84ndig geschrieben werden\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(c.blocked + "/inside");
+        ::testing::internal::CaptureStdout();
+        const int result = Run(net, inp);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
+        EXPECT_FALSE(std::filesystem::is_regular_file(path + ".tmp"));
+        std::filesystem::remove_all(c.blocked);
+    }
+    ASSERT_EQ(Run(net, inp), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
 TEST_F(FemRun, NodeListGrowsByFour)
 {
     // Eight triangles around node 1 fill its list; the ninth grows it to 12:
