@@ -71,6 +71,18 @@ protected:
         Set_Message_Mode(2);
     }
 
+    // A program of the environment with the given "#NADS" line (group
+    // mask, or -1 and ten item words) as the current one.
+    void Program(const char* number, const std::string& nads)
+    {
+        fs::create_directories(exec / "p");
+        Write_All(exec / "p" / (std::string("APP0") + number + ".DEF"), "#NADS " + nads + "\n");
+        ::setenv("EXEC", exec.c_str(), 1);
+        ::setenv("NUV_APPLICATION_NUMBER", number, 1);
+        Reset_Application_Table();
+        Reset_NAD_State();
+    }
+
     void TearDown() override
     {
         for (int i = 0; i < MESSAGE_CATEGORIES; ++i)

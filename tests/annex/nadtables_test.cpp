@@ -157,16 +157,6 @@ protected:
         Set_NAD_Table_Printers(nullptr);
         AnnexEnv::TearDown();
     }
-    // A program of the environment with the given "#NADS" line and items.
-    void Program(const char* number, const std::string& nads)
-    {
-        fs::create_directories(exec / "p");
-        Write_All(exec / "p" / (std::string("APP0") + number + ".DEF"), "#NADS " + nads + "\n");
-        ::setenv("EXEC", exec.c_str(), 1);
-        ::setenv("NUV_APPLICATION_NUMBER", number, 1);
-        Reset_Application_Table();
-        Reset_NAD_State();
-    }
     fs::path Golden(const std::string& name) const { return fs::path(KARN07_TEST_DIR) / "data" / name; }
     void Expect_Golden(const std::string& text, const std::string& name)
     {

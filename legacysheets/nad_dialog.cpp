@@ -1,0 +1,198 @@
+// The common frame of the annex parameter sheets and the sheets of
+// EN 1996-1-1 (masonry) and EN 1999-1-1 (aluminium).
+
+#include "legacysheets/nad_dialog.h"
+
+#include "annex/nad.h"
+#include "annex/nadtables.h"
+#include "legacysheets/sheet.h"
+#include "platform/pixel.h"
+
+int ec6_dialog_expanded = 1;
+
+namespace {
+
+NAD_DIALOG_MODULE ec6_module;
+NAD_DIALOG_MODULE ec9_module;
+
+// Colours on the module's first build; the editable flag on every build.
+void Begin(NAD_DIALOG_MODULE& m, int editable, int row_top)
+{
+    if (!m.colours_made) {
+        m.row_colour = Nearest_RGB_Color(234, 255, 251);
+        m.bar_colour = Nearest_RGB_Color(205, 254, 244);
+        m.rule_colour = Nearest_RGB_Color(130, 130, 130);
+        m.colours_made = true;
+    }
+    m.editable = editable ? 1 : 0;
+    m.row_top = row_top;
+}
+
+bool Usable(int sheet, const void* set)
+{
+    return set && Sheet_Slot(sheet) != nullptr;
+}
+
+constexpr int BLACK = 0;
+
+// The column heads and the black rule below them.
+void Head(int sheet, const NAD_DIALOG_MODULE& m, int y, int rule_y)
+{
+    NAD_Dialog_Row(sheet, m, y, 0, "Kapitel", "Parameter", "Erl\x84uterung", NAD_DIALOG_FONT_HEADING);
+    Sheet_Add_Line(sheet, 4, rule_y, 382, rule_y, BLACK);
+}
+
+// A symbol: the glyph in the normal font, its subscript in the small font 8
+// pixels to the right and 2 lower.
+void Symbol(int sheet, int x, int y, const char* glyph, const char* subscript)
+{
+    Sheet_Add_Text(sheet, x, y, glyph, NAD_DIALOG_FONT_NORMAL, BLACK, 0);
+    if (subscript && *subscript)
+        Sheet_Add_Text(sheet, x + 8, y + 2, subscript, NAD_DIALOG_FONT_SMALL, BLACK, 0);
+}
+
+// An explanation of two lines: the second one line below the first.
+void Second_Line(int sheet, int y, const char* text)
+{
+    Sheet_Add_Text(sheet, 206, y + 11, text, NAD_DIALOG_FONT_NORMAL, BLACK, 0);
+}
+
+}  // namespace
+
+int NAD_Dialog_Row(int sheet, const NAD_DIALOG_MODULE& m, int y, int height, const char* clause, const char* symbol,
+                   const char* explanation, int font)
+{
+    if (height != 0) {
+        Sheet_Add_Area(sheet, 4, y - m.row_top, 56, y + height, m.row_colour);
+        Sheet_Add_Area(sheet, 200, y - m.row_top, 382, y + height, m.row_colour);
+    }
+    if (clause && *clause)
+        Sheet_Add_Text(sheet, 10, y, clause, font, BLACK, 0);
+    if (symbol && *symbol)
+        Sheet_Add_Text(sheet, 67, y, symbol, font, BLACK, 0);
+    if (explanation && *explanation)
+        Sheet_Add_Text(sheet, 206, y, explanation, font, BLACK, 0);
+    return y + height;
+}
+
+int EC6_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font)
+{
+    return NAD_Dialog_Row(sheet, ec6_module, y, height, clause, symbol, explanation, font);
+}
+
+int EC9_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font)
+{
+    return NAD_Dialog_Row(sheet, ec9_module, y, height, clause, symbol, explanation, font);
+}
+
+// ---------------------------------------------------------------------------
+// EN 1996-1-1.
+
+void EC6_Parameter_Dialog(int sheet, EC6_PARAMETER* p, int editable)
+{
+    if (!Usable(sheet, p))
+        return;
+    Read_Application_Table();
+    EC6_Print_Item_Flags();
+    NAD_DIALOG_MODULE& m = ec6_module;
+    Begin(m, editable, 5);
+    Sheet_Clear(sheet);
+    Sheet_Add_Area(sheet, 4, 7, 382, 26, m.bar_colour);
+    Sheet_Add_Check_Box(sheet, 26, 20, "EN 1996-1-1 (Eurocode 6)", NAD_DIALOG_FONT_HEADING, BLACK,
+                        &ec6_dialog_expanded, &m.titles_enabled);
+    if (ec6_dialog_expanded) {
+        EC6_Sheet_Row(sheet, 39, 11, "", "", "", NAD_DIALOG_FONT_NORMAL);
+        Head(sheet, m, 50, 56);
+        if (ec6_print_items[0]) {
+            const int n = NAD_DIALOG_FONT_NORMAL;
+            EC6_Sheet_Row(sheet, 80, 23, "2.4.3", "", "Materialsicherheitsbeiwerte", n);
+            Second_Line(sheet, 80, "im Grenzzustand der Tragf\x84higkeit");
+            EC6_Sheet_Row(sheet, 103, 24, "(1)", "", "Bemessungssituation:", n);
+            Symbol(sheet, 127, 103, "\xC0", "M");
+            Sheet_Add_Line(sheet, 67, 109, 186, 109, m.rule_colour);
+            int y = 127;
+            auto factor = [&](const char* situation, double* value) {
+                Sheet_Add_Number_Field(sheet, 106, y, value, "%5.2f", n, BLACK, &m.editable);
+                y = EC6_Sheet_Row(sheet, y, 18, "", "", situation, n);
+            };
+            factor("st\x84ndig und vor\x81" "bergehend", &p->gamma_m);
+            if (ec6_print_items[1]) {
+                factor("au\xE1" "ergew\x94hnlich", &p->gamma_m_acc);
+                factor("Erdbeben", &p->gamma_m_seismic);
+            }
+            y += 7;
+            Sheet_Add_Number_Field(sheet, 106, y, &p->gamma_m_sls, "%5.2f", n, BLACK, &m.editable);
+            EC6_Sheet_Row(sheet, y, 23, "2.4.4", "", "Materialsicherheitsbeiwert", n);
+            Second_Line(sheet, y, "im Grenzzustand der Gebrauchstaugl.");
+        }
+    }
+    Sheet_Layout(sheet);
+}
+
+// ---------------------------------------------------------------------------
+// EN 1999-1-1.
+
+void EC9_Parameter_Dialog(int sheet, EC9_PARAMETER* p, int editable)
+{
+    if (!Usable(sheet, p))
+        return;
+    Read_Application_Table();
+    EC9_Print_Item_Flags();
+    NAD_DIALOG_MODULE& m = ec9_module;
+    Begin(m, editable, 5);
+    const int n = NAD_DIALOG_FONT_NORMAL;
+    Sheet_Clear(sheet);
+    EC9_Sheet_Row(sheet, 24, 6, "", "", "", n);
+    Head(sheet, m, 30, 36);
+    EC9_Sheet_Row(sheet, 60, 23, "6.1.3", "", "Teilsicherheitsbeiwerte", n);
+    int y = 83;
+    struct Factor {
+        const char* subscript;
+        double* value;
+        const char* meaning;
+    };
+    auto rows = [&](const Factor* factors, int count) {
+        for (int k = 0; k < count; ++k) {
+            Symbol(sheet, 67, y, "\xC0", factors[k].subscript);
+            Sheet_Add_Number_Field(sheet, 136, y, factors[k].value, "%5.2f", n, BLACK, &m.editable);
+            y = EC9_Sheet_Row(sheet, y, 18, "", "", factors[k].meaning, n);
+        }
+    };
+    if (ec9_print_items[0]) {
+        EC9_Sheet_Row(sheet, y, 29, "(1)", "", "Teilsicherheitsbeiwerte f\x81r", n);
+        Second_Line(sheet, y, "Querschnitte / Bauteile");
+        y += 29;
+        const Factor members[] = {{"M0", &p->gamma_m_cross_section, "Querschnittsversagen"},
+                                  {"M1", &p->gamma_m_stability, "Stabilit\x84tsversagen"},
+                                  {"M2", &p->gamma_m_tension_rupture, "Bruchversagen infolge Zug"}};
+        rows(members, ec9_print_items[1] ? 3 : 2);
+    }
+    // The constant C of Eq. (6.15) stands in 6.2.1(5), always shown.
+    y = EC9_Sheet_Row(sheet, y, 23, "6.2", "", "Beanspruchbarkeit der Querschnitte", n);
+    Sheet_Add_Number_Field(sheet, 136, y, &p->c_6_15, "%5.2f", n, BLACK, &m.editable);
+    y = EC9_Sheet_Row(sheet, y, 18, "(5)", "C", "Konstante C, Gleichnung 6.15", n);
+    if (ec9_print_items[0] && ec9_print_items[2]) {
+        y = EC9_Sheet_Row(sheet, y, 23, "8", "", "Bemessung von Anschl\x81ssen", n);
+        y = EC9_Sheet_Row(sheet, y, 23, "8.1.1", "", "Einf\x81hrung", n);
+        EC9_Sheet_Row(sheet, y, 29, "(2)", "", "Teilsicherheitsbeiwerte f\x81r", n);
+        Second_Line(sheet, y, "Anschl\x81sse");
+        y += 29;
+        const Factor joints[] = {{"Mp", &p->gamma_mp, "Bolzenverbindungen"},
+                                 {"Mw", &p->gamma_mw, "Schwei\xE1verbindungen"},
+                                 {"Ms,ser", &p->gamma_ms_ser, "Gleitwiderstand im GZ d. Gebrauchst."},
+                                 {"Ms,ult", &p->gamma_ms_ult, "Gleitwiderstand im GZ d. Tragf."},
+                                 {"Ma", &p->gamma_ma, "Geklebte Verbindungen"},
+                                 {"Mp,ser", &p->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst."}};
+        rows(joints, 6);
+    }
+    Sheet_Layout(sheet);
+}
+
+void NAD_Dialogs_Reset()
+{
+    ec6_module = NAD_DIALOG_MODULE{};
+    ec9_module = NAD_DIALOG_MODULE{};
+    ec6_dialog_expanded = 1;
+}

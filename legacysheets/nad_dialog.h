@@ -1,0 +1,55 @@
+#ifndef KARN07_LEGACYSHEETS_NAD_DIALOG_H
+#define KARN07_LEGACYSHEETS_NAD_DIALOG_H
+
+// Sheets that show an annex parameter set as a table of clause rows
+// ("Kapitel", "Parameter", "Erläuterung") with number fields, check boxes
+// and radio buttons that edit the set in place. A build with editable 0
+// shows the values without letting them change. A section's title is a check
+// box that expands or collapses it; the caller builds the sheet again after
+// a toggle. Nothing in the program calls the builders yet.
+
+#include "annex/nadparam.h"
+
+// Font words of the tables: heading (bold), normal and small.
+constexpr int NAD_DIALOG_FONT_HEADING = 0x11000;
+constexpr int NAD_DIALOG_FONT_NORMAL = 0x1000;
+constexpr int NAD_DIALOG_FONT_SMALL = 0x1002;
+
+// Per standard: shading of the rows, title bar, grey rules, the editable
+// flag (the enabling int of every field, box and button of the module) and
+// the enabling int of the section titles (always 1).
+struct NAD_DIALOG_MODULE {
+    int row_colour = 0;
+    int bar_colour = 0;
+    int rule_colour = 0;
+    bool colours_made = false;
+    int editable = 0;
+    int titles_enabled = 1;
+    // Top of a row's shading above its text line.
+    int row_top = 10;
+};
+
+// One row of a module's table: shading over the clause column (x 4 to 56)
+// and the explanation column (x 200 to 382) from y - row_top to y + height
+// when height is non-zero, the texts at x 10, 67 and 206. Returns
+// y + height.
+int NAD_Dialog_Row(int sheet, const NAD_DIALOG_MODULE& module, int y, int height, const char* clause,
+                   const char* symbol, const char* explanation, int font);
+
+int EC6_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font);
+int EC9_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font);
+
+// The expanded flags of the sections (kept between builds).
+extern int ec6_dialog_expanded;
+
+// EN 1996-1-1 and EN 1999-1-1. A null set or a sheet outside 0 ... 19 draws
+// nothing.
+void EC6_Parameter_Dialog(int sheet, EC6_PARAMETER* set, int editable);
+void EC9_Parameter_Dialog(int sheet, EC9_PARAMETER* set, int editable);
+
+// Module state back to the start (tests).
+void NAD_Dialogs_Reset();
+
+#endif

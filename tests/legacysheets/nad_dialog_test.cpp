@@ -1,0 +1,183 @@
+// The annex parameter sheets of EN 1996-1-1 and EN 1999-1-1 on the offscreen
+// screen: read-only builds, collapsed sections, the rows of the current
+// program.
+
+#include "legacysheets/nad_dialog.h"
+#include "legacysheets/sheet.h"
+
+#include "annex/nad.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
+
+#include "tests/annex/annex_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class NadDialog : public AnnexEnv {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "nad_dialog_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        AnnexEnv::SetUp();
+        Screen_Reset();
+        PS_Reset();
+        Sheet_Reset_All();
+        Screen_Script_Clear();
+        NAD_Dialogs_Reset();
+        // The property sheet at the screen's origin: sheet content (x, y)
+        // stands at screen (SHEET_X + x, SHEET_Y + y).
+        ps = Define_Prop_Sheet(0, 0, 900, 700, 1, 1, "Test", 10, 0);
+        sheet = Sheet_Create(SHEET_X, SHEET_Y, SHEET_X + 400, SHEET_Y + 500, 0, 0);
+        Activate_Prop_Sheet(ps);
+    }
+    void TearDown() override
+    {
+        Screen_Script_Clear();
+        Sheet_Reset_All();
+        PS_Reset();
+        Screen_Reset();
+        AnnexEnv::TearDown();
+    }
+    std::vector<SHEET_ITEM*> Items(int kind) const
+    {
+        std::vector<SHEET_ITEM*> found;
+        for (SHEET_ITEM* item = Sheet_Slot(sheet)->first; item; item = item->next)
+            if (item->kind == kind)
+                found.push_back(item);
+        return found;
+    }
+    static constexpr int SHEET_X = 100, SHEET_Y = 50;
+    int ps = 0;
+    int sheet = -1;
+};
+
+TEST_F(NadDialog, MasonryRowsOfTheProgram)
+{
+    // Without an item list: the accidental and seismic factors only for the
+    // programs 94 and 100.
+    struct Case {
+        const char* number;
+        size_t fields;
+    } cases[] = {{"94", 4}, {"100", 4}, {"95", 2}};
+    EC6_PARAMETER p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Program(c.number, "64");
+        EC6_Parameter_Dialog(sheet, &p, 1);
+        const std::vector<SHEET_ITEM*> fields = Items(SHEET_ITEM_NUMBER);
+        ASSERT_EQ(fields.size(), c.fields);
+        EXPECT_EQ(fields.front()->number, &p.gamma_m);
+        EXPECT_EQ(fields.back()->number, &p.gamma_m_sls);
+    }
+}
+
+TEST_F(NadDialog, ReadOnlyBuildShowsTheValuesButTakesNoClick)
+{
+    EC6_PARAMETER p;
+    p.gamma_m = 1.5;
+    for (int editable : {0, 1}) {
+        SCOPED_TRACE(editable);
+        EC6_Parameter_Dialog(sheet, &p, editable);
+        const std::vector<SHEET_ITEM*> fields = Items(SHEET_ITEM_NUMBER);
+        ASSERT_EQ(fields.size(), 4u);
+        for (SHEET_ITEM* field : fields)
+            EXPECT_EQ(*field->active, editable);
+        // A click on the first field and a new value.
+        Screen_Script_Click(SHEET_X + fields[0]->x + 10, SHEET_Y + fields[0]->y - 3);
+        Screen_Script_Text("1.7");
+        Screen_Script_Key(KEY_ENTER);
+        Sheet_Run(sheet);
+        Screen_Script_Clear();
+        EXPECT_DOUBLE_EQ(p.gamma_m, editable ? 1.7 : 1.5);
+        p.gamma_m = 1.5;
+    }
+}
+
+TEST_F(NadDialog, ACollapsedSectionShowsOnlyItsBar)
+{
+    EC6_PARAMETER p;
+    EC6_Parameter_Dialog(sheet, &p, 0);
+    int width = 0, expanded = 0, collapsed = 0;
+    Sheet_Get_Extent(sheet, &width, &expanded);
+    // The title is a check box that works in a read-only build too; the
+    // sheet changes at the next build.
+    const std::vector<SHEET_ITEM*> boxes = Items(SHEET_ITEM_CHECK_BOX);
+    ASSERT_EQ(boxes.size(), 1u);
+    Screen_Script_Click(SHEET_X + 26 + 20, SHEET_Y + 20 - 3);
+    EXPECT_EQ(Sheet_Run(sheet), 1);
+    EXPECT_EQ(ec6_dialog_expanded, 0);
+    EXPECT_EQ(Items(SHEET_ITEM_NUMBER).size(), 4u);
+    EC6_Parameter_Dialog(sheet, &p, 0);
+    EXPECT_TRUE(Items(SHEET_ITEM_NUMBER).empty());
+    Sheet_Get_Extent(sheet, &width, &collapsed);
+    EXPECT_LT(collapsed, 40);
+    EXPECT_GT(expanded, 200);
+}
+
+TEST_F(NadDialog, AluminiumKeepsTheConstantWithoutItems)
+{
+    EC9_PARAMETER p;
+    // Outside the table every row is shown: 3 member factors, C, 6 joints.
+    EC9_Parameter_Dialog(sheet, &p, 1);
+    std::vector<SHEET_ITEM*> fields = Items(SHEET_ITEM_NUMBER);
+    ASSERT_EQ(fields.size(), 10u);
+    EXPECT_EQ(fields[3]->number, &p.c_6_15);
+    EXPECT_EQ(fields[9]->number, &p.gamma_mp_ser);
+    // A program without EN 1999 items: no factor rows, the constant stays;
+    // joints (item 2) without item 0 stay hidden.
+    Program("77", "-1\n 0 0 0 0 0 0 0 0 0 001");
+    EC9_Parameter_Dialog(sheet, &p, 1);
+    fields = Items(SHEET_ITEM_NUMBER);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]->number, &p.c_6_15);
+}
+
+TEST_F(NadDialog, NothingWithoutASetOrASheet)
+{
+    EC6_Parameter_Dialog(sheet, nullptr, 1);
+    EC9_Parameter_Dialog(sheet, nullptr, 1);
+    EXPECT_EQ(Sheet_Slot(sheet)->first, nullptr);
+    EC6_PARAMETER p;
+    EC6_Parameter_Dialog(20, &p, 1);
+    EC6_Parameter_Dialog(-1, &p, 1);
+}
+
+TEST_F(NadDialog, PictureOfTheMasonrySheet)
+{
+    EC6_PARAMETER p;
+    Program("94", "64");
+    EC6_Parameter_Dialog(sheet, &p, 1);
+    Sheet_Redraw(sheet);
+    const QImage shown = Screen_Image_Copy();
+    ASSERT_FALSE(shown.isNull());
+    if (const char* path = std::getenv("KARN07_NAD_DIALOG_PNG"))
+        shown.save(path, "PNG");
+    // The title bar's colour RGB(205, 254, 244) right of the title, the
+    // row shading RGB(234, 255, 251) in the explanation column.
+    EXPECT_EQ(shown.pixel(SHEET_X + 360, SHEET_Y + 12) & 0xFFFFFFu, 0xCDFEF4u);
+    EXPECT_EQ(shown.pixel(SHEET_X + 379, SHEET_Y + 140) & 0xFFFFFFu, 0xEAFFFBu);
+
+    EC9_PARAMETER q;
+    EC9_Parameter_Dialog(sheet, &q, 0);
+    Sheet_Redraw(sheet);
+    if (const char* path = std::getenv("KARN07_NAD_DIALOG9_PNG"))
+        Screen_Image_Copy().save(path, "PNG");
+}
+
+}  // namespace
