@@ -247,8 +247,11 @@ int Grafic_Set_Fill_Lighten(double percentage);
 int Pack_RGB(int r, int g, int b);
 int Unpack_RGB(int packed, int* r, int* g, int* b);
 // (r, g, b) lightened by percentage in the hue-lightness-saturation model.
-// Components are not limited to 0 .. 255.
-void Lighten_RGB(int r, int g, int b, double percentage, int* out_r, int* out_g, int* out_b);
+// Components are not limited to 0 .. 255. A hue of exactly 1 (pure reds)
+// leaves the colour as it is, or with hue_one_as_zero set is taken as hue 0
+// (the older sheets' form).
+void Lighten_RGB(int r, int g, int b, double percentage, int* out_r, int* out_g, int* out_b,
+                 int hue_one_as_zero = 0);
 // The lightened (darkened) colour passed to the environment's
 // Nearest_RGB_Color; its result is returned unchanged (the environment's
 // own colour value, see platform/pixel.h).

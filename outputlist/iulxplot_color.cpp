@@ -52,7 +52,7 @@ int Limit_Byte(int c)
 
 } // namespace
 
-void Lighten_RGB(int r, int g, int b, double p, int* out_r, int* out_g, int* out_b)
+void Lighten_RGB(int r, int g, int b, double p, int* out_r, int* out_g, int* out_b, int hue_one_as_zero)
 {
     // Hue, lightness and saturation of the colour.
     const double R = r * 0.00392156862745098;
@@ -88,8 +88,12 @@ void Lighten_RGB(int r, int g, int b, double p, int* out_r, int* out_g, int* out
         const double m = 2.0 * Lp - v;
         const double sv = (v - m) / v;
         const double h = 6.0 * H;
-        const int sextant = static_cast<int>(h);
-        const double f = h - sextant;
+        int sextant = static_cast<int>(h);
+        double f = h - sextant;
+        if (sextant == 6 && hue_one_as_zero) {
+            sextant = 0;
+            f = 0.0;
+        }
         const double vsf = v * sv * f;
         const double mid1 = m + vsf;
         const double mid2 = v - vsf;
