@@ -673,7 +673,7 @@ void pxFill(int count, const int* x, const int* y)
             const double y0 = y[i], y1 = y[j];
             if ((y0 <= at) == (y1 <= at))
                 continue;
-            crossings.push_back(x[i] + (at - y0) * (x[j] - x[i]) / (y1 - y0));
+            crossings.push_back(x[i] + (at - y0) * (static_cast<double>(x[j]) - x[i]) / (y1 - y0));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
