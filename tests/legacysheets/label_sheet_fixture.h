@@ -1,0 +1,53 @@
+#ifndef KARN07_TESTS_LEGACYSHEETS_LABEL_SHEET_FIXTURE_H
+#define KARN07_TESTS_LEGACYSHEETS_LABEL_SHEET_FIXTURE_H
+
+// A sheet on a property sheet at the screen's origin with fresh label,
+// world-drawing and field state: the fixture of the label, world and field
+// tests.
+
+#include "legacysheets/sheet.h"
+#include "legacysheets/sheetfields.h"
+#include "legacysheets/sheettext.h"
+#include "legacysheets/sheetworld.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+class LabelSheet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "label_sheet_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        Screen_Reset();
+        PS_Reset();
+        Sheet_Reset_All();
+        Reset_Sheet_Text();
+        Reset_Sheet_World();
+        Reset_Input_Fields();
+        ps = Define_Prop_Sheet(0, 0, 900, 700, 1, 1, "Test", 10, 0);
+        sheet = Sheet_Create(0, 0, 600, 400, 0, 0);
+    }
+    void TearDown() override
+    {
+        Reset_Input_Fields();
+        Reset_Sheet_World();
+        Reset_Sheet_Text();
+        Sheet_Reset_All();
+        PS_Reset();
+        Screen_Reset();
+    }
+    int ps = 0;
+    int sheet = -1;
+};
+
+#endif
