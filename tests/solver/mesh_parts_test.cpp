@@ -513,6 +513,35 @@ TEST(MeshFront, CandidateTableHoldsTwoHundredNodes)
     Mesh_Error_Flag = 0;
 }
 
+TEST(MeshCheck, NodeWithEightElementsStaysWhenTheSplitWouldTurnAnElementOver)
+{
+    // A valid fan around p = (0,0): R0 at 0 deg, R1..R4 at 170, 190, 200,
+    // 210 deg (radius 1), R5..R7 at 250, 300, 330 deg (radius 0.01); all
+    // valences 2, so the pair (R0, R4) is chosen. p would start towards the
+    // centroid m1 of R1..R3 (y = (sin 170 + sin 190 + sin 200)/3 = -0.114)
+    // and q towards m2 of R5..R7 (y = -0.0077). The new element (R0, p', q)
+    // then has the area 1/2 alpha (m1y - m2y) < 0 for every start share
+    // alpha: the node must stay unsplit rather than turn an element over.
+    const double angle[8] = {0, 170, 190, 200, 210, 250, 300, 330};
+    const double radius[8] = {1, 1, 1, 1, 1, 0.01, 0.01, 0.01};
+    Wheel w(8);
+    for (int k = 0; k < 8; ++k) {
+        w.ring[static_cast<size_t>(k)]->x = radius[k] * std::cos(angle[k] * M_PI / 180.0);
+        w.ring[static_cast<size_t>(k)]->y = radius[k] * std::sin(angle[k] * M_PI / 180.0);
+    }
+    for (ELEMENT* e : w.element)
+        ASSERT_GT(Element_Area(e), 0.0);
+    const int nodes = Mesh.node_count, elements = Mesh.element_count;
+    EXPECT_EQ(Smooth_Net_by_Improve_8Patches(&w.area), 0);
+    EXPECT_EQ(Mesh.node_count, nodes);
+    EXPECT_EQ(Mesh.element_count, elements);
+    EXPECT_EQ(w.centre->patch_count, 8);
+    EXPECT_EQ(w.centre->x, 0.0);
+    EXPECT_EQ(w.centre->y, 0.0);
+    for (ELEMENT* e : w.element)
+        EXPECT_GT(Element_Area(e), 0.0);
+}
+
 TEST(MeshCheck, NodeWithThreeElementsIsRemoved)
 {
     Mesh_Reset();
