@@ -9,11 +9,13 @@
 #include "platform/pixel.h"
 
 int ec6_dialog_expanded = 1;
+int ec3_8_dialog_expanded[4] = {1, 0, 0, 0};
 
 namespace {
 
 NAD_DIALOG_MODULE ec6_module;
 NAD_DIALOG_MODULE ec9_module;
+NAD_DIALOG_MODULE ec3_8_module;
 
 // Colours on the module's first build; the editable flag on every build.
 void Begin(NAD_DIALOG_MODULE& m, int editable, int row_top)
@@ -190,9 +192,119 @@ void EC9_Parameter_Dialog(int sheet, EC9_PARAMETER* p, int editable)
     Sheet_Layout(sheet);
 }
 
+// ---------------------------------------------------------------------------
+// EN 1993-1-8, -1-5, -1-9 and -6.
+
+int EC3_8_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                    int font)
+{
+    return NAD_Dialog_Row(sheet, ec3_8_module, y, height == 1 ? 2 : height, clause, symbol, explanation, font);
+}
+
+namespace {
+
+// A title bar with its check box at b; when expanded the spacer, the column
+// heads and the rule. Returns the first row's y, or b + 6 below the bar when
+// the section is collapsed.
+int Section(int sheet, NAD_DIALOG_MODULE& m, int b, const char* title, int* expanded)
+{
+    Sheet_Add_Area(sheet, 4, b - 13, 382, b + 6, m.bar_colour);
+    Sheet_Add_Check_Box(sheet, 26, b, title, NAD_DIALOG_FONT_HEADING, BLACK, expanded, &m.titles_enabled);
+    if (!*expanded)
+        return b + 6;
+    EC3_8_Sheet_Row(sheet, b + 19 + 5, 11 - 5, "", "", "", NAD_DIALOG_FONT_NORMAL);
+    Head(sheet, m, b + 30, b + 36);
+    return b + 60;
+}
+
+int Gamma_Row(int sheet, NAD_DIALOG_MODULE& m, int y, const char* subscript, double* value, const char* meaning)
+{
+    Symbol(sheet, 67, y, "\xC0", subscript);
+    Sheet_Add_Number_Field(sheet, 136, y, value, "%5.2f", NAD_DIALOG_FONT_NORMAL, BLACK, &m.editable);
+    return EC3_8_Sheet_Row(sheet, y, 18, "", "", meaning, NAD_DIALOG_FONT_NORMAL);
+}
+
+}  // namespace
+
+int EC3_8_Parameter_Dialog(int sheet, int* y_inout, EC3_8_PARAMETER* p, int editable)
+{
+    if (!y_inout || !Usable(sheet, p))
+        return y_inout ? *y_inout : 0;
+    Read_Application_Table();
+    EC3_Print_Item_Flags();
+    const int* item = ec3_print_items;
+    NAD_DIALOG_MODULE& m = ec3_8_module;
+    Begin(m, editable, 10);
+    const int n = NAD_DIALOG_FONT_NORMAL;
+    int y = *y_inout;
+    // A section's bar starts 7 below the rows above; its title line is 13
+    // below the bar's top.
+    if (item[0] && item[2] && item[3]) {
+        const int b = y + 20;
+        y = Section(sheet, m, b, "EN 1993-1-8 (Eurocode 3, Anschl\x81sse)", &ec3_8_dialog_expanded[0]);
+        if (ec3_8_dialog_expanded[0]) {
+            y = EC3_8_Sheet_Row(sheet, y, 23, "2.2", "", "Allgemeine Anforderungen", n);
+            EC3_8_Sheet_Row(sheet, y, 29, "(2)", "", "Teilsicherheitsbeiwerte f\x81r", n);
+            Second_Line(sheet, y, "Anschl\x81sse");
+            y += 29;
+            y = Gamma_Row(sheet, m, y, "M3", &p->gamma_m3, "Gleitfestigkeit (Kat.C, GZT)");
+            y = Gamma_Row(sheet, m, y, "M3,ser", &p->gamma_m3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+            y = Gamma_Row(sheet, m, y, "M4", &p->gamma_m4, "Injektionsschrauben");
+            y = Gamma_Row(sheet, m, y, "M6,ser", &p->gamma_m6_ser, "Bolzen (GZG)");
+            y = Gamma_Row(sheet, m, y, "M7", &p->gamma_m7, "Vorspannung hochfester Schrauben");
+            y = Gamma_Row(sheet, m, y, "M5", &p->gamma_m5, "Hohlprofile in Fachwerken");
+            y = EC3_8_Sheet_Row(sheet, y, 7, "", "", "", n);
+        }
+    }
+    if (item[6]) {
+        y = Section(sheet, m, y + 20, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &ec3_8_dialog_expanded[1]);
+        if (ec3_8_dialog_expanded[1]) {
+            // Shear lag is clause 3.3 of EN 1993-1-5, in the print as well.
+            y = EC3_8_Sheet_Row(sheet, y, 23, "3.3", "", "Schubverzerrungen", n);
+            Sheet_Add_Radio_Button(sheet, 142, y, "2", n, BLACK, 2, &p->shear_lag_note, &m.editable);
+            Sheet_Add_Radio_Button(sheet, 182, y, "3", n, BLACK, 3, &p->shear_lag_note, &m.editable);
+            y = EC3_8_Sheet_Row(sheet, y, 18, "(1)", "Anmerk.", "Anmerkungen", n);
+            y = EC3_8_Sheet_Row(sheet, y, 23, "5.1", "", "Schubbeulen", n);
+            Sheet_Add_Number_Field(sheet, 136, y, &p->eta, "%5.2f", n, BLACK, &m.editable);
+            y = EC3_8_Sheet_Row(sheet, y, 18, "(2)", "\xC1", "Beiwert", n);
+        }
+    }
+    if (item[7]) {
+        y = Section(sheet, m, y + 20, "EN 1993-1-9 (Eurocode 3, Erm\x81" "dung)", &ec3_8_dialog_expanded[2]);
+        if (ec3_8_dialog_expanded[2]) {
+            y = EC3_8_Sheet_Row(sheet, y, 23, "3", "", "Bemessungskonzepte", n);
+            EC3_8_Sheet_Row(sheet, y, 29, "(7)", "     Schadensfolgen       ", "Teilsicherheitsbeiwerte f\x81r", n);
+            Second_Line(sheet, y, "die Erm\x81" "dungsfestigkeit");
+            Sheet_Add_Text(sheet, 67, y + 11, "  niedrig             hoch", n, BLACK, 0);
+            y += 29;
+            Symbol(sheet, 10, y, "\xC0", "Mf");
+            // gamma_Mf: [consequence low, high][damage tolerant, safe life].
+            const char* const concepts[2] = {"Schadenstoleranz", "Versagen ohne Vorank\x81ndigung"};
+            for (int k = 0; k < 2; ++k) {
+                Sheet_Add_Number_Field(sheet, 67, y, &p->gamma_mf[0][k], "%5.2f", n, BLACK, &m.editable);
+                Sheet_Add_Number_Field(sheet, 136, y, &p->gamma_mf[1][k], "%5.2f", n, BLACK, &m.editable);
+                y = EC3_8_Sheet_Row(sheet, y, 18, "", "", concepts[k], n);
+            }
+        }
+    }
+    if (item[8]) {
+        y = Section(sheet, m, y + 20, "EN 1993-6 (Eurocode 3, Kranbahnen)", &ec3_8_dialog_expanded[3]);
+        if (ec3_8_dialog_expanded[3]) {
+            y = EC3_8_Sheet_Row(sheet, y, 23, "7.5", "", "Elastisches Verhalten", n);
+            EC3_8_Sheet_Row(sheet, y, 0, "(1)", "", "", n);
+            y = Gamma_Row(sheet, m, y, "M,ser", &p->gamma_m_ser_crane, "Materialsicherheit (GZG)");
+        }
+    }
+    *y_inout = y;
+    return y;
+}
+
 void NAD_Dialogs_Reset()
 {
     ec6_module = NAD_DIALOG_MODULE{};
     ec9_module = NAD_DIALOG_MODULE{};
+    ec3_8_module = NAD_DIALOG_MODULE{};
     ec6_dialog_expanded = 1;
+    ec3_8_dialog_expanded[0] = 1;
+    ec3_8_dialog_expanded[1] = ec3_8_dialog_expanded[2] = ec3_8_dialog_expanded[3] = 0;
 }

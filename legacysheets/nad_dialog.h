@@ -41,13 +41,27 @@ int EC6_Sheet_Row(int sheet, int y, int height, const char* clause, const char* 
 int EC9_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
                   int font);
 
-// The expanded flags of the sections (kept between builds).
+// EN 1993 rows: the shading starts 10 above the text line, a height of 1
+// counts as 2 and a height of 0 draws no shading and returns y.
+int EC3_8_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                    int font);
+
+// The expanded flags of the sections (kept between builds): EN 1996-1-1,
+// and EN 1993-1-8, -1-5, -1-9, -6 (the last three start collapsed).
 extern int ec6_dialog_expanded;
+extern int ec3_8_dialog_expanded[4];
 
 // EN 1996-1-1 and EN 1999-1-1. A null set or a sheet outside 0 ... 19 draws
 // nothing.
 void EC6_Parameter_Dialog(int sheet, EC6_PARAMETER* set, int editable);
 void EC9_Parameter_Dialog(int sheet, EC9_PARAMETER* set, int editable);
+
+// EN 1993-1-8, -1-5, -1-9 and -6, continuing a sheet from *y (the
+// EN 1993-1-1 rows above; the caller clears the sheet, starts at 20 and
+// lays it out at the end). Stores the position below the last row into *y
+// and returns it; each visible standard has a title bar and a check box
+// that expands it.
+int EC3_8_Parameter_Dialog(int sheet, int* y, EC3_8_PARAMETER* part, int editable);
 
 // Module state back to the start (tests).
 void NAD_Dialogs_Reset();

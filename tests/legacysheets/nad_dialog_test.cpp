@@ -180,4 +180,51 @@ TEST_F(NadDialog, PictureOfTheMasonrySheet)
         Screen_Image_Copy().save(path, "PNG");
 }
 
+TEST_F(NadDialog, SteelPartsContinueTheSheetFromTheirPosition)
+{
+    EC3_PARAMETER set;
+    Init_EC3_Parameters(&set);
+    Sheet_Clear(sheet);
+    int y = 20;
+    // Outside the table every part is shown; only EN 1993-1-8 starts
+    // expanded: four title boxes, its six factors.
+    const int end = EC3_8_Parameter_Dialog(sheet, &y, &set.ec3_8, 1);
+    EXPECT_EQ(end, y);
+    EXPECT_GT(y, 20);
+    EXPECT_EQ(Items(SHEET_ITEM_CHECK_BOX).size(), 4u);
+    EXPECT_EQ(Items(SHEET_ITEM_NUMBER).size(), 6u);
+    EXPECT_TRUE(Items(SHEET_ITEM_RADIO).empty());
+    Sheet_Layout(sheet);
+
+    // All expanded: + eta, four gamma_Mf, gamma_M,ser; the shear-lag note
+    // radio buttons store 2 or 3.
+    for (int& flag : ec3_8_dialog_expanded)
+        flag = 1;
+    Sheet_Clear(sheet);
+    int y2 = 20;
+    EC3_8_Parameter_Dialog(sheet, &y2, &set.ec3_8, 1);
+    EXPECT_GT(y2, y);
+    EXPECT_EQ(Items(SHEET_ITEM_NUMBER).size(), 12u);
+    const std::vector<SHEET_ITEM*> radios = Items(SHEET_ITEM_RADIO);
+    ASSERT_EQ(radios.size(), 2u);
+    EXPECT_EQ(radios[0]->value, &set.ec3_8.shear_lag_note);
+    Sheet_Layout(sheet);
+    Sheet_Redraw(sheet);
+    if (const char* path = std::getenv("KARN07_NAD_DIALOG3_PNG"))
+        Screen_Image_Copy().save(path, "PNG");
+    // Note 3 is set; a click on the button "2" stores 2.
+    ASSERT_EQ(set.ec3_8.shear_lag_note, 3);
+    Screen_Script_Click(SHEET_X + radios[0]->x + 4, SHEET_Y + radios[0]->y - 4);
+    Sheet_Run(sheet);
+    Screen_Script_Clear();
+    EXPECT_EQ(set.ec3_8.shear_lag_note, 2);
+
+    // Program 34 takes EN 1993 items 0 and 4: no part of this dialog.
+    Program("34", "8");
+    Sheet_Clear(sheet);
+    int y3 = 20;
+    EXPECT_EQ(EC3_8_Parameter_Dialog(sheet, &y3, &set.ec3_8, 1), 20);
+    EXPECT_EQ(Sheet_Slot(sheet)->first, nullptr);
+}
+
 }  // namespace
