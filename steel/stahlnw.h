@@ -1,0 +1,174 @@
+#ifndef KARN07_STEEL_STAHLNW_H
+#define KARN07_STEEL_STAHLNW_H
+
+// The records of the steel checks that belong to the embedding host (the
+// standard selection, the member's section definition and the steel check
+// record with the user's options), the words that select the checks, and the
+// plastic check by the partial internal forces method.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "steel/nchwdata.h"
+
+// ---------------------------------------------------------------------------
+// Records.
+
+// Standard word: bits 0..15 the standard code (1 DIN EN 1993, else DIN
+// 18800); bit 16 no buckling in the plane (spatial: none at all); bit 17 no
+// cross-section check; bit 18 no buckling check.
+constexpr int STAHL_NORM_EN = 1;
+constexpr int STAHL_NORM_NO_BUCKLING_PLANE = 0x10000;
+constexpr int STAHL_NORM_NO_SECTION = 0x20000;
+constexpr int STAHL_NORM_NO_BUCKLING = 0x40000;
+
+struct STAHL_NORM {
+    int standard_word;
+    int accidental;
+};
+
+struct STAHL_QUERSCHNITT {
+    int kind;
+    std::uint16_t grade_index;
+    int profile_number;
+    int section_type;
+    int interaction;
+};
+
+// Option words: the low 16 bits for DIN 18800, the high 16 bits for DIN EN
+// 1993. They are 32-bit integers: a float cannot hold the DIN bits once an
+// EN bit above 2^24 is set.
+struct STAHL_NACHWEIS {
+    CHECK_DATA* check_data;   // every check record starts with its check data
+    float interaction_values[4];
+    float f_y_interaction;
+    float w_el_interaction;
+    std::int32_t option_a;
+    std::int32_t option_b;
+    std::int32_t option_c;
+    std::int32_t option_d;
+    float dimensions[8];
+    int method_word;
+    float three_plate[16];
+    float beta_1, length_1;
+    float beta_2, length_2;
+};
+
+// The three-plate section's 16 values.
+enum Three_Plate_Index {
+    TP_Y0, TP_Z0, TP_Y_O, TP_Z_O, TP_Y_S, TP_Z_S, TP_Y_U, TP_Z_U,
+    TP_B_O, TP_T_O, TP_H_S, TP_T_S, TP_B_U, TP_T_U, TP_ALPHA_PL_Y, TP_ALPHA_PL_Z
+};
+
+// Method word: plate type, redistribution option, prepared bit.
+constexpr int TSV_PLATE_TUBE = 1;
+constexpr int TSV_PLATE_ONE_FLANGE = 2;
+constexpr int TSV_PLATE_TWO_FLANGES = 3;
+constexpr int TSV_PLATE_ROUND = 14;
+constexpr int TSV_PLATE_RECTANGLE = 15;
+constexpr int TSV_METHOD_PREPARED = 0x1000000;
+
+// Check selection word.
+constexpr int SEL_PLASTIC = 0x1;
+constexpr int SEL_SIGMA = 0x4;
+constexpr int SEL_TAU = 0x8;
+constexpr int SEL_SIGMA_V = 0x10;
+constexpr int SEL_EL_747 = 0x20;
+constexpr int SEL_EL_749 = 0x40;
+constexpr int SEL_EL_750 = 0x80;
+constexpr int SEL_B_T = 0x1000;
+constexpr int SEL_BUCKLING_1 = 0x10000;
+constexpr int SEL_BUCKLING_2 = 0x20000;
+constexpr int SEL_BUCKLING_BLOCK = 0x40000;
+constexpr int SEL_TSV = 0x100000;
+constexpr int SEL_NO_MOMENT_LIMIT = 0x200000;
+
+// The five texts of a label set: slenderness, shear force, primary torsion,
+// secondary torsion, bimoment.
+struct STEEL_LABELS {
+    const char* text[5];
+};
+extern const STEEL_LABELS steel_labels_en;
+extern const STEEL_LABELS steel_labels_din;
+extern const STEEL_LABELS* current_steel_labels;
+// Chooses the label set for a standard code and makes it current.
+const STEEL_LABELS* Choose_Steel_Labels(int standard_code);
+
+// The half of an option word for a standard (EN: the high 16 bits).
+int Option_Half(std::int32_t word, int standard_code);
+
+int Steel_Check_Selection(const STAHL_NORM* norm, const STAHL_QUERSCHNITT* section,
+                          const char* profile_name, const STAHL_NACHWEIS* check, int spatial);
+int Standard_Word_Of_Check_Data(const CHECK_DATA* data);
+int Standard_Word_Of_Check_Data_2(const CHECK_DATA* data);
+int Standard_Word_Of_Owner(const CHECK_DATA_OWNER* owner);
+int Standard_Word_Of_Owner_2(const CHECK_DATA_OWNER* owner);
+int Set_Label_Switch(int value);
+int Get_Label_Switch();
+int Steel_Grade_Code(const STAHL_NORM* norm, int grade_index);
+int Section_Calc_Mode(int section_type, int spatial);
+void Stahl_Set_Value(const STAHL_QUERSCHNITT* section, STAHL_NACHWEIS* check, int value);
+int Stahl_Get_Value(const STAHL_QUERSCHNITT* section, const STAHL_NACHWEIS* check);
+float* Stahl_Get_Data(const STAHL_QUERSCHNITT* section, STAHL_NACHWEIS* check);
+int TSV_Applicable(const STAHL_QUERSCHNITT* section, int spatial, const char* profile_name, int turned_option);
+int TSV_Section_Supported(const STAHL_QUERSCHNITT* section, int spatial, const char* profile_name);
+int Int_Table_Entry(int index, const int* table, int count);
+
+// ---------------------------------------------------------------------------
+// Partial internal forces method.
+
+// N, V_y, V_z, T_p, M_y, M_z, T_s, M_omega (kN, kNcm, kNcm2).
+struct TSV_SCHNITTGROESSEN {
+    double n, v_y, v_z, t_p, m_y, m_z, t_s, m_omega;
+};
+
+struct TSV_QUERSCHNITT {
+    int id;
+    int plate_type;
+    double alpha;
+    double y_S, z_S, y_M, z_M, y0, z0;
+    double y_o, z_o, b_o, t_o;
+    double y_u, z_u, b_u, t_u;
+    double y_s, z_s, h_s, t_s;
+};
+
+// Result: the flag word, then slots 1..38 (slot[0] unused).
+struct TSV_ERGEBNIS {
+    int flags;
+    double slot[39];
+};
+
+constexpr int TSV_SHEAR_REACHED = 0x10;
+constexpr int TSV_SHEAR_DONE = 0x1;
+constexpr int TSV_FLANGES_DONE = 0x2;
+constexpr int TSV_NORMAL_DONE = 0x4;
+constexpr int TSV_BENDING_DONE = 0x8;
+constexpr int TSV_ALL_STEPS = 0xf;
+constexpr int TSV_TOP_FLANGE = 0x100000;
+constexpr int TSV_BOTTOM_FLANGE = 0x200000;
+constexpr int TSV_WEB = 0x400000;
+constexpr int TSV_TUBE = 0x800000;
+constexpr int TSV_RECTANGLE = 0x80000;
+constexpr int TSV_FINAL = 0x1000000;
+
+// The utilisation that ends an evaluation which cannot be carried.
+constexpr double TSV_NOT_CARRIED = 1000.0;
+
+int TSV_I_Section(const TSV_SCHNITTGROESSEN* forces, const double strength[2], const TSV_QUERSCHNITT* section,
+                  TSV_ERGEBNIS* result, int* out_flag);
+int tsv(const TSV_SCHNITTGROESSEN* forces, const double strength[2], const TSV_QUERSCHNITT* section,
+        TSV_ERGEBNIS* result);
+int TSV_Input_From_Member(const TSV_SCHNITTGROESSEN* forces, const double strength[2],
+                          const STAHL_QUERSCHNITT* section, STAHL_NACHWEIS* check, const char* profile_name,
+                          TSV_ERGEBNIS* result);
+int Member_Section_From_Profile(int option, const STAHL_QUERSCHNITT* section, STAHL_NACHWEIS* check,
+                                const char* profile_name, int option_bits);
+int Member_Section_From_Profile_Default(int option, const STAHL_QUERSCHNITT* section, STAHL_NACHWEIS* check,
+                                        const char* profile_name);
+// Number of evaluations of the last tsv run (tests).
+int TSV_Last_Evaluations();
+
+// The result text of the method.
+int Print_TSV_Results(FILE* file, const void* unused, const char* indent, const TSV_ERGEBNIS* result);
+
+#endif
