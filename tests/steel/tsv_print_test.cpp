@@ -137,8 +137,9 @@ TEST(Tsv_Print, IpeResultRendersInTheViewer)
     const std::string pdf = testing::TempDir() + "/tsv.pdf";
     FILE* list = std::fopen(document.c_str(), "wb");
     ASSERT_NE(list, nullptr);
-    std::fputs("#ULX_FLAGS 640\n#ULX_LAYOUT 4113\n", list);
+    std::fputs("#ULX_FLAGS 640\n#SHOWPARA\n0x0\n7\n-1\n", list);
     Print_TSV_Results(list, nullptr, "  ", &r);
+    std::fputs("#END_OF_TEXT\n0x0\n-1\n", list);
     std::fclose(list);
     std::remove(pdf.c_str());
     const std::string command = std::string(KARN07_ULX2PDF) + " " + document + " " + pdf;
