@@ -171,4 +171,58 @@ int TSV_Last_Evaluations();
 // The result text of the method.
 int Print_TSV_Results(FILE* file, const void* unused, const char* indent, const TSV_ERGEBNIS* result);
 
+// ---------------------------------------------------------------------------
+// Plastic interaction conditions, slenderness ratios, fibre stresses.
+
+// Errors of Member_Check_Formulas.
+constexpr int MCF_BAD_CONDITION = -1;
+constexpr int MCF_NORMAL_FORCE = 1;
+constexpr int MCF_SHEAR_FORCE = 2;
+constexpr int MCF_NORMAL_FORCE_2 = 3;
+constexpr int MCF_MOMENT = 4;
+
+// values: p1..p6 of the condition (p5 = f). error: (ratio, limit) or null.
+int Member_Check_Formulas(double n, double m, double v, const double values[6], int condition, double* m_gr,
+                          int* exceeded, double* u, double error[2]);
+int Max_Slenderness_Ratios(const STAHL_NORM* norm, int method, double gamma_m, double f_y, double* internal,
+                           double* outstand);
+// limits: compression, tension, sigma_R, tau_R, sigma_v,R.
+int Fibre_Stress_Utilisation(int mode, double n, double m, double v, double inv_a, double shear_factor,
+                             double inv_w_u, double inv_w_o, int clamp_mode, double* sigma_u, double* sigma_o,
+                             double* tau, double* sigma_v, double* u, const double limits[5]);
+
+// ---------------------------------------------------------------------------
+// Elastic check of steel plates.
+
+// n_x, n_y, n_xy, q_x, q_y (kN/m), m_x, m_y, m_xy (kNm/m).
+struct BLECH_SCHNITTGROESSEN {
+    double n_x, n_y, n_xy, q_x, q_y, m_x, m_y, m_xy;
+};
+struct BLECH_SPANNUNGEN {
+    double slot[26];
+};
+// U_c, U_t, U_tau, U_v, U_max, U_sigma, position of U_max.
+struct BLECH_AUSNUTZUNG {
+    double value[7];
+};
+constexpr int BLECH_NORMAL = 0x4;
+constexpr int BLECH_SHEAR = 0x8;
+constexpr int BLECH_COMPARISON = 0x10;
+constexpr int BLECH_COMPRESSION_ONLY = 0x100;
+constexpr int BLECH_TENSION_ONLY = 0x200;
+struct BLECH_NACHWEIS {
+    double t;
+    int flags;
+    int grade_code;
+    double gamma_m;
+};
+
+int Steel_Plate_Stresses(const BLECH_SCHNITTGROESSEN* forces, BLECH_SPANNUNGEN* stresses, double t);
+int Steel_Plate_Stresses_Of_Record(const BLECH_NACHWEIS* plate, const BLECH_SCHNITTGROESSEN* forces,
+                                   BLECH_SPANNUNGEN* stresses);
+int Steel_Plate_Utilisations(int flags, const double strengths[4], const BLECH_SPANNUNGEN* stresses,
+                             BLECH_AUSNUTZUNG* out);
+int Steel_Plate_Check(const BLECH_NACHWEIS* plate, const BLECH_SCHNITTGROESSEN* forces, BLECH_SPANNUNGEN* stresses,
+                      BLECH_AUSNUTZUNG* out);
+
 #endif
