@@ -225,4 +225,29 @@ int Steel_Plate_Utilisations(int flags, const double strengths[4], const BLECH_S
 int Steel_Plate_Check(const BLECH_NACHWEIS* plate, const BLECH_SCHNITTGROESSEN* forces, BLECH_SPANNUNGEN* stresses,
                       BLECH_AUSNUTZUNG* out);
 
+// ---------------------------------------------------------------------------
+// Buckling curves, flexural buckling and the edge stresses of a member.
+
+// EN 1993-1-1 Table 6.2: 0 a0, 1 a, 2 b, 3 c, 4 d, -1 unknown. t in mm.
+int Buckling_Curve_Index(int turned, int grade_index, int shape, double h_b, double t_mm, int profile_number);
+// The imperfection factor of a curve (0.76 for d and unknown).
+double Buckling_Curve_Alpha(int curve);
+
+struct FLEXURAL_BUCKLING {
+    double l_cr;      // cm
+    double lambda;    // relative slenderness
+    double alpha, phi, chi;
+    double n_pl_d, n_b_rd;   // kN
+    double u;         // -N/N_b,Rd, at least 0
+};
+// N in kN (compression negative), A cm2, I cm4, L in m, E and f in kN/cm2.
+int Flexural_Buckling(double n, double area, double i, double beta, double length_m, double e, double f,
+                      double gamma_m1, int curve, FLEXURAL_BUCKLING* out);
+
+// Normal stresses (MN/m2) at four corners of the member's section; members
+// of kind 2 and 5 only.
+int Edge_Stresses(double n, double m_y, double m_z, const STAHL_QUERSCHNITT* section, const char* profile_name,
+                  const STAHL_NACHWEIS* check, double* s1, double* s2, double* s3, double* s4, int spatial,
+                  FILE* profile_file, FILE* message_file);
+
 #endif
