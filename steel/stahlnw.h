@@ -250,4 +250,50 @@ int Edge_Stresses(double n, double m_y, double m_z, const STAHL_QUERSCHNITT* sec
                   const STAHL_NACHWEIS* check, double* s1, double* s2, double* s3, double* s4, int spatial,
                   FILE* profile_file, FILE* message_file);
 
+// ---------------------------------------------------------------------------
+// The steel section and member check.
+
+struct STAHL_ERGEBNIS {
+    int selection;
+    int final_selection;
+    int done;
+    int class_code;
+    int standard_word, accidental;
+    TSV_ERGEBNIS tsv;
+    // points of smallest sigma, largest sigma, largest |sigma|, smallest tau,
+    // largest tau, largest |tau|, largest sigma_v: y - y_s, z - z_s, sigma, tau, sigma_v
+    double extremes[7][5];
+    double sigma_r_d, tau_r_d, sigma_v_r_d;
+    double u_sigma, u_tau, u_sigma_v, u_el;
+    double b_t_internal, b_t_outstand;
+    double u;
+    double b_t_max;
+    double u_b;
+    double u_max;
+};
+
+// Done words.
+constexpr int STAHL_DONE_NO_SECTION = 0x1f008000;
+constexpr int STAHL_DONE_NOT_CHECKABLE = 0x1f00c000;
+constexpr int STAHL_OPTION_PLASTIC_PLASTIC = 4;
+
+int Steel_Section_Check(const STAHL_NORM* norm, double n, double v_y, double v_z, double t_p, double m_y, double m_z,
+                        double t_s, double m_omega, const STAHL_QUERSCHNITT* section, const char* profile_name,
+                        STAHL_NACHWEIS* check, double gamma_m, double* sigma_o, double* sigma_u, double* tau_max,
+                        double* sigma_v_max, double* sigma_gov, double* m_gr, double* b_t_internal,
+                        double* b_t_outstand, double* u, double gamma_m1, double* u_b, int option_flags, int spatial,
+                        FILE* profile_file, FILE* message_file, STAHL_ERGEBNIS* result);
+int Check_Steel_Section(const STAHL_NORM* norm, double n, double v_y, double v_z, double t_p, double m_y, double m_z,
+                        double m_omega, const STAHL_QUERSCHNITT* section, const char* profile_name,
+                        STAHL_NACHWEIS* check, double gamma_m, double* sigma_o, double* sigma_u, double* tau_max,
+                        double* sigma_v_max, double* sigma_gov, double* m_gr, double* b_t_internal,
+                        double* b_t_outstand, double* u, int option_flags, int spatial, FILE* profile_file,
+                        FILE* message_file);
+int Check_Steel_Section_Warping(const STAHL_NORM* norm, double n, double v_y, double v_z, double t_p, double m_y,
+                                double m_z, double t_s, double m_omega, const STAHL_QUERSCHNITT* section,
+                                const char* profile_name, STAHL_NACHWEIS* check, double gamma_m, double* sigma_o,
+                                double* sigma_u, double* tau_max, double* sigma_v_max, double* sigma_gov, double* m_gr,
+                                double* b_t_internal, double* b_t_outstand, double* u, int option_flags, int spatial,
+                                FILE* profile_file, FILE* message_file);
+
 #endif
