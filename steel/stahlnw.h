@@ -296,4 +296,23 @@ int Check_Steel_Section_Warping(const STAHL_NORM* norm, double n, double v_y, do
                                 double* b_t_internal, double* b_t_outstand, double* u, int option_flags, int spatial,
                                 FILE* profile_file, FILE* message_file);
 
+// ---------------------------------------------------------------------------
+// Echo texts of the steel checks (to the echo list file; the host's records
+// come through the check hook).
+
+// The plate description of a steel plate check: grade index, DIN 18800 and
+// DIN EN 1993 check flags (as those of BLECH_NACHWEIS).
+struct BLECH_BESCHREIBUNG {
+    std::uint16_t grade_index;
+    std::uint16_t din_flags;
+    std::uint16_t en_flags;
+};
+
+void Print_Section_Description(const STAHL_NORM* norm, int item_code, const STAHL_QUERSCHNITT* section,
+                               const STAHL_NACHWEIS* check, const char* profile_name, int spatial);
+void Print_Material_And_Interaction(const STAHL_NORM* norm, int item_code, int spatial);
+int Print_Check_Method(int item_code, const CHECK_DATA* check_data, int spatial);
+int Print_Steel_Plate_Material(const STAHL_NORM* norm, int item_code);
+int Print_Steel_Plate_Method(int item_code, const CHECK_DATA* check_data);
+
 #endif
