@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the import's pixel helpers and comment sheet.
+
+Anima2.bmp: the busy animation, twelve frames of 84 x 84 pixels at the x
+offsets 1, 86, ..., 936 (y offset 1), a ring of dots with one bright dot
+that goes round. animsandclock.bmp: the sand clock, twelve frames of
+32 x 62 pixels 31 pixels apart on the transparent grey (192, 192, 192).
+UComment.bmp: the comment sheet's picture (a note sheet with a pencil).
+Glory3.bmp: its three buttons of 36 x 36 (cancel, help, confirm).
+
+Usage: python3 scripts/draw_import_pictures.py [out-folder ...]
+(default: data/7r-krn07 and the example's program data folder)
+"""
+import math
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_mainwindow_pictures import Bild, kreuz, haken, kreis_symbol  # noqa: E402
+
+GRAU_T = (192, 192, 192)
+BLAU = (40, 90, 170)
+HELL = (170, 200, 240)
+SAND = (220, 180, 80)
+GLAS = (90, 90, 110)
+
+
+def bmp(b, path, bg=(255, 255, 255)):
+    """24-bit BMP, bottom-up; transparent pixels take the background."""
+    row = (b.w * 3 + 3) // 4 * 4
+    data = bytearray()
+    for y in range(b.h - 1, -1, -1):
+        line = bytearray()
+        for x in range(b.w):
+            r, g, bl, a = b.p[y * b.w + x]
+            k = a / 255.0
+            px = [round(c * k + d * (1 - k)) for c, d in zip((r, g, bl), bg)]
+            line += bytes((px[2], px[1], px[0]))
+        data += line + b'\0' * (row - len(line))
+    head = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, b.w, b.h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(head + info + data)
+
+
+def anima():
+    b = Bild(1 + 85 * 12, 86, (255, 255, 255, 255))
+    for k in range(12):
+        x0 = 1 + 85 * k
+        cx, cy = x0 + 42, 1 + 42
+        for i in range(12):
+            a = 2 * math.pi * i / 12 - math.pi / 2
+            hell = (i - k) % 12
+            c = BLAU if hell == 0 else (HELL if hell in (11, 10) else (210, 220, 235))
+            b.disc(cx + 30 * math.cos(a), cy + 30 * math.sin(a), 7 if hell == 0 else 5, c)
+    return b
+
+
+def sanduhr():
+    b = Bild(31 * 11 + 32, 62, GRAU_T + (255,))
+    for k in range(12):
+        x0 = 31 * k
+        oben = 24 * (11 - k) / 11        # sand left in the upper half
+        for y in range(4, 58):
+            t = abs(y - 31) / 27.0
+            h = 2 + 12 * t
+            for x in range(int(x0 + 16 - h), int(x0 + 16 + h)):
+                voll = (y < 31 and y > 31 - oben) or (y > 31 and y > 57 - (24 - oben))
+                b.set(x, y, SAND if voll else (235, 240, 250))
+            b.set(int(x0 + 16 - h) - 1, y, GLAS)
+            b.set(int(x0 + 16 + h), y, GLAS)
+        b.rect(x0 + 2, 1, x0 + 30, 4, (120, 80, 40))
+        b.rect(x0 + 2, 58, x0 + 30, 61, (120, 80, 40))
+        if k < 11:
+            b.rect(x0 + 15, 31, x0 + 17, 50, SAND)
+    return b
+
+
+def ucomment():
+    b = Bild(62, 66, (255, 251, 240, 255))
+    b.rect(8, 4, 46, 60, (255, 255, 255))
+    b.frame(8, 4, 46, 60, GLAS)
+    for y in range(14, 56, 7):
+        b.line(13, y, 41, y, HELL, 1.5)
+    b.line(58, 10, 30, 48, (230, 160, 40), 5)
+    b.line(30, 48, 27, 54, (60, 40, 20), 2)
+    return b
+
+
+def glory():
+    b = Bild(108, 36, (255, 251, 240, 255))
+    for i, s in enumerate((kreuz(n=32), kreis_symbol(BLAU, '?', n=32), haken())):
+        for y in range(min(s.h, 32)):
+            for x in range(min(s.w, 32)):
+                px = s.p[y * s.w + x]
+                if px[3]:
+                    b.set(36 * i + 2 + x, 2 + y, px)
+    return b
+
+
+if __name__ == '__main__':
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    outs = sys.argv[1:] or [os.path.join(here, 'data', '7r-krn07'),
+                            os.path.join(here, 'examples', 'knoten1', 'EXEC', '7r-krn07')]
+    for out in outs:
+        bmp(anima(), os.path.join(out, 'Anima2.bmp'))
+        bmp(sanduhr(), os.path.join(out, 'animsandclock.bmp'))
+        bmp(ucomment(), os.path.join(out, 'UComment.bmp'), (255, 251, 240))
+        bmp(glory(), os.path.join(out, 'Glory3.bmp'), (255, 251, 240))
