@@ -3,6 +3,7 @@
 #include "core/textfile.h"
 #include "core/ttool.h"
 #include "platform/nuvfenster.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 
 #include <QApplication>
@@ -130,40 +131,62 @@ std::string exchange_file_of(const BAUTEIL_AUSWAHL& component, const char* temp,
 
 // Steps shared by both imports: the component, the exchange file, the
 // tool. The result file's path, or empty when the import ends here.
-std::string run_tool(BAUTEIL_AUSWAHL* component, const QString& same_question, int a, int b, int c, int d,
-                     int n, const char* const* names)
+// The two entries differ in the component they remember, in how they ask
+// about it and in how they start the tool.
+struct IMPORT_ENTRY {
+    BAUTEIL_AUSWAHL** remembered;
+    bool (*same_component)(const BAUTEIL_AUSWAHL& component, bool single_cut);
+    int (*start)(const char* exchange_file, int a, int b, int c, int d, int n, const char* const* names);
+};
+
+bool ask_same_component(const BAUTEIL_AUSWAHL& component, bool single_cut)
 {
-    BEAMCUT_STORE& s = store();
+    const QString text = single_cut ? QStringLiteral("Gleiches Bauteil wie zuvor?")
+                                    : QStringLiteral("Gleiches Bauteil ") +
+                                          Cp850_To_Latin1(("(" + std::string(component.name) + ")").c_str()) +
+                                          QStringLiteral(" wie zuvor?");
+    return ask(QStringLiteral("Bauteil"), text, 1) != 0;
+}
+
+// The question of the environment's dialogs, in its message box (both
+// forms name the component).
+bool env_ask_same_component(const BAUTEIL_AUSWAHL& component, bool)
+{
+    Init_Message();
+    Fill_Message("Gleiches Bauteil");
+    Fill_Message(("(" + std::string(component.name) + ")").c_str());
+    Fill_Message("wie zuvor?");
+    return Answer_is_Yes(1) != 0;
+}
+
+BAUTEIL_AUSWAHL* env_component = nullptr;
+
+std::string run_tool(const IMPORT_ENTRY& entry, BAUTEIL_AUSWAHL* component, bool single_cut, int a, int b, int c,
+                     int d, int n, const char* const* names)
+{
+    BAUTEIL_AUSWAHL*& remembered = *entry.remembered;
     const char* temp = Import_Temp_Folder();
     if (!temp)
         return std::string();
     if (component) {
-        s.component = component;
+        remembered = component;
     } else {
-        bool same = false;
-        if (s.component) {
-            const QString text = same_question.isEmpty()
-                                     ? QStringLiteral("Gleiches Bauteil ") +
-                                           Cp850_To_Latin1(("(" + std::string(s.component->name) + ")").c_str()) +
-                                           QStringLiteral(" wie zuvor?")
-                                     : same_question;
-            same = ask(QStringLiteral("Bauteil"), text, 1) != 0;
-        }
+        const bool same = remembered && entry.same_component(*remembered, single_cut);
         if (!same) {
             BAUTEIL_AUSWAHL* chosen = Select_Component_By_Tool(3);
             if (!chosen)
                 return std::string();
-            s.component = chosen;
+            remembered = chosen;
         }
     }
     bool extracted = false;
-    const std::string exchange = exchange_file_of(*s.component, temp, &extracted);
+    const std::string exchange = exchange_file_of(*remembered, temp, &extracted);
     if (exchange.empty())
         return std::string();
     const std::string result = NUV_Path(temp, KORVAMEL_ERGEBNIS);
     // Forces of an earlier run must never be taken for this one's.
     ::unlink(result.c_str());
-    const int started = Start_Korvamel(exchange.c_str(), a, b, c, d, n, names);
+    const int started = entry.start(exchange.c_str(), a, b, c, d, n, names);
     if (extracted)
         ::unlink(exchange.c_str());
     // A tool that did not start or whose end was not seen leaves no result
@@ -333,8 +356,10 @@ int Read_BeamCut_Single_Results(FILE* f)
     return counts[0];
 }
 
-int Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d, int n,
-                                const char* const* names)
+namespace {
+
+int multi_import(const IMPORT_ENTRY& entry, BAUTEIL_AUSWAHL* component, int a, int b, int c, int d, int n,
+                 const char* const* names)
 {
     Free_BeamCut_Rows();
     store().valid = 0;
@@ -346,7 +371,7 @@ int Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c,
     }
     if (n < 0)
         return 0;
-    const std::string result = run_tool(component, QString(), a, b, c, d, n, names);
+    const std::string result = run_tool(entry, component, false, a, b, c, d, n, names);
     if (result.empty())
         return 0;
     FILE* f = std::fopen(result.c_str(), "rb");
@@ -358,17 +383,12 @@ int Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c,
     return rows;
 }
 
-int Import_BeamCutMultiResults(int a, int b, int c, int d, int n, const char* const* names)
-{
-    return Import_BeamCutMultiResults0(nullptr, a, b, c, d, n, names);
-}
 
-int Import_BeamCutResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d)
+int single_import(const IMPORT_ENTRY& entry, BAUTEIL_AUSWAHL* component, int a, int b, int c, int d)
 {
     Free_BeamCut_Rows();
     store().valid = 0;
-    const std::string result =
-        run_tool(component, QStringLiteral("Gleiches Bauteil wie zuvor?"), a, b, c, d, 0, nullptr);
+    const std::string result = run_tool(entry, component, true, a, b, c, d, 0, nullptr);
     if (result.empty())
         return 0;
     FILE* f = std::fopen(result.c_str(), "rb");
@@ -378,6 +398,95 @@ int Import_BeamCutResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int 
     std::fclose(f);
     ::unlink(result.c_str());
     return rows;
+}
+
+IMPORT_ENTRY main_entry()
+{
+    return {&store().component, ask_same_component, Start_Korvamel};
+}
+
+IMPORT_ENTRY env_entry()
+{
+    return {&env_component, env_ask_same_component, Env_Start_Korvamel};
+}
+
+}  // namespace
+
+int Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d, int n,
+                                const char* const* names)
+{
+    return multi_import(main_entry(), component, a, b, c, d, n, names);
+}
+
+int Import_BeamCutMultiResults(int a, int b, int c, int d, int n, const char* const* names)
+{
+    return Import_BeamCutMultiResults0(nullptr, a, b, c, d, n, names);
+}
+
+int Import_BeamCutResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d)
+{
+    return single_import(main_entry(), component, a, b, c, d);
+}
+
+int Env_Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d, int n,
+                                    const char* const* names)
+{
+    return multi_import(env_entry(), component, a, b, c, d, n, names);
+}
+
+int Env_Import_BeamCutMultiResults(int a, int b, int c, int d, int n, const char* const* names)
+{
+    return Env_Import_BeamCutMultiResults0(nullptr, a, b, c, d, n, names);
+}
+
+int Env_Import_BeamCutResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d)
+{
+    return single_import(env_entry(), component, a, b, c, d);
+}
+
+int Env_Import_BeamCutResults(int a, int b, int c, int d)
+{
+    return Env_Import_BeamCutResults0(nullptr, a, b, c, d);
+}
+
+const char* Env_Current_Component_File()
+{
+    return env_component ? env_component->dateibasis : nullptr;
+}
+
+int Env_Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n, const char* const* names)
+{
+    static int tool = -1;
+    if (FindNUVWindow(KORVAMEL_FENSTER, KORVAMEL_FENSTER_ZEICHEN) || Import_Tool_Running(tool)) {
+        Init_Message();
+        Fill_Message("Das NUV-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-");
+        Fill_Message("s\x84tzen ist bereits aktiv. Bitte schlie\xE1" "en Sie");
+        Fill_Message("das Fenster und versuchen es erneut.");
+        Draw_Message();
+        return KORVAMEL_NICHT_GESTARTET;
+    }
+    const char* exec = NUVGetEnv("EXEC");
+    if (!exec)
+        return KORVAMEL_NICHT_GESTARTET;
+    std::fflush(nullptr);
+    const std::string program = NUV_Program_Path(exec, KORVAMEL_PROGRAMM);
+    // Path and names stay in the program's code page.
+    std::vector<std::string> arguments = {exchange_file ? exchange_file : "", std::to_string(a), std::to_string(b),
+                                          std::to_string(c), std::to_string(d)};
+    if (n != 0)
+        arguments.push_back(std::to_string(n));
+    for (int i = 0; i < n && names; ++i)
+        arguments.push_back(names[i] ? names[i] : "");
+    std::vector<const char*> argv;
+    for (const std::string& s : arguments)
+        argv.push_back(s.c_str());
+    argv.push_back(nullptr);
+    tool = Start_Import_Tool(program.c_str(), argv.data());
+    if (tool < 0)
+        return KORVAMEL_NICHT_GESTARTET;
+    Wait_For_Import_Tool(tool, "Bitte w\x84hlen Sie Schnittgr\x94\xE1" "en aus", -110, KORVAMEL_FENSTER,
+                         KORVAMEL_FENSTER_ZEICHEN);
+    return KORVAMEL_BEENDET;
 }
 
 int Import_BeamCutResults(int a, int b, int c, int d)

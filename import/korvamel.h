@@ -94,6 +94,21 @@ void Reset_BeamCut_Import();
 // 1 when the tool is installed (EXEC set and the program there).
 int Korvamel_Installed();
 
+// The entry of the environment's pixel dialogs: the same store and
+// readers; it remembers a component of its own, asks about it in the
+// environment's message box and starts the tool with the path and names in
+// the program's code page, drawing a wait box while the tool runs. The
+// start gives KORVAMEL_NICHT_GESTARTET or KORVAMEL_BEENDET.
+int Env_Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n, const char* const* names);
+int Env_Import_BeamCutMultiResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d, int n,
+                                    const char* const* names);
+int Env_Import_BeamCutMultiResults(int a, int b, int c, int d, int n, const char* const* names);
+int Env_Import_BeamCutResults0(BAUTEIL_AUSWAHL* component, int a, int b, int c, int d);
+int Env_Import_BeamCutResults(int a, int b, int c, int d);
+// The file base name of this entry's remembered component, null before its
+// first import.
+const char* Env_Current_Component_File();
+
 // The component of the last import (none before the first).
 BAUTEIL_AUSWAHL* BeamCut_Remembered_Component();
 

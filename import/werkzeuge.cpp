@@ -157,6 +157,30 @@ void wait_box_close(const Wait_Box& box)
     Restore_Screen_Rectangle(box.cx - 130, box.cy - 30, box.cx + 130, box.cy + 30);
 }
 
+}  // namespace
+
+int Start_Import_Tool(const char* program, const char* const* arguments)
+{
+    std::vector<std::string> list;
+    for (const char* const* a = arguments; a && *a; ++a)
+        list.emplace_back(*a);
+    return start_tool(NUV_SPAWN_HANDLE, program, list, nullptr);
+}
+
+void Wait_For_Import_Tool(int handle, const char* text, int text_x_offset, const char* window, int window_chars)
+{
+    const Wait_Box box = wait_box_open(text, text_x_offset);
+    wait_for_tool(box, handle, window, window_chars);
+    wait_box_close(box);
+}
+
+int Import_Tool_Running(int handle)
+{
+    return still_running(handle) ? 1 : 0;
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // The selection tool's result file.
 

@@ -77,6 +77,16 @@ enum {
 // or stored there as a link is not extracted.
 int Unpack_7z_Archive(const char* archive, const char* names, const char* target);
 
+// Starts a tool program with the argument vector (null-terminated, the
+// program's own name not included) and the private folder as its TEMP,
+// without waiting: its process handle, or -1 when it cannot start.
+int Start_Import_Tool(const char* program, const char* const* arguments);
+// The wait box with the text (its x offset from the screen centre) while
+// the tool's process runs or its window is open; the screen under the box
+// and the mouse cursor are restored afterwards.
+void Wait_For_Import_Tool(int handle, const char* text, int text_x_offset, const char* window, int window_chars);
+// 1 while the process of a handle from Start_Import_Tool runs.
+int Import_Tool_Running(int handle);
 void Start_Photo_Viewer(const char* argument);
 // 1 after the plan tool has ended, 0 when it was not started.
 int Start_Plan_Editor(const char* first, const char* second);

@@ -133,6 +133,16 @@ int ULX_setMarginsCM(FILE* file, int mode, float left, float right)
                                   " " + Real_Text(right));
 }
 
+int ULX_pushMargins(FILE* file)
+{
+    return Write_Record(file, "#ULX_PUSH_MARGINS");
+}
+
+int ULX_popMargins(FILE* file, int flags)
+{
+    return Write_Record(file, "#ULX_POP_MARGINS " + std::to_string(flags));
+}
+
 int ULX_resetMaxMargin(FILE* file)
 {
     return Write_Record(file, "#ULX_RESET_MAX_MARGIN");

@@ -20,6 +20,10 @@ int ULX_setBookmark(FILE* file, int code, const char* title);
 int ULX_reserveSpaceCM(FILE* file, float height);
 int ULX_setMarginsCM(FILE* file, int mode, float left, float right);
 int ULX_resetMaxMargin(FILE* file);
+// Keeps the margins on a stack, and takes them back (flags as the writer
+// gives them; the viewer reads none).
+int ULX_pushMargins(FILE* file);
+int ULX_popMargins(FILE* file, int flags);
 int ULX_setYPositionCM(FILE* file, int mode, float cm);
 int ULX_storeYPosition(FILE* file, int slot);
 int ULX_restoreYPosition(FILE* file, int slot);

@@ -238,6 +238,7 @@ private:
     std::array<POSITION, ULX_RENDER_Y_SLOTS> slots_{};
     std::array<bool, ULX_RENDER_Y_SLOTS> slot_set_{};
     double margin_left_ = 0.0, margin_right_ = 0.0;
+    std::vector<std::pair<double, double>> margin_stack_;
     int flags_ = 896;
     int bookmark_depth_ = 0;
     COLOUR_TABLE colours_;
@@ -287,6 +288,15 @@ void LAYOUT::Layout_Record(const std::string& line)
     } else if (key == "#ULX_MARGINS" && n.size() >= 3) {
         margin_left_ = std::min(std::max(n[1], -ULX_TEXT_LEFT_CM + 0.5), ULX_TEXT_WIDTH_CM + 1.0);
         margin_right_ = std::min(std::max(n[2], -1.0), ULX_TEXT_WIDTH_CM);
+    } else if (key == "#ULX_PUSH_MARGINS") {
+        if (margin_stack_.size() < 16)
+            margin_stack_.emplace_back(margin_left_, margin_right_);
+    } else if (key == "#ULX_POP_MARGINS") {
+        if (!margin_stack_.empty()) {
+            margin_left_ = margin_stack_.back().first;
+            margin_right_ = margin_stack_.back().second;
+            margin_stack_.pop_back();
+        }
     } else if (key == "#ULX_RESET_MAX_MARGIN") {
         margin_left_ = margin_right_ = 0.0;
         lowest_ = pos_;
