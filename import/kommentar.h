@@ -49,4 +49,16 @@ void List_Write_Comment_Text(FILE* document, const char* text);
 void Sheet_Draw_Wrapped_Text(int sheet, int x, int width, int* y, const char* text, int font, int colour,
                              int step);
 
+// The comment sheet: the user edits the comment in a text field; after
+// "bestätigen" the new text (a heap copy, the former text freed with
+// std::free), else the text given. Texts are std::malloc'ed.
+char* Edit_User_Comment(char* comment, const char* title);
+// Shows a picture in a modal property sheet with one button.
+void Show_Picture_Sheet(const char* title, const char* picture, int width, int height);
+// The edit buffer's size for a comment of that length: 5000 bytes, or four
+// times the length when that is 4997 or more.
+int Comment_Edit_Buffer_Size(int length);
+// Back to the start state (tests).
+void Comment_Sheet_Reset();
+
 #endif

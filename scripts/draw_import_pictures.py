@@ -6,7 +6,8 @@ offsets 1, 86, ..., 936 (y offset 1), a ring of dots with one bright dot
 that goes round. animsandclock.bmp: the sand clock, twelve frames of
 32 x 62 pixels 31 pixels apart on the transparent grey (192, 192, 192).
 UComment.bmp: the comment sheet's picture (a note sheet with a pencil).
-Glory3.bmp: its three buttons of 36 x 36 (cancel, help, confirm).
+Glory3.bmp: its three buttons of 36 x 36 (cancel, help, confirm) in the
+rows 0, 36 and 72, inactive left and active right.
 
 Usage: python3 scripts/draw_import_pictures.py [out-folder ...]
 (default: data/7r-krn07 and the example's program data folder)
@@ -90,13 +91,17 @@ def ucomment():
 
 
 def glory():
-    b = Bild(108, 36, (255, 251, 240, 255))
+    """Three buttons in rows 0, 36 and 72; left column inactive (grey),
+    right column active."""
+    b = Bild(72, 108, (255, 251, 240, 255))
     for i, s in enumerate((kreuz(n=32), kreis_symbol(BLAU, '?', n=32), haken())):
         for y in range(min(s.h, 32)):
             for x in range(min(s.w, 32)):
                 px = s.p[y * s.w + x]
                 if px[3]:
-                    b.set(36 * i + 2 + x, 2 + y, px)
+                    g = (px[0] + px[1] + px[2]) // 3
+                    b.set(2 + x, 36 * i + 2 + y, (g, g, g, px[3]))
+                    b.set(36 + 2 + x, 36 * i + 2 + y, px)
     return b
 
 

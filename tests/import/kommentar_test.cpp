@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,153 @@ TEST(CommentOnSheet, EveryLineAdvancesYAndNonEmptyOnesAreTextItems)
     Sheet_Draw_Wrapped_Text(sheet, 5, -3, &y, "xyz", 266243, 0, 10);
     EXPECT_EQ(y, 30);
     Sheet_Reset_All();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The comment sheet and the picture sheet, with a scripted user.
+
+#include "platform/propsheet.h"
+
+#include <QImage>
+
+namespace {
+
+// The sheet at the screen centre: 600 x 400 from (212, 184); the legacy
+// sheet from (217, 218) to (806, 578), 589 x 360. Buttons 36 x 36 at
+// sheet x 589 - 120, - 80, - 40 and y 15: their middles on the screen.
+constexpr int BUTTON_Y = 218 + 15 + 18;
+constexpr int CANCEL_X = 217 + 469 + 18;
+constexpr int HELP_X = 217 + 509 + 18;
+constexpr int CONFIRM_X = 217 + 549 + 18;
+constexpr int FIELD_X = 400, FIELD_Y = 400;
+
+void Click(int x, int y)
+{
+    Screen_Script_Move(x, y);
+    Screen_Script_Click(x, y);
+}
+
+char* Heap(const char* text)
+{
+    char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    std::strcpy(p, text);
+    return p;
+}
+
+class CommentSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("EXEC", KARN07_SOURCE_DIR "/data", 1);
+        Screen_Reset();
+        Screen_Script_Clear();
+        Sheet_Reset_All();
+        PS_Reset();
+        Comment_Sheet_Reset();
+    }
+    void TearDown() override
+    {
+        Screen_Script_Clear();
+        Sheet_Reset_All();
+        PS_Reset();
+        Screen_Reset();
+    }
+};
+
+TEST_F(CommentSheet, CancelAndBreakKeepTheText)
+{
+    // Without a former text, broken off: none.
+    Click(CANCEL_X, BUTTON_Y);
+    EXPECT_EQ(Edit_User_Comment(nullptr, "Anmerkung"), nullptr);
+    EXPECT_EQ(Screen_Script_Left(), 0);
+    EXPECT_EQ(Current_Prop_Sheet(), 0);
+
+    // Typed, then Esc: the text given, the same pointer.
+    char* text = Heap("Alt");
+    Click(FIELD_X, FIELD_Y);
+    Screen_Script_Text("xyz");
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Edit_User_Comment(text, "Anmerkung"), text);
+    EXPECT_STREQ(text, "Alt");
+
+    // No user at all: back at once, unchanged.
+    Screen_Script_Clear();
+    EXPECT_EQ(Edit_User_Comment(text, "Anmerkung"), text);
+    std::free(text);
+}
+
+TEST_F(CommentSheet, ConfirmReturnsTheEditedText)
+{
+    // Untouched without a former text: a single line feed.
+    Click(CONFIRM_X, BUTTON_Y);
+    char* text = Edit_User_Comment(nullptr, "Anmerkung");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "\n");
+    std::free(text);
+
+    // A former text, typed at its end.
+    text = Heap("Alt");
+    Click(FIELD_X, FIELD_Y);
+    Screen_Script_Text(" neu");
+    Screen_Script_Snapshot(1);
+    // The first click takes the focus from the text field.
+    Click(CONFIRM_X, BUTTON_Y);
+    Click(CONFIRM_X, BUTTON_Y);
+    char* edited = Edit_User_Comment(text, "Anmerkung zur Position");   // frees text
+    ASSERT_NE(edited, nullptr);
+    // Where the text field puts the cursor is its own matter: the former
+    // three bytes and the four typed ones are there.
+    EXPECT_EQ(std::strlen(edited), 7u) << edited;
+    EXPECT_NE(std::string(edited).find(" neu"), std::string::npos) << edited;
+    std::free(edited);
+    const QImage shown = Screen_Snapshot(1);
+    ASSERT_FALSE(shown.isNull());
+    // KARN07_IMPORT_BILD=<folder> keeps the sheet as a picture to look at.
+    if (const char* bild = std::getenv("KARN07_IMPORT_BILD"))
+        EXPECT_TRUE(shown.save(QString::fromUtf8(bild) + "/kommentar_sheet.png", "PNG"));
+}
+
+TEST_F(CommentSheet, HelpOpensTheViewerAndTheSheetGoesOn)
+{
+    char* text = Heap("Alt");
+    Click(HELP_X, BUTTON_Y);
+    Click(CANCEL_X, BUTTON_Y);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Edit_User_Comment(text, "Anmerkung"), text);
+    std::fflush(nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = testing::internal::GetCapturedStdout() + err;
+    EXPECT_NE(out.find("Hilfe"), std::string::npos) << out;
+    EXPECT_EQ(Screen_Script_Left(), 0);
+    std::free(text);
+}
+
+TEST(CommentBuffer, FiveThousandOrFourTimesTheText)
+{
+    struct {
+        int length, size;
+    } const cases[] = {{0, 5000}, {1, 5000}, {1249, 5000}, {1250, 5000}, {2000, 8000}, {4997, 19988}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Comment_Edit_Buffer_Size(c.length), c.size) << c.length;
+}
+
+TEST_F(CommentSheet, PictureSheetShowsThePictureUntilItsButton)
+{
+    // 62 x 66: ex = 512 - 33 = 479, ey = 384 - 66 = 318; picture from
+    // (481, 350) to (542, 415); button at (494, 421).
+    Click(494 + 16, 421 + 12);
+    Show_Picture_Sheet("Bild", "UComment.bmp", 62, 66);
+    EXPECT_EQ(Screen_Script_Left(), 0);
+    EXPECT_EQ(Current_Prop_Sheet(), 0);
+    const auto& r = Px_Recorded();
+    EXPECT_NE(std::find(r.begin(), r.end(), std::string("pxDrawDIB \"UComment.bmp\" 481 350 542 415")), r.end());
+    // Without a user it ends at once.
+    Screen_Script_Clear();
+    Show_Picture_Sheet("Bild", "UComment.bmp", 62, 66);
+    EXPECT_EQ(Current_Prop_Sheet(), 0);
 }
 
 } // namespace
