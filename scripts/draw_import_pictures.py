@@ -10,7 +10,7 @@ Glory3.bmp: its three buttons of 36 x 36 (cancel, help, confirm) in the
 rows 0, 36 and 72, inactive left and active right.
 
 Usage: python3 scripts/draw_import_pictures.py [out-folder ...]
-(default: data/7r-krn07 and the example's program data folder)
+(default: data/bitmaps and the example's program folder EXEC/7r-krn07)
 """
 import math
 import os
@@ -107,7 +107,7 @@ def glory():
 
 if __name__ == '__main__':
     here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    outs = sys.argv[1:] or [os.path.join(here, 'data', '7r-krn07'),
+    outs = sys.argv[1:] or [os.path.join(here, 'data', 'bitmaps'),
                             os.path.join(here, 'examples', 'knoten1', 'EXEC', '7r-krn07')]
     for out in outs:
         bmp(anima(), os.path.join(out, 'Anima2.bmp'))

@@ -198,7 +198,7 @@ class CommentSheet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("EXEC", KARN07_SOURCE_DIR "/data", 1);
+        ::setenv("EXEC", KARN07_SOURCE_DIR "/examples/knoten1/EXEC", 1);
         Screen_Reset();
         Screen_Script_Clear();
         Sheet_Reset_All();

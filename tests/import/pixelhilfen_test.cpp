@@ -57,8 +57,8 @@ class Pixel_Helpers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The pictures come from the program data folder of the sources.
-        ::setenv("EXEC", KARN07_SOURCE_DIR "/data", 1);
+        // The pictures come from the example's program folder.
+        ::setenv("EXEC", KARN07_SOURCE_DIR "/examples/knoten1/EXEC", 1);
         Screen_Reset();
         Pixel_Helpers_Reset();
     }
