@@ -10,12 +10,19 @@
 
 int ec6_dialog_expanded = 1;
 int ec3_8_dialog_expanded[4] = {1, 0, 0, 0};
+int ec3_1_dialog_expanded[2] = {1, 0};
 
 namespace {
 
 NAD_DIALOG_MODULE ec6_module;
 NAD_DIALOG_MODULE ec9_module;
 NAD_DIALOG_MODULE ec3_8_module;
+NAD_DIALOG_MODULE ec3_1_module;
+// The enabling ints of the lateral-torsional buckling rows: f only with
+// its switch set, the k_c choice only without it, k_c only without both.
+int ec3_1_f_enabled = 0;
+int ec3_1_kc_choice_enabled = 0;
+int ec3_1_kc_enabled = 0;
 
 // Colours on the module's first build; the editable flag on every build.
 void Begin(NAD_DIALOG_MODULE& m, int editable, int row_top)
@@ -299,11 +306,143 @@ int EC3_8_Parameter_Dialog(int sheet, int* y_inout, EC3_8_PARAMETER* p, int edit
     return y;
 }
 
+// ---------------------------------------------------------------------------
+// EN 1993-1-1 and -1-2.
+
+int EC3_1_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                    int font)
+{
+    NAD_DIALOG_MODULE& m = ec3_1_module;
+    m.row_top = font == NAD_DIALOG_FONT_NORMAL ? 8 : 10;
+    return NAD_Dialog_Row(sheet, m, y, height == 1 ? 2 : height, clause, symbol, explanation, font);
+}
+
+void EC3_1_Parameter_Dialog(int sheet, int* y_inout, EC3_1_PARAMETER* p, int editable)
+{
+    if (!y_inout || !Usable(sheet, p))
+        return;
+    Read_Application_Table();
+    EC3_Print_Item_Flags();
+    const int* item = ec3_print_items;
+    NAD_DIALOG_MODULE& m = ec3_1_module;
+    Begin(m, editable, 10);
+    const int n = NAD_DIALOG_FONT_NORMAL;
+    const int b = *y_inout;
+    int y = b + 6;
+    Sheet_Add_Area(sheet, 4, b - 13, 382, b + 6, m.bar_colour);
+    Sheet_Add_Check_Box(sheet, 26, b, "EN 1993-1-1 (Eurocode 3, Grundnorm)", NAD_DIALOG_FONT_HEADING, BLACK,
+                        &ec3_1_dialog_expanded[0], &m.titles_enabled);
+    if (ec3_1_dialog_expanded[0]) {
+        EC3_1_Sheet_Row(sheet, b + 24, 6, "", "", "", NAD_DIALOG_FONT_HEADING);
+        Head(sheet, m, b + 30, b + 36);
+        y = b + 60;
+        if (item[10]) {
+            y = EC3_1_Sheet_Row(sheet, y, 23, "5.3.2", "", "Imperfektionen f\x81r die", n);
+            Second_Line(sheet, y - 23, "Tragwerksberechnung");
+            EC3_1_Sheet_Row(sheet, y, 29, "(3)b)", " elastisch   plastisch", "eingepr\x84gte Vorkr\x81mmung von", n);
+            Second_Line(sheet, y, "Bauteilen");
+            y += 29;
+            Sheet_Add_Text(sheet, 76, y, "e  /L", n, BLACK, 0);
+            Sheet_Add_Text(sheet, 87, y + 2, "0", NAD_DIALOG_FONT_SMALL, BLACK, 0);
+            Sheet_Add_Text(sheet, 136, y, "e  /L", n, BLACK, 0);
+            Sheet_Add_Text(sheet, 146, y + 2, "0", NAD_DIALOG_FONT_SMALL, BLACK, 0);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "", n);
+            const char* const curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
+                                           "Knicklinie d"};
+            for (int k = 0; k < 5; ++k) {
+                Sheet_Add_Number_Field(sheet, 76, y, &p->e0_elastic[k], "1/%-3.0f", n, BLACK, &m.editable);
+                Sheet_Add_Number_Field(sheet, 136, y, &p->e0_plastic[k], "1/%-3.0f", n, BLACK, &m.editable);
+                y = EC3_1_Sheet_Row(sheet, y, 18, "", "", curves[k], n);
+            }
+        }
+        if (item[0] || item[5])
+            y = EC3_1_Sheet_Row(sheet, y, 23, "6.1", "", "Allgemeines", n);
+        auto gamma = [&](const char* subscript, double* value, const char* meaning) {
+            Symbol(sheet, 67, y, "\xC0", subscript);
+            Sheet_Add_Number_Field(sheet, 136, y, value, "%5.2f", n, BLACK, &m.editable);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "", "", meaning, n);
+        };
+        auto factors = [&](double* m0, double* m1, double* m2) {
+            gamma("M0", m0, "Querschnittsversagen");
+            gamma("M1", m1, "Stabilit\x84tsversagen");
+            if (item[1]) {
+                gamma("M2", m2, "Bruchversagen infolge Zug");
+                if (item[2]) {
+                    y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "Beanspruchbarkeit von Schraube,", n);
+                    y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "Schwei\xE1naht, Blech auf Lochleibung", n);
+                }
+            }
+        };
+        if (item[0]) {
+            EC3_1_Sheet_Row(sheet, y, 29, "(1)", "", "Teilsicherheitsbeiwerte f\x81r", n);
+            Second_Line(sheet, y, "Baustahl");
+            y += 29;
+            factors(&p->gamma_m0, &p->gamma_m1, &p->gamma_m2);
+            if (item[4]) {
+                EC3_1_Sheet_Row(sheet, y, 29, "", "au\xE1" "ergew\x94hnliche", "", n);
+                Sheet_Add_Text(sheet, 67, y + 11, "Situation", n, BLACK, 0);
+                y += 29;
+                factors(&p->gamma_m0_acc, &p->gamma_m1_acc, &p->gamma_m2_acc);
+            }
+        }
+        if (item[5]) {
+            ec3_1_f_enabled = m.editable && p->use_factor_f ? 1 : 0;
+            ec3_1_kc_choice_enabled = m.editable && !p->use_factor_f ? 1 : 0;
+            ec3_1_kc_enabled = m.editable && !p->use_factor_f && !p->kc_from_table_6_6 ? 1 : 0;
+            y = EC3_1_Sheet_Row(sheet, y, 23, "6.3.2.2", "", "Biegedrillknicken", n);
+            EC3_1_Sheet_Row(sheet, y, 29, "(2)", "Faktor f zur Modifizierung", "Allgemeiner Fall", n);
+            Sheet_Add_Check_Box(sheet, 82, y + 11, "von \xBC      ansetzen", n, BLACK, &p->ltb_modify_chi, &m.editable);
+            Sheet_Add_Text(sheet, 82 + 32, y + 13, "LT", NAD_DIALOG_FONT_SMALL, BLACK, 0);
+            y += 29;
+            y = EC3_1_Sheet_Row(sheet, y, 29, "6.3.2.3", "", "Biegedrillknicken gewalzter oder", n);
+            Second_Line(sheet, y - 29, "gleichartig geschwei\xE1ter Querschnitte");
+            Symbol(sheet, 67, y, "\xC5", "LT,0");
+            Sheet_Add_Number_Field(sheet, 136, y, &p->lambda_lt0, "%5.2f", n, BLACK, &m.editable);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "(1)", "", "", n);
+            Symbol(sheet, 67, y, "\xBB", "");
+            Sheet_Add_Number_Field(sheet, 136, y, &p->beta_lt, "%5.2f", n, BLACK, &m.editable);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "", n);
+            Sheet_Add_Check_Box(sheet, 82, y, "Faktor f vorgeben", n, BLACK, &p->use_factor_f, &m.editable);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "(2)", "", "Abminderungsfaktor \xBC", n);
+            Sheet_Add_Number_Field(sheet, 136, y, &p->factor_f, "%5.3f", n, BLACK, &ec3_1_f_enabled);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "", n);
+            const int grey = ec3_1_kc_choice_enabled ? BLACK : Nearest_RGB_Color(192, 192, 192);
+            Sheet_Add_Radio_Button(sheet, 82, y, "aus Tabelle 6.6", n, BLACK, 1, &p->kc_from_table_6_6,
+                                   &ec3_1_kc_choice_enabled);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "(2)", "", "Korrekturbeiwert k", n);
+            Sheet_Add_Radio_Button(sheet, 82, y, "k   vorgeben", n, BLACK, 0, &p->kc_from_table_6_6,
+                                   &ec3_1_kc_choice_enabled);
+            Sheet_Add_Text(sheet, 82 + 8, y + 2, "c", NAD_DIALOG_FONT_SMALL, grey, 0);
+            Sheet_Add_Number_Field(sheet, 136 + 40, y, &p->kc, "%5.3f", n, BLACK, &ec3_1_kc_enabled);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "", "", "", n);
+        }
+    }
+    if (item[9]) {
+        const int b2 = y + 20;
+        Sheet_Add_Area(sheet, 4, b2 - 13, 382, b2 + 6, m.bar_colour);
+        Sheet_Add_Check_Box(sheet, 26, b2, "EN 1993-1-2 (Eurocode 3, Brandfall)", NAD_DIALOG_FONT_HEADING, BLACK,
+                            &ec3_1_dialog_expanded[1], &m.titles_enabled);
+        y = b2 + 6;
+        if (ec3_1_dialog_expanded[1]) {
+            EC3_1_Sheet_Row(sheet, b2 + 24, 6, "", "", "", NAD_DIALOG_FONT_HEADING);
+            Head(sheet, m, b2 + 30, b2 + 36);
+            y = EC3_1_Sheet_Row(sheet, b2 + 60, 23, "2.3", "", "Mechanisches Verhalten", n);
+            Symbol(sheet, 67, y, "\xC0", "M,fi");
+            Sheet_Add_Number_Field(sheet, 136, y, &p->gamma_m_fi, "%5.2f", n, BLACK, &m.editable);
+            y = EC3_1_Sheet_Row(sheet, y, 18, "(1)", "", "Materialsicherheit (Brandfall)", n);
+        }
+    }
+    *y_inout = y;
+}
+
 void NAD_Dialogs_Reset()
 {
     ec6_module = NAD_DIALOG_MODULE{};
     ec9_module = NAD_DIALOG_MODULE{};
     ec3_8_module = NAD_DIALOG_MODULE{};
+    ec3_1_module = NAD_DIALOG_MODULE{};
+    ec3_1_dialog_expanded[0] = 1;
+    ec3_1_dialog_expanded[1] = 0;
     ec6_dialog_expanded = 1;
     ec3_8_dialog_expanded[0] = 1;
     ec3_8_dialog_expanded[1] = ec3_8_dialog_expanded[2] = ec3_8_dialog_expanded[3] = 0;

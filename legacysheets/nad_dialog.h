@@ -46,6 +46,14 @@ int EC9_Sheet_Row(int sheet, int y, int height, const char* clause, const char* 
 int EC3_8_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
                     int font);
 
+// EN 1993-1-1 rows: as those of EN 1993-1-8, the shading starting 8 above
+// the text line in the normal font.
+int EC3_1_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                    int font);
+
+// EN 1993-1-1 and -1-2 (the second starts collapsed).
+extern int ec3_1_dialog_expanded[2];
+
 // The expanded flags of the sections (kept between builds): EN 1996-1-1,
 // and EN 1993-1-8, -1-5, -1-9, -6 (the last three start collapsed).
 extern int ec6_dialog_expanded;
@@ -55,6 +63,10 @@ extern int ec3_8_dialog_expanded[4];
 // nothing.
 void EC6_Parameter_Dialog(int sheet, EC6_PARAMETER* set, int editable);
 void EC9_Parameter_Dialog(int sheet, EC9_PARAMETER* set, int editable);
+
+// EN 1993-1-1 and -1-2 from *y (the title line of the first bar; the caller
+// starts at 20): stores the position below the last row into *y.
+void EC3_1_Parameter_Dialog(int sheet, int* y, EC3_1_PARAMETER* part, int editable);
 
 // EN 1993-1-8, -1-5, -1-9 and -6, continuing a sheet from *y (the
 // EN 1993-1-1 rows above; the caller clears the sheet, starts at 20 and

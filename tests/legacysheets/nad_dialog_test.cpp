@@ -227,4 +227,60 @@ TEST_F(NadDialog, SteelPartsContinueTheSheetFromTheirPosition)
     EXPECT_EQ(Sheet_Slot(sheet)->first, nullptr);
 }
 
+TEST_F(NadDialog, SteelSheetOfBothHalves)
+{
+    EC3_PARAMETER set;
+    Init_EC3_Parameters(&set);
+    EC3_1_PARAMETER& p = set.ec3_1;
+    auto field_of = [&](const double* number) -> SHEET_ITEM* {
+        for (SHEET_ITEM* item : Items(SHEET_ITEM_NUMBER))
+            if (item->number == number)
+                return item;
+        return nullptr;
+    };
+    auto has_text = [&](const char* text) {
+        for (SHEET_ITEM* item : Items(SHEET_ITEM_TEXT))
+            if (std::string(item->text) == text)
+                return true;
+        return false;
+    };
+    // f given: f editable, the k_c choice and k_c not; without f the choice
+    // is editable and k_c only when it is not taken from Table 6.6.
+    struct Case {
+        int editable, use_f, kc_table;
+        int f, choice, kc;
+    } cases[] = {{1, 1, 0, 1, 0, 0}, {1, 0, 1, 0, 1, 0}, {1, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editable * 100 + c.use_f * 10 + c.kc_table);
+        p.use_factor_f = c.use_f;
+        p.kc_from_table_6_6 = c.kc_table;
+        Sheet_Clear(sheet);
+        int y = 20;
+        EC3_1_Parameter_Dialog(sheet, &y, &p, c.editable);
+        EC3_8_Parameter_Dialog(sheet, &y, &set.ec3_8, c.editable);
+        Sheet_Layout(sheet);
+        ASSERT_NE(field_of(&p.factor_f), nullptr);
+        EXPECT_EQ(*field_of(&p.factor_f)->active, c.f);
+        EXPECT_EQ(*field_of(&p.kc)->active, c.kc);
+        EXPECT_EQ(*field_of(&p.gamma_m0)->active, c.editable);
+        const std::vector<SHEET_ITEM*> radios = Items(SHEET_ITEM_RADIO);
+        ASSERT_FALSE(radios.empty());
+        EXPECT_EQ(*radios[0]->active, c.choice);
+        EXPECT_TRUE(has_text("6.1"));
+        EXPECT_GT(y, 400);
+    }
+    Sheet_Redraw(sheet);
+    if (const char* path = std::getenv("KARN07_NAD_DIALOG31_PNG"))
+        Screen_Image_Copy().save(path, "PNG");
+
+    // Neither item 0 nor item 5: no clause 6.1 at all.
+    Program("77", "-1\n 0 0 0 00000000001 0 0 0 0 0 0");
+    Sheet_Clear(sheet);
+    int y = 20;
+    EC3_1_Parameter_Dialog(sheet, &y, &p, 1);
+    EXPECT_FALSE(has_text("6.1"));
+    EXPECT_TRUE(has_text("5.3.2"));
+    EXPECT_EQ(field_of(&p.gamma_m0), nullptr);
+}
+
 }  // namespace
