@@ -22,7 +22,24 @@ case "$comp/" in
     ;;
 esac
 
-export EXEC="$comp/EXEC"                       # program folder: $EXEC/7r-krn07/
+# The program folder of this run: the component's EXEC entries linked into
+# a folder of its own, with the build's plate solver as 7r-krn07/plavex.
+run_exec=$(mktemp -d "${TMPDIR:-/tmp}/karn07_exec.XXXXXX")
+trap 'rm -rf "$run_exec"' EXIT
+mkdir "$run_exec/7r-krn07"
+for f in "$comp/EXEC/"*; do
+  [ "$(basename "$f")" = 7r-krn07 ] || ln -s "$f" "$run_exec/"
+done
+for f in "$comp/EXEC/7r-krn07/"*; do
+  ln -s "$f" "$run_exec/7r-krn07/"
+done
+for p in "$build/solver/plavex" "$build/plavex"; do
+  if [ -x "$p" ]; then
+    ln -sf "$p" "$run_exec/7r-krn07/plavex"
+    break
+  fi
+done
+export EXEC="$run_exec"                        # program folder: $EXEC/7r-krn07/
 export DATA="$comp/DATA"                       # environment data folder
 export NUV_PRIVAT_DATAPATH="$DATA/7r-krn07"    # the component's private data folder
 export TEMP="$comp/TEMP"                       # temporary files
@@ -30,4 +47,5 @@ export DRAM="$comp/DRAM"                       # the user's folder (window setti
 export _NUV_CWD_="$comp/work"                  # working folder: project and position file
 
 # Component POS1, icon 0, file number 1, position 0: reads POS1_01.inp.
-exec "$build/karn07" POS1 0 1 0
+# Not exec: the run's program folder goes when the program has ended.
+"$build/karn07" POS1 0 1 0

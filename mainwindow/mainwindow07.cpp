@@ -59,8 +59,8 @@
 #include "views/blech_fem.h"
 #define KARN07_HAS_BLECHFEM 1
 #endif
-#if __has_include("views/varnopenglwidget.h")
-#include "views/varnopenglwidget.h"
+#if __has_include("views/varnopengl.h")
+#include "views/varnopengl.h"
 #define KARN07_HAS_3D 1
 #endif
 #if __has_include("fastenerdialogs/verbindungsmitteldialog.h")
@@ -129,6 +129,15 @@ bool erstskalierung_erledigt = false;
 
 } // namespace
 
+double Erste_Skalierung(const QRectF& r)
+{
+    // An empty or degenerate drawing keeps the unit scale instead of
+    // dividing by a zero width or height.
+    if (!(r.width() > 0.0) || !(r.height() > 0.0))
+        return 1.0;
+    return std::min(400.0 / r.width(), 500.0 / r.height());
+}
+
 bool Kleiner_Bildschirm(int breite)
 {
     return breite <= 1028;
@@ -166,6 +175,10 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
 
     // 2. to 4.
     ui.setupUi(this);
+    // Saving clears the mark of unsaved changes only when the file was
+    // written (speichern), not on every trigger as the form's own
+    // connection would.
+    disconnect(ui.actionDaten_sichern, &QAction::triggered, ui.actionDaten_sichern, &QAction::setEnabled);
     for (QWidget* w : {static_cast<QWidget*>(ui.cb_gurt_zugstab), static_cast<QWidget*>(ui.cb_stiel_zugstab),
                        static_cast<QWidget*>(ui.cb_diag_li_zugstab), static_cast<QWidget*>(ui.cb_diag_re_zugstab)})
         w->setVisible(false);
@@ -2502,14 +2515,8 @@ void MainWindow07::plot_ansicht()
     if (blech)
         blech->setOpacity(ui.sld_blech->value() / 100.0);
     if (!erstskalierung_erledigt) {
-        const QRectF r = szene_2d->itemsBoundingRect();
-        // An empty or degenerate drawing keeps the unit scale.
-        if (r.width() > 0.0 && r.height() > 0.0) {
-            const double f = std::min(400.0 / r.width(), 500.0 / r.height());
-            ansicht_2d->scale(f, -f);
-        } else {
-            ansicht_2d->scale(1.0, -1.0);
-        }
+        const double f = Erste_Skalierung(szene_2d->itemsBoundingRect());
+        ansicht_2d->scale(f, -f);
         einpassen_offen = 1;
         erstskalierung_erledigt = true;
     }
@@ -2607,7 +2614,7 @@ void MainWindow07::set_show_allowd_vm_area()
 {
 #ifdef KARN07_HAS_3D
     if (ansicht_3d) {
-        ansicht_3d->set_show_allowd_vm_area(ui.cb_show_allowd_vm_area->isChecked());
+        ansicht_3d->set_show_vm_area(ui.cb_show_allowd_vm_area->isChecked() ? 1 : 0);
         ansicht_3d->update();
         return;
     }
@@ -2668,7 +2675,18 @@ void MainWindow07::change_System_2_3d()
     ui.hl_opengl->insertWidget(0, ansicht_3d, 0, Qt::Alignment());
     ansicht_3d->set_alpha_holz(karn07_data.alpha_holz);
     ansicht_3d->set_alpha_blech(karn07_data.alpha_blech);
-    ansicht_3d->set_show_allowd_vm_area(ui.cb_show_allowd_vm_area->isChecked());
+    ansicht_3d->set_show_vm_area(ui.cb_show_allowd_vm_area->isChecked() ? 1 : 0);
+    // A view that cannot draw (no compatibility profile, a shader that does
+    // not build) gives way to the 2D view for the rest of the run.
+    connect(ansicht_3d, &varnOpenGLWidget::gl_nicht_verfuegbar, this, [this](const QString&) {
+        QTimer::singleShot(0, this, [this] {
+            karn07_data.opengl_faehig = 0;
+            const QSignalBlocker b(ui.action_sys);
+            ui.action_sys->setChecked(false);
+            ui.action_sys->setEnabled(false);
+            change_System_2_2d();
+        });
+    });
     ui.rotXSlider->show();
     ui.rotYSlider->show();
     ui.lbl_rotXSlider->show();

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPen>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -203,6 +204,9 @@ private:
     std::vector<QWidget*> parentlose_dialoge;
 };
 
+// The first scale of a new 2D view for a drawing of this bounding
+// rectangle: the drawing fits 400 x 500 pixels.
+double Erste_Skalierung(const QRectF& rechteck);
 // Whether a screen of this width (right edge minus left edge of its
 // geometry) puts the tool bar at the right.
 bool Kleiner_Bildschirm(int breite);

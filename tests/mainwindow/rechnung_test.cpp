@@ -1,0 +1,529 @@
+// The calculation from the window, its result rows, the options dialog,
+// saving and the program end, and the whole road of an engineer on a copy
+// of the example with the real plate solver.
+
+#include "fenster.h"
+
+#include "core/projektdatei.h"
+#include "mainwindow/exitdialog.h"
+#include "mainwindow/optionsdialog.h"
+#include "mainwindow/spinboxdelegate.h"
+#include "mainwindow/ui_mainwindow07.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using fenster::Fenster;
+
+namespace {
+
+bool existiert(const char* pfad)
+{
+    return QFileInfo::exists(QString::fromLocal8Bit(pfad));
+}
+
+void anlegen(const std::string& pfad)
+{
+    QFile f(QString::fromStdString(pfad));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x\n");
+}
+
+class Rechnung : public Fenster {};
+
+// Bars and percentages of the result rows: u = 100 x utilisation; the bar
+// holds the integer part up to its end value 120, red above 100.1 %; the
+// text is u rounded, "∞" above 99999.
+TEST_F(Rechnung, ResultRowsShowBarsPercentagesAndColours)
+{
+    auto w = fenster();
+    const QString gruen = w->css_balken_gruen, rot = w->css_balken_rot;
+    struct Case {
+        double ausnutzung;
+        int balken;
+        const char* text;
+        bool rot;
+    } cases[] = {
+        {1.0005, 100, "100 %", false}, // 100.05 <= 100.1
+        {1.0015, 100, "100 %", true},  // 100.15 > 100.1
+        {1.35, 120, "135 %", true},    // 135 > 120: full bar
+        {0.996, 99, "100 %", false},   // 99.6: bar 99, text rounds to 100
+        {1000.0, 120, "∞", true},      // 100000 > 99999
+    };
+    KARN07_DATA& m = karn07_data;
+    m.nachweise.clear();
+    m.nachweise_ausnutzung.clear();
+    for (const Case& c : cases) {
+        m.nachweise.append(QStringLiteral("Nachweis %1").arg(c.ausnutzung));
+        m.nachweise_ausnutzung.append(c.ausnutzung);
+    }
+    m.max_ausnutzung = 1000.0;
+    // Valid results are shown as they stand, without a new calculation.
+    m.ergebnisse_gueltig = 1;
+    fenster::rufen(w.get(), "display_nachweise");
+    const int n = int(sizeof cases / sizeof cases[0]);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(w->ergebnis_balken[i]->value(), cases[i].balken) << i;
+        EXPECT_EQ(w->ergebnis_prozent[i]->text(), QString::fromUtf8(cases[i].text)) << i;
+        EXPECT_EQ(w->ergebnis_balken[i]->styleSheet(), cases[i].rot ? rot : gruen) << i;
+        EXPECT_FALSE(w->ergebnis_balken[i]->isHidden()) << i;
+        EXPECT_EQ(w->ergebnis_name[i]->text(), m.nachweise[i]);
+    }
+    // Rows beyond the list are cleared and hidden.
+    for (int i = n; i < ERGEBNIS_ZEILEN; ++i) {
+        EXPECT_TRUE(w->ergebnis_balken[i]->isHidden()) << i;
+        EXPECT_EQ(w->ergebnis_prozent[i]->text(), QString()) << i;
+        EXPECT_EQ(w->ergebnis_balken[i]->value(), 0) << i;
+    }
+    // The node is red above 1.001, green up to it, grey when listed only.
+    const QString& gb = w->ui.gb_ergebnisse->styleSheet();
+    EXPECT_TRUE(gb.startsWith(QStringLiteral("QGroupBox { background-color: #ff9999; color : red;"))) << gb.toStdString();
+    m.max_ausnutzung = 1.001;
+    m.ergebnisse_gueltig = 1;
+    fenster::rufen(w.get(), "display_nachweise");
+    EXPECT_TRUE(w->ui.gb_ergebnisse->styleSheet().startsWith(QStringLiteral("QGroupBox { background-color: #bcffcf; color : green;")));
+    EXPECT_FALSE(w->ui.actionCalculation->isEnabled());
+    // An edit makes the results invalid and the group grey again.
+    w->ui.sb_b_stiel->setValue(w->ui.sb_b_stiel->value() + 10.0);
+    EXPECT_EQ(m.ergebnisse_gueltig, 0);
+    EXPECT_TRUE(w->ui.gb_ergebnisse->styleSheet().startsWith(QStringLiteral("QGroupBox { background-color: #f9ffba; color : grey;")));
+    EXPECT_TRUE(w->ui.actionCalculation->isEnabled());
+}
+
+TEST_F(Rechnung, CalculationNeedsFastenersAndLoads)
+{
+    auto w = fenster();
+    KARN07_DATA& m = karn07_data;
+    KARN07_STAB* s = m.knoten.stab;
+    struct Case {
+        int stab, zeilen, spalten, vorhanden;
+        int status;
+    } cases[] = {
+        {0, 1, 1, 1, 1}, // 1 x 1 <= 1 in the left chord
+        {0, 1, 1, 0, 1}, // the left chord counts even when absent
+        {2, 1, 1, 1, 3}, // the post
+        {2, 1, 1, 0, 0}, // an absent post does not count
+        {4, 2, 1, 1, 0}, // two fasteners suffice
+        {4, 1, 0, 1, 5}, // none in the right diagonal
+    };
+    for (const Case& c : cases) {
+        Init_Model_Defaults(karn07_data);
+        ASSERT_EQ(m.read_data(), 1);
+        s[c.stab].zeilen = c.zeilen;
+        s[c.stab].spalten = c.spalten;
+        s[c.stab].vorhanden = c.vorhanden;
+        fenster::rufen(w.get(), "check_calculation");
+        EXPECT_EQ(m.status_berechnung, c.status) << c.stab << " " << c.zeilen << "x" << c.spalten;
+    }
+    // No load combination: 5.
+    Init_Model_Defaults(karn07_data);
+    ASSERT_EQ(m.read_data(), 1);
+    fenster::antworten(QStringLiteral("ja"));
+    w->ui.pb_last_delete_all->click();
+    EXPECT_EQ(m.status_berechnung, 5);
+    EXPECT_FALSE(w->ui.actionCalculation->isEnabled());
+}
+
+TEST_F(Rechnung, PlateCheckNeedsTheNodePointInsideThePlate)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    // A rectangle moved 2000 mm away holds no node point.
+    ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(0));
+    ui.sb_blech_dx->setValue(2000.0);
+    w->maske2data();
+    fenster::rufen(w.get(), "check_nw_blech");
+    EXPECT_FALSE(ui.cb_nw_blech->isEnabled());
+    EXPECT_FALSE(ui.cb_nw_blech->isChecked());
+    EXPECT_FALSE(ui.lbl_msg_nw_blech->isHidden());
+    ui.sb_blech_dx->setValue(0.0);
+    w->maske2data();
+    fenster::rufen(w.get(), "check_nw_blech");
+    EXPECT_TRUE(ui.cb_nw_blech->isEnabled());
+    EXPECT_TRUE(ui.lbl_msg_nw_blech->isHidden());
+    // The tension joint: outer plates of a wood-based panel with the plate
+    // check on.
+    ui.cb_nw_blech->setChecked(true);
+    struct Case {
+        int anschluss, material;
+        bool zug;
+    } cases[] = {{1, 6, true}, {1, 12, false}, {0, 6, false}, {4, 4, true}};
+    for (const Case& c : cases) {
+        ui.cob_anschlusstyp->setCurrentIndex(ui.cob_anschlusstyp->findData(c.anschluss));
+        ui.cob_blech_mat->setCurrentIndex(ui.cob_blech_mat->findData(c.material));
+        ui.cb_nw_blech->setChecked(true);
+        fenster::rufen(w.get(), "check_nw_blech");
+        EXPECT_EQ(ui.cb_Zuganschluss->isEnabled(), c.zug) << c.anschluss << " " << c.material;
+    }
+}
+
+TEST_F(Rechnung, ComponentListsByPlateMaterialAndViewModes)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    struct Case {
+        int material;
+        int anzahl;
+        const char* tab;
+    } cases[] = {{6, 10, "FEM-Holz"}, {12, 9, "FEM-Blech"}, {19, 10, "FEM-Holz"}, {16, 9, "FEM-Blech"}};
+    for (const Case& c : cases) {
+        ui.cob_blech_mat->setCurrentIndex(ui.cob_blech_mat->findData(c.material));
+        EXPECT_EQ(ui.cob_blech_sni->count(), c.anzahl) << c.material;
+        EXPECT_EQ(ui.cob_blech_sni->currentData().toInt(), 7) << c.material;
+        EXPECT_EQ(ui.cob_blech_sni->currentText(), QStringLiteral("U"));
+        EXPECT_EQ(ui.tabWidget->tabText(3), QString::fromLatin1(c.tab)) << c.material;
+    }
+    // Mesh: selectors of the legend off; contours: all on; vectors: only
+    // the colour scale.
+    struct Modus {
+        int index;
+        bool sni, skala;
+    } modi[] = {{0, false, false}, {1, true, true}, {2, false, false}, {3, false, true}};
+    for (const Modus& md : modi) {
+        ui.cob_blech_ergtyp->setCurrentIndex(md.index);
+        fenster::rufen(w.get(), "set_blechfem_window_modus");
+        EXPECT_EQ(ui.cob_blech_sni->isEnabled(), md.sni) << md.index;
+        EXPECT_EQ(ui.lbl_fem_min->isEnabled(), md.sni) << md.index;
+        EXPECT_EQ(ui.lbl_fem_scala->isEnabled(), md.skala) << md.index;
+    }
+}
+
+TEST_F(Rechnung, OptionsDialogStoresAndReads)
+{
+    auto w = fenster();
+    OptionsDialog* d = w->optionen_dialog;
+    KARN07_DATA& m = karn07_data;
+    EXPECT_EQ(d->rb_sni_massgebend->isChecked(), m.sni_alle == 0);
+    EXPECT_EQ(d->sb_nk_sni->maximum(), 4);
+    EXPECT_EQ(d->sb_nk_sni->minimum(), 0);
+    // Unchecking "Verformungen" disables its two boxes without clearing
+    // them; OK stores 0 for the row and the boxes as they are.
+    d->cb_blech_verf->setChecked(true);
+    d->cb_blech_verf_g->setChecked(true);
+    d->cb_blech_verf->click();
+    EXPECT_FALSE(d->cb_blech_verf_g->isEnabled());
+    EXPECT_TRUE(d->cb_blech_verf_g->isChecked());
+    d->sb_nk_sni->setValue(3);
+    d->cb_koor_vm->setChecked(false);
+    d->rb_sni_massgebend->setChecked(true);
+    d->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(m.blech_verf, 0);
+    EXPECT_EQ(m.blech_verf_g, 1);
+    EXPECT_EQ(m.tabelle_nachkomma, 3);
+    EXPECT_EQ(w->delegate_nd->nachkomma, 3);
+    EXPECT_EQ(w->delegate_kmod->nachkomma, 3);
+    EXPECT_EQ(m.koor_vm, 0);
+    EXPECT_EQ(m.sni_alle, 0);
+    // The options are data of the project: changing them marks the input.
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    // init_input writes the fields back.
+    m.ansicht_plus = 1;
+    m.graf_breite = 12.5;
+    d->init_input();
+    EXPECT_TRUE(d->cb_Ansicht_plus->isChecked());
+    EXPECT_DOUBLE_EQ(d->sb_graf_breite->value(), 12.5);
+    // Showing twice connects each screen button once.
+    d->show_options();
+    d->hide();
+    d->show_options();
+    d->hide();
+    struct Zugang : QPushButton {
+        using QObject::receivers;
+    };
+    for (QPushButton* b : {d->pb_bildschirmfont, d->pb_tabellenfont, d->pb_font_default, d->pb_color_system})
+        EXPECT_EQ(static_cast<Zugang*>(b)->receivers(SIGNAL(clicked(bool))), 1) << b->objectName().toStdString();
+    // One click on "Standardfonts wiederherstellen" runs the slot once:
+    // the load table gets Arial 10 again.
+    w->ui.tv_lasten->setFont(QFont(QStringLiteral("Courier"), 14));
+    d->pb_font_default->click();
+    EXPECT_EQ(w->ui.tv_lasten->font().pointSize(), 10);
+}
+
+// The close handler: question, deleted files, return code of the loop.
+TEST_F(Rechnung, CloseHandlerTable)
+{
+    struct Case {
+        bool ungesichert;
+        bool gueltig;
+        const char* antwort; // nullptr: no question expected
+        bool offen;          // the window stays open
+        bool liste_weg, fem_weg;
+        int rc;
+    } cases[] = {
+        {true, true, "nein", true, false, false, 77},
+        {true, true, "ja", false, true, true, 0},
+        {false, true, nullptr, false, false, false, 1},
+        {false, false, nullptr, false, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string liste = datei("POS1_01.ulx"), fem = datei("POS1_01_fem.fem"), netz = datei("POS1_01_fem.net");
+        for (const std::string& p : {liste, fem, netz})
+            anlegen(p);
+        Init_Model_Defaults(karn07_data);
+        auto w = fenster();
+        w->show();
+        w->ui.actionDaten_sichern->setEnabled(c.ungesichert);
+        karn07_data.ergebnisse_gueltig = c.gueltig;
+        bool gefragt = false;
+        QTimer::singleShot(30, [&] {
+            if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gefragt = true;
+                EXPECT_EQ(box->text(), QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Nachfrage"));
+            }
+        });
+        if (c.antwort)
+            fenster::antworten(QString::fromLatin1(c.antwort), 60);
+        QTimer::singleShot(0, w.get(), [&] { w->close(); });
+        QTimer::singleShot(400, [] { QApplication::exit(77); });
+        const int rc = app->exec();
+        EXPECT_EQ(gefragt, c.antwort != nullptr) << c.antwort;
+        EXPECT_EQ(rc, c.rc);
+        EXPECT_EQ(w->isVisible(), c.offen);
+        EXPECT_EQ(!QFileInfo::exists(QString::fromStdString(liste)), c.liste_weg);
+        EXPECT_EQ(!QFileInfo::exists(QString::fromStdString(fem)), c.fem_weg);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(netz)));
+        EXPECT_TRUE(existiert(inp_file));
+        w->ui.actionDaten_sichern->setEnabled(false);
+    }
+}
+
+TEST_F(Rechnung, ExitDialogButtons)
+{
+    // "abbrechen" hides the dialog, the program goes on.
+    {
+        auto w = fenster();
+        w->ui.actionEnde->trigger();
+        ASSERT_TRUE(w->ende_dialog->isVisible());
+        w->ende_dialog->butAbbruch->click();
+        EXPECT_FALSE(w->ende_dialog->isVisible());
+    }
+    // "Ende ohne zu speichern" ends the loop, deletes nothing, writes nothing.
+    {
+        anlegen(datei("POS1_01.ulx"));
+        auto w = fenster();
+        w->ui.sb_alfa_stiel->setValue(70.0);
+        const QByteArray vorher = QFile(QString::fromLocal8Bit(inp_file)).exists() ? QByteArray("da") : QByteArray();
+        QTimer::singleShot(0, [&] { w->ende_dialog->butExitNoSave->click(); });
+        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        EXPECT_EQ(app->exec(), 0);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(datei("POS1_01.ulx"))));
+        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+        Init_Model_Defaults(*r);
+        ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
+        EXPECT_NE(r->knoten.stab[STIEL].winkel, 70.0);
+        EXPECT_FALSE(vorher.isEmpty());
+    }
+    // "Ende mit Speichern" writes the project file, then ends the loop.
+    {
+        Init_Model_Defaults(karn07_data);
+        auto w = fenster();
+        w->ui.sb_alfa_stiel->setValue(70.0);
+        w->ui.actionEnde->trigger(); // the form goes into the model first
+        QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
+        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        EXPECT_EQ(app->exec(), 0);
+        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+        Init_Model_Defaults(*r);
+        ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
+        EXPECT_DOUBLE_EQ(r->knoten.stab[STIEL].winkel, 70.0);
+    }
+}
+
+// A save that fails keeps the mark of unsaved changes, and an end with
+// saving then keeps the window open.
+TEST_F(Rechnung, FailedSaveKeepsTheWindowOpen)
+{
+    auto w = fenster();
+    w->show();
+    w->ui.sb_alfa_stiel->setValue(70.0);
+    // A path through a regular file: nothing can be created there.
+    anlegen(datei("regular"));
+    std::snprintf(inp_file, DATEINAME_MAX, "%s", datei("regular/POS1_01.inp").c_str());
+    w->ui.actionDaten_sichern->trigger();
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    ASSERT_FALSE(fenster::meldungen().empty());
+    EXPECT_NE(fenster::meldungen().back().indexOf(QStringLiteral("Fehler beim Schreiben der Eingabedatei")), -1);
+    QTimer::singleShot(0, [&] { fenster::rufen(w.get(), "Progammende_mit_Speichern"); });
+    QTimer::singleShot(300, [] { QApplication::exit(77); });
+    EXPECT_EQ(app->exec(), 77);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    // The exit dialog's "Ende mit Speichern" likewise.
+    w->ui.actionEnde->trigger();
+    QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(300, [] { QApplication::exit(77); });
+    EXPECT_EQ(app->exec(), 77);
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    Build_Component_Names();
+}
+
+// A project file that could not be read is kept beside the first save.
+class Unlesbar : public Fenster {
+protected:
+    std::string projekt() override { return std::string(); }
+};
+
+TEST_F(Unlesbar, FirstSaveKeepsTheUnreadableFile)
+{
+    {
+        QFile f(QString::fromLocal8Bit(inp_file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" 1005\n kaputt\n");
+    }
+    auto w = fenster();
+    ASSERT_FALSE(fenster::meldungen().empty());
+    EXPECT_NE(fenster::meldungen().front().indexOf(QStringLiteral("Fehler beim Lesen der Eingabedatei")), -1);
+    // An old keeping copy is replaced.
+    anlegen(datei("POS1_01.inp.bak"));
+    fenster::antworten(QStringLiteral("weiter"));
+    EXPECT_EQ(fenster::speichern(w.get()), 1);
+    QFile bak(QString::fromStdString(datei("POS1_01.inp.bak")));
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bak.readAll(), QByteArray(" 1005\n kaputt\n"));
+    std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+    Init_Model_Defaults(*r);
+    EXPECT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
+    // The next save writes without keeping again.
+    QFile::remove(QString::fromStdString(datei("POS1_01.inp.bak")));
+    EXPECT_EQ(fenster::speichern(w.get()), 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(datei("POS1_01.inp.bak"))));
+}
+
+#ifdef KARN07_PLAVEX
+// The whole road on a copy of the example with the real plate solver.
+class Strasse : public Fenster {
+protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        // The program folder of the run: the example's, with the solver.
+        const std::string exec = ordner + "/exec";
+        QDir().mkpath(QString::fromStdString(exec + "/7r-krn07"));
+        const QDir quelle_dir(QString::fromStdString(fenster::quelle("examples/knoten1/EXEC/7r-krn07")));
+        for (const QString& n : quelle_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            QFile::link(quelle_dir.filePath(n), QString::fromStdString(exec + "/7r-krn07/") + n);
+        QFile::link(QStringLiteral(KARN07_PLAVEX), QString::fromStdString(exec + "/7r-krn07/plavex"));
+        setenv("EXEC", exec.c_str(), 1);
+        Read_Folders();
+        std::strcat(font_dir, "/karn07_fonts");
+    }
+};
+
+TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
+{
+    {
+        auto w = fenster();
+        Ui_MainWindow07& ui = w->ui;
+        w->show();
+        // Change a member angle and a load value.
+        ui.sb_alfa_stiel->setValue(85.0);
+        QStandardItem* k = w->lasten_model->item(0, 0);
+        int stiel = -1;
+        for (int r = 0; r + 1 < k->rowCount(); ++r)
+            if (k->child(r, 1)->data(Qt::UserRole + 1).toInt() == 2)
+                stiel = r;
+        ASSERT_GE(stiel, 0);
+        k->child(stiel, 2)->setData(6.5, Qt::EditRole);
+        ASSERT_TRUE(ui.actionCalculation->isEnabled());
+
+        // Calculate.
+        ui.actionCalculation->trigger();
+        KARN07_DATA& m = karn07_data;
+        ASSERT_EQ(m.ergebnisse_gueltig, 1);
+        ASSERT_GT(m.nachweise.size(), 0);
+        ASSERT_EQ(m.nachweise.size(), m.nachweise_ausnutzung.size());
+        for (int i = 0; i < m.nachweise.size() && i < ERGEBNIS_ZEILEN; ++i) {
+            const double u = 100.0 * m.nachweise_ausnutzung[i];
+            EXPECT_EQ(w->ergebnis_name[i]->text(), m.nachweise[i]);
+            EXPECT_EQ(w->ergebnis_prozent[i]->text(), QString::number(u, 'f', 0) + QStringLiteral(" %")) << i;
+            EXPECT_EQ(w->ergebnis_balken[i]->value(), u > 120.0 ? 120 : int(u)) << i;
+            EXPECT_EQ(w->ergebnis_balken[i]->styleSheet(), u > 100.1 ? w->css_balken_rot : w->css_balken_gruen) << i;
+        }
+        EXPECT_TRUE(m.nachweise.contains(QStringLiteral("Tragfähigkeit Knotenblech")));
+        const bool rot = m.max_ausnutzung > 1.001;
+        EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(rot ? QStringLiteral("color : red;") : QStringLiteral("color : green;")));
+        EXPECT_FALSE(ui.actionCalculation->isEnabled());
+        ASSERT_FALSE(m.knoten.blech.fem_ergebnisse.empty());
+        ui.tabWidget->setCurrentIndex(3);
+        EXPECT_TRUE(ui.cob_blech_lf->isEnabled());
+        EXPECT_TRUE(ui.cob_blech_ergtyp->isEnabled());
+        Fenster::bild(*w, "nach_rechnung.png");
+        ui.tabWidget->setCurrentIndex(2);
+        Fenster::bild(*w, "ergebnisse.png");
+
+        // Preview: the report is written and its window opens.
+        ui.actionDruckvorschau->trigger();
+        EXPECT_TRUE(existiert(list_file));
+        QPrintPreviewDialog* vorschau = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (QPrintPreviewDialog* p = qobject_cast<QPrintPreviewDialog*>(t))
+                if (p->isVisible())
+                    vorschau = p;
+        ASSERT_NE(vorschau, nullptr);
+        QTest::qWait(200);
+        Fenster::bild(*vorschau, "vorschau.png");
+        vorschau->close();
+
+        // Print to PDF through the print dialog.
+        const QString pdf = QString::fromStdString(datei("druck.pdf"));
+        // The dialog comes after the report is written: wait for it.
+        std::function<void(int)> warten = [&warten, pdf](int rest) {
+            QPrintDialog* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                if (rest > 0)
+                    QTimer::singleShot(100, [&warten, rest] { warten(rest - 1); });
+                return;
+            }
+            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+            d->printer()->setOutputFileName(pdf);
+            d->done(QDialog::Accepted);
+        };
+        QTimer::singleShot(100, [&warten] { warten(300); });
+        ui.actionDrucken->trigger();
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+        // Save: the file is written and the mark cleared.
+        ui.actionDaten_sichern->trigger();
+        EXPECT_FALSE(ui.actionDaten_sichern->isEnabled());
+        // Close: no question after the save.
+        QTimer::singleShot(0, w.get(), [&] { w->close(); });
+        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        EXPECT_EQ(app->exec(), 1);
+    }
+    // A new window shows the edits; end through "Ende mit Speichern".
+    Init_Model_Defaults(karn07_data);
+    auto w = fenster();
+    EXPECT_DOUBLE_EQ(w->ui.sb_alfa_stiel->value(), 85.0);
+    QStandardItem* k = w->lasten_model->item(0, 0);
+    bool gefunden = false;
+    for (int r = 0; r + 1 < k->rowCount(); ++r)
+        if (k->child(r, 1)->data(Qt::UserRole + 1).toInt() == 2) {
+            EXPECT_EQ(k->child(r, 2)->text(), QStringLiteral("6.500"));
+            gefunden = true;
+        }
+    EXPECT_TRUE(gefunden);
+    w->ui.sb_alfa_stiel->setValue(80.0);
+    w->ui.actionEnde->trigger();
+    QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(3000, [] { QApplication::exit(77); });
+    EXPECT_EQ(app->exec(), 0);
+    std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+    Init_Model_Defaults(*r);
+    ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
+    EXPECT_DOUBLE_EQ(r->knoten.stab[STIEL].winkel, 80.0);
+}
+#endif
+
+} // namespace
