@@ -794,44 +794,37 @@ double dicke_stab(const Ui_MainWindow07& ui, int k)
 }
 } // namespace
 
+namespace {
+// The part by connection type: the inner-plate value for "Blech innen",
+// the outer-plate value for the four outer types, -1 otherwise.
+int nach_anschluss(int a, int innen, int aussen)
+{
+    if (a == 0)
+        return innen;
+    if (a >= 1 && a <= 4)
+        return aussen;
+    return -1;
+}
+} // namespace
+
 int MainWindow07::get_material_teil1(int k) const
 {
-    int a = data_of(ui.cob_anschlusstyp);
-    if (a == 0)
-        return get_holzart(k);
-    if (a >= 1 && a <= 4)
-        return get_blech_material();
-    return -1;
+    return nach_anschluss(data_of(ui.cob_anschlusstyp), get_holzart(k), get_blech_material());
 }
 
 int MainWindow07::get_material_teil2(int k) const
 {
-    int a = data_of(ui.cob_anschlusstyp);
-    if (a == 0)
-        return get_blech_material();
-    if (a >= 1 && a <= 4)
-        return get_holzart(k);
-    return -1;
+    return nach_anschluss(data_of(ui.cob_anschlusstyp), get_blech_material(), get_holzart(k));
 }
 
 int MainWindow07::get_guete_teil1(int k) const
 {
-    int a = data_of(ui.cob_anschlusstyp);
-    if (a == 0)
-        return get_holzguete_index(k);
-    if (a >= 1 && a <= 4)
-        return get_blech_guete();
-    return -1;
+    return nach_anschluss(data_of(ui.cob_anschlusstyp), get_holzguete_index(k), get_blech_guete());
 }
 
 int MainWindow07::get_guete_teil2(int k) const
 {
-    int a = data_of(ui.cob_anschlusstyp);
-    if (a == 0)
-        return get_blech_guete();
-    if (a >= 1 && a <= 4)
-        return get_holzguete_index(k);
-    return -1;
+    return nach_anschluss(data_of(ui.cob_anschlusstyp), get_blech_guete(), get_holzguete_index(k));
 }
 
 double MainWindow07::get_dicke_teil1(int k) const
@@ -2316,17 +2309,7 @@ void MainWindow07::set_tabelle_nachkomma()
 
 QString MainWindow07::read_css_files()
 {
-    QString t;
-    for (const char* name : {"\\varn.css", "\\karn07.css"}) {
-        QString path = program_dir + QString::fromLatin1(name);
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QByteArray b = f.readAll();
-            t += QString::fromLatin1(b.constData(), int(qstrnlen(b.constData(), uint(b.size()))));
-        }
-    }
-    return t;
+    return Lies_Css_Dateien();
 }
 
 void MainWindow07::apply_css(const QString& text)

@@ -290,19 +290,25 @@ void OptionsDialog::set_blech_activity()
     cb_blech_ausn_t->setEnabled(cb_blech_ausn->isChecked());
 }
 
-QString OptionsDialog::read_css_files()
+QString Lies_Css_Dateien()
 {
+    // "\\varn.css" and "\\karn07.css" of the program folder, each as
+    // Latin-1 up to its first zero byte; a file that does not open adds
+    // nothing.
     QString t;
-    for (const char* name : {"\\varn.css", "\\karn07.css"}) {
-        QString path = program_dir + QString::fromLatin1(name);
-        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        QFile f(path);
+    for (const char* name : {"/varn.css", "/karn07.css"}) {
+        QFile f(program_dir + QString::fromLatin1(name));
         if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             QByteArray b = f.readAll();
             t += QString::fromLatin1(b.constData(), int(qstrnlen(b.constData(), uint(b.size()))));
         }
     }
     return t;
+}
+
+QString OptionsDialog::read_css_files()
+{
+    return Lies_Css_Dateien();
 }
 
 void OptionsDialog::apply_css(const QString& text)

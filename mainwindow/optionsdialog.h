@@ -17,6 +17,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+// The style sheets of the program folder, "varn.css" then "karn07.css".
+QString Lies_Css_Dateien();
+
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "mainwindow/qimsg.h"
 
+#include "core/widgets/busywindow.h"
 #include "platform/varnwin.h"
 #include "resources/resources.h"
 
@@ -141,7 +142,7 @@ bool QIMsg::run()
 
 QPoint QIMsg_Position(int ax, int ay, int aw, int ah, int w, int h)
 {
-    return QPoint(ax + (aw - w) / 2, ay + (ah - h) / 2);
+    return Busy_Window_Position(ax, ay, aw, ah, w, h);
 }
 
 void QIMsg::showEvent(QShowEvent* event)

@@ -449,3 +449,36 @@ TEST_F(Regeln, MeshDefaultsAndStandardDensity)
 }
 
 } // namespace
+
+namespace {
+
+// The chord's fasteners changed in its dialog reach the model and the
+// drawing at once; a calculation then runs on the changed node.
+TEST_F(Regeln, ChordFastenersChangedInTheDialogRedrawTheView)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    auto scheiben = [&] {
+        int n = 0;
+        for (QGraphicsItem* i : w->szene_2d->items())
+            if (QGraphicsEllipseItem* e = qgraphicsitem_cast<QGraphicsEllipseItem*>(i))
+                n += e->zValue() == 2.0 ? 1 : 0;
+        return n;
+    };
+    const int vorher = scheiben();
+    const KARN07_STAB& g = karn07_data.knoten.stab[0];
+    const int spalten = g.spalten;
+    ui.pb_vmGurtLi->click();
+    VerbindungsmittelDialog* d = w->vm_dialog[0];
+    ASSERT_TRUE(d->isVisible());
+    Fenster::bild(*d, "vm_dialog_gurt.png");
+    d->ui.sb_spalten->setValue(spalten + 1);
+    QMetaObject::invokeMethod(d, "accepted_hide", Qt::DirectConnection);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(karn07_data.knoten.stab[0].spalten, spalten + 1);
+    // The drawing shows the new column.
+    EXPECT_GT(scheiben(), vorher);
+    Fenster::bild(*w, "nach_vm_dialog.png");
+}
+
+} // namespace

@@ -276,7 +276,7 @@ TEST_F(Rechnung, CloseHandlerTable)
         w->ui.actionDaten_sichern->setEnabled(c.ungesichert);
         karn07_data.ergebnisse_gueltig = c.gueltig;
         bool gefragt = false;
-        QTimer::singleShot(30, [&] {
+        QTimer::singleShot(30, w.get(), [&] {
             if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 gefragt = true;
                 EXPECT_EQ(box->text(), QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
@@ -286,7 +286,7 @@ TEST_F(Rechnung, CloseHandlerTable)
         if (c.antwort)
             fenster::antworten(QString::fromLatin1(c.antwort), 60);
         QTimer::singleShot(0, w.get(), [&] { w->close(); });
-        QTimer::singleShot(400, [] { QApplication::exit(77); });
+        QTimer::singleShot(400, w.get(), [] { QApplication::exit(77); });
         const int rc = app->exec();
         EXPECT_EQ(gefragt, c.antwort != nullptr) << c.antwort;
         EXPECT_EQ(rc, c.rc);
@@ -315,8 +315,8 @@ TEST_F(Rechnung, ExitDialogButtons)
         auto w = fenster();
         w->ui.sb_alfa_stiel->setValue(70.0);
         const QByteArray vorher = QFile(QString::fromLocal8Bit(inp_file)).exists() ? QByteArray("da") : QByteArray();
-        QTimer::singleShot(0, [&] { w->ende_dialog->butExitNoSave->click(); });
-        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitNoSave->click(); });
+        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
         EXPECT_EQ(app->exec(), 0);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(datei("POS1_01.ulx"))));
         std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
@@ -331,8 +331,8 @@ TEST_F(Rechnung, ExitDialogButtons)
         auto w = fenster();
         w->ui.sb_alfa_stiel->setValue(70.0);
         w->ui.actionEnde->trigger(); // the form goes into the model first
-        QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
-        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
         EXPECT_EQ(app->exec(), 0);
         std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
         Init_Model_Defaults(*r);
@@ -355,15 +355,15 @@ TEST_F(Rechnung, FailedSaveKeepsTheWindowOpen)
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     ASSERT_FALSE(fenster::meldungen().empty());
     EXPECT_NE(fenster::meldungen().back().indexOf(QStringLiteral("Fehler beim Schreiben der Eingabedatei")), -1);
-    QTimer::singleShot(0, [&] { fenster::rufen(w.get(), "Progammende_mit_Speichern"); });
-    QTimer::singleShot(300, [] { QApplication::exit(77); });
+    QTimer::singleShot(0, w.get(), [&] { fenster::rufen(w.get(), "Progammende_mit_Speichern"); });
+    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
     EXPECT_EQ(app->exec(), 77);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     // The exit dialog's "Ende mit Speichern" likewise.
     w->ui.actionEnde->trigger();
-    QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(300, [] { QApplication::exit(77); });
+    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
     EXPECT_EQ(app->exec(), 77);
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     Build_Component_Names();
@@ -499,7 +499,7 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
         EXPECT_FALSE(ui.actionDaten_sichern->isEnabled());
         // Close: no question after the save.
         QTimer::singleShot(0, w.get(), [&] { w->close(); });
-        QTimer::singleShot(2000, [] { QApplication::exit(77); });
+        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
         EXPECT_EQ(app->exec(), 1);
     }
     // A new window shows the edits; end through "Ende mit Speichern".
@@ -516,8 +516,8 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
     EXPECT_TRUE(gefunden);
     w->ui.sb_alfa_stiel->setValue(80.0);
     w->ui.actionEnde->trigger();
-    QTimer::singleShot(0, [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(3000, [] { QApplication::exit(77); });
+    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(3000, w.get(), [] { QApplication::exit(77); });
     EXPECT_EQ(app->exec(), 0);
     std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
     Init_Model_Defaults(*r);
