@@ -9,6 +9,7 @@
 #include "mainwindow/optionsdialog.h"
 #include "mainwindow/spinboxdelegate.h"
 #include "mainwindow/ui_mainwindow07.h"
+#include "platform/helpview.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -238,11 +239,20 @@ TEST_F(Rechnung, OptionsDialogStoresAndReads)
     d->hide();
     d->show_options();
     d->hide();
-    struct Zugang : QPushButton {
-        using QObject::receivers;
+    // One click on "Farbe Systemdarstellung" opens one colour chooser.
+    int choosers = 0;
+    std::function<void(int)> schliessen = [&](int rest) {
+        if (QDialog* c = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++choosers;
+            c->reject();
+        }
+        if (rest > 0)
+            QTimer::singleShot(50, w.get(), [&schliessen, rest] { schliessen(rest - 1); });
     };
-    for (QPushButton* b : {d->pb_bildschirmfont, d->pb_tabellenfont, d->pb_font_default, d->pb_color_system})
-        EXPECT_EQ(static_cast<Zugang*>(b)->receivers(SIGNAL(clicked(bool))), 1) << b->objectName().toStdString();
+    QTimer::singleShot(50, w.get(), [&schliessen] { schliessen(20); });
+    d->pb_color_system->click();
+    QTest::qWait(1200);
+    EXPECT_EQ(choosers, 1);
     // One click on "Standardfonts wiederherstellen" runs the slot once:
     // the load table gets Arial 10 again.
     w->ui.tv_lasten->setFont(QFont(QStringLiteral("Courier"), 14));
@@ -525,5 +535,27 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
     EXPECT_DOUBLE_EQ(r->knoten.stab[STIEL].winkel, 80.0);
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// The help action opens the page of the current tab.
+TEST_F(Rechnung, HelpKeysByTab)
+{
+    anlegen(datei("7R_KARN07.HLP"));
+    ASSERT_EQ(Init_Helpview(ordner.c_str(), "7R_KARN07.HLP"), 1);
+    auto w = fenster();
+    const char* keys[] = {"reg_system", "reg_sni", "reg_nachweise", "reg_fem"};
+    w->ui.tabWidget->setTabEnabled(3, true);
+    for (int i = 0; i < 4; ++i) {
+        w->ui.tabWidget->setCurrentIndex(i);
+        testing::internal::CaptureStderr();
+        w->ui.actionHilfe->trigger();
+        const std::string aus = testing::internal::GetCapturedStderr();
+        EXPECT_NE(aus.find(std::string("(") + keys[i] + ")"), std::string::npos) << aus;
+    }
+    Init_Helpview("", "");
+}
 
 } // namespace

@@ -644,3 +644,42 @@ TEST(Snidef, ShippedPicturesAreTheScriptsDrawings)
 }
 
 } // namespace
+
+namespace {
+
+// One member row: the delete cell stands in the sums row and still deletes;
+// the post's N_d editor is limited to 0 while it is a compression member,
+// the chord's never.
+TEST_F(Lasten, OneMemberLayoutAndTheCompressionLimit)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    ui.cb_stiel_druckstab->setChecked(true);
+    ui.cb_gurt_druckstab->setChecked(true);
+    QStandardItem* k = w->lasten_model->item(0, 0);
+    for (int r = 0; r + 1 < k->rowCount(); ++r) {
+        const int stab = k->child(r, 1)->data(Qt::UserRole + 1).toInt();
+        QMetaObject::invokeMethod(w.get(), "last_click", Qt::DirectConnection, Q_ARG(QModelIndex, k->child(r, 2)->index()));
+        EXPECT_EQ(w->delegate_nd->druck_limit, stab == 2 ? 1 : 0) << stab;
+    }
+    // Chord on the left only, no post, no diagonals.
+    {
+        const QSignalBlocker b0(ui.cob_gurt_seitig), b1(ui.gb_stiel), b2(ui.gb_diag_li), b3(ui.gb_diag_re);
+        ui.cob_gurt_seitig->setCurrentIndex(1);
+        ui.gb_stiel->setChecked(false);
+        ui.gb_diag_li->setChecked(false);
+        ui.gb_diag_re->setChecked(false);
+    }
+    QMetaObject::invokeMethod(w.get(), "update_last_tview", Qt::DirectConnection);
+    const int n = w->lasten_model->rowCount();
+    ASSERT_GT(n, 0);
+    k = w->lasten_model->item(0, 0);
+    ASSERT_EQ(k->rowCount(), 2);
+    EXPECT_EQ(k->child(0, 1)->text(), QStringLiteral("Gurt links"));
+    EXPECT_EQ(k->child(1, 0)->text(), QStringLiteral("löschen"));
+    EXPECT_EQ(k->child(1, 1)->text(), QStringLiteral("ΣH, ΣM, ΣV"));
+    QMetaObject::invokeMethod(w.get(), "last_click", Qt::DirectConnection, Q_ARG(QModelIndex, k->child(1, 0)->index()));
+    EXPECT_EQ(w->lasten_model->rowCount(), n - 1);
+}
+
+} // namespace
