@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow07.h"
+#include "import/stabimport.h"
 
 #include "annex/dialog/naselectdialog.h"
 #include "annex/nad.h"
@@ -2204,7 +2205,33 @@ void MainWindow07::show_helpview()
 
 void MainWindow07::schnittgroessen_import()
 {
-    // The import from the environment belongs to the import library.
+    if (ansicht_3d)
+        ansicht_3d->setUpdatesEnabled(false);
+    import_staebe_aus_umgebung();
+    if (ansicht_3d)
+        ansicht_3d->setUpdatesEnabled(true);
+    if (ansicht_2d)
+        plot_ansicht();
+    else if (ansicht_3d)
+        ansicht_3d->set_all_masse();
+}
+
+// The members and load combinations of a component of the environment: the
+// import works on the form by the object names of its widgets; the template
+// combination, the delete-all and the append of the load table are the
+// window's own.
+void MainWindow07::import_staebe_aus_umgebung()
+{
+    IMPORT_FENSTER f;
+    f.form = this;
+    f.last_vorlage = [this] {
+        KNOTEN_SCHNITTGROESSEN k;
+        maske2Last_stabdaten(k);
+        return k;
+    };
+    f.lasten_loeschen = [this] { deleteLasten_click(); };
+    f.last_anfuegen = [this](const KNOTEN_SCHNITTGROESSEN& k) { newLast(k); };
+    Import_Staebe_Aus_Umgebung(f);
 }
 
 // ---------------------------------------------------------------------------

@@ -192,6 +192,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The import of members and load combinations from the environment.
+    void import_staebe_aus_umgebung();
     // Ends an unattended run: closes every modal box, then the window,
     // without a question.
     void unattended_end();

@@ -1,0 +1,146 @@
+// The import of members and internal forces from the environment, started
+// from the window's action: the internal-force selection tool is a script
+// of the test's EXEC that leaves a result file of cuts.
+
+#include "fenster.h"
+
+#include "../import/schnitt_fixture.h"
+#include "../import/tool_fixture.h"
+
+#include "import/dlg_import.h"
+#include "import/korvamel.h"
+#include "import/stabimport.h"
+#include "import/werkzeuge.h"
+
+#include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+namespace {
+
+using fenster::Fenster;
+
+class Import_Fenster : public Fenster {
+protected:
+    fs::path log;
+
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        // EXEC of the run: the example's program folder with the solver,
+        // and the two tools of the environment as scripts.
+        const fs::path exec = fs::path(ordner) / "exec";
+        log = fs::path(ordner) / "log";
+        fs::create_directories(exec / "7r-krn07");
+        fs::create_directories(log);
+        for (const auto& e : fs::directory_iterator(fenster::quelle("examples/knoten1/EXEC/7r-krn07")))
+            fs::create_symlink(e.path(), exec / "7r-krn07" / e.path().filename());
+        fs::create_symlink(KARN07_PLAVEX, exec / "7r-krn07" / "plavex");
+        Write_All(log / "auswahl", "1 2 \xAE" "Pos 1\xAF \xAE\xAF \xAE\xAF \xAE/daten/POS1\xAF \xAE\xAF \xAE\xAF 0\n");
+        Write_Script(exec / "Quirnelo", "cp \"$FAKE_LOG/auswahl\" \"$TEMP/Quirnelo.tmp\"\n");
+        Write_Script(exec / "Korvamel",
+                     "if [ -f \"$FAKE_LOG/ergebnis\" ]; then cp \"$FAKE_LOG/ergebnis\" \"$TEMP/Korvamel.res\"; fi\n");
+        setenv("EXEC", exec.c_str(), 1);
+        setenv("FAKE_LOG", log.c_str(), 1);
+        Read_Folders();
+        std::strcat(font_dir, "/karn07_fonts");
+        Import_Temp_Folder_Remove();
+        Tool_Answer() = 0;
+        Set_BeamCut_Question_Handler(Tool_Question_Handler);
+    }
+
+    void TearDown() override
+    {
+        Set_BeamCut_Question_Handler(nullptr);
+        Reset_BeamCut_Import();
+        Import_Temp_Folder_Remove();
+        unsetenv("FAKE_LOG");
+        Fenster::TearDown();
+    }
+};
+
+// Clicks the button of the protocol dialog once it is shown and keeps a
+// picture of it when KARN07_SHOT_DIR names a folder.
+void Protokoll_Antworten(const QString& knopf)
+{
+    QTimer::singleShot(20, [knopf] {
+        auto* d = qobject_cast<Dlg_Import*>(QApplication::activeModalWidget());
+        if (!d) {
+            Protokoll_Antworten(knopf);
+            return;
+        }
+        if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+            d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/import_fenster_protokoll.png"));
+        for (QPushButton* b : {d->pb_abbruch, d->pb_ersetzen, d->pb_anfuegen})
+            if (b->isVisible() && b->text() == knopf) {
+                b->click();
+                return;
+            }
+        d->reject();
+    });
+}
+
+}  // namespace
+
+TEST_F(Import_Fenster, ActionFillsFormAndLoadTableAndTheNodeIsCalculated)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    w->show();
+    KARN07_DATA& m = karn07_data;
+    m.import_geo = 1;
+    m.import_mat = 0;
+
+    // The environment's node is the example node: its members' directions
+    // into the node from the form's angles (chord 0/180, post, the left
+    // diagonal as it stands, the right one from the other side) and its
+    // sections in cm.
+    const double stiel = ui.sb_alfa_stiel->value();
+    const double diag_li = ui.sb_alfa_diag_li->value();
+    const double diag_re = ui.sb_alfa_diag_re->value();
+    std::vector<Schnitt_Stab> staebe(5);
+    const double winkel[5] = {0.0, 180.0, stiel, diag_li, 180.0 - diag_re};
+    QDoubleSpinBox* dicke[5] = {ui.sb_t_gurt, ui.sb_t_gurt, ui.sb_t_stiel, ui.sb_t_diag_li, ui.sb_t_diag_re};
+    QDoubleSpinBox* breite[5] = {ui.sb_b_gurt, ui.sb_b_gurt, ui.sb_b_stiel, ui.sb_b_diag_li, ui.sb_b_diag_re};
+    for (int i = 0; i < 5; ++i) {
+        staebe[static_cast<size_t>(i)].winkel = winkel[i];
+        staebe[static_cast<size_t>(i)].d1 = dicke[i]->value() / 10.0;
+        staebe[static_cast<size_t>(i)].d2 = breite[i]->value() / 10.0;
+    }
+    // One balanced combination: the chord carries 10 kN of compression
+    // through the node, the other members carry nothing.
+    Schnitt_Zeile z;
+    for (int i = 0; i < 5; ++i)
+        z.werte.insert(z.werte.end(), {i < 2 ? -10.0 : 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    z.id = 1;
+    z.wert = 0.8;
+    z.text2 = "LK Umgebung";
+    std::vector<int> zeilen(5, 0);
+    zeilen[0] = 1;
+    Write_All(log / "ergebnis", Schnitt_Datei(staebe, zeilen, {z}));
+
+    // The form differs from the environment's node before the import.
+    ui.sb_alfa_stiel->setValue(stiel - 5.0);
+    ui.sb_t_stiel->setValue(dicke[2]->value() + 20.0);
+    fenster::rufen(w.get(), "plot_ansicht");
+    const QRectF vorher = w->szene_2d->itemsBoundingRect();
+    const int kombinationen = w->lasten_model->rowCount();
+
+    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"));
+    ui.actionSchnittgr_import->trigger();
+
+    EXPECT_TRUE(Import_Fehler().isEmpty()) << Import_Fehler().toStdString();
+    EXPECT_NEAR(ui.sb_alfa_stiel->value(), stiel, 1e-9);
+    EXPECT_NEAR(ui.sb_t_stiel->value(), staebe[2].d1 * 10.0, 1e-9);
+    EXPECT_EQ(w->lasten_model->rowCount(), kombinationen + 1);
+    // The 2D view was drawn anew for the node as imported.
+    EXPECT_NE(w->szene_2d->itemsBoundingRect(), vorher);
+    Fenster::bild(*w, "nach_import.png");
+
+    // The imported node is calculated.
+    ASSERT_TRUE(ui.actionCalculation->isEnabled());
+    ui.actionCalculation->trigger();
+    EXPECT_EQ(m.ergebnisse_gueltig, 1);
+    EXPECT_GT(m.nachweise.size(), 0);
+}
