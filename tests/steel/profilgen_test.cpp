@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfe.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -27,11 +29,6 @@ Profile_Record Record_Of(const std::string& table, const std::string& name)
     return Profile_Record{};
 }
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfe.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A component folder and an EXEC folder with the fake cross-section
 // program installed as 7R-ZELO/Z, with or without its modeller.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfe.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,11 +14,6 @@
 
 namespace {
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Printed(const Imported_Section* r)
 {

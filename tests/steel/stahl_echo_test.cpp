@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfe.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -56,16 +58,7 @@ protected:
         Profile_Cache_Clear();
         unsetenv("DATA");
     }
-    std::string Text()
-    {
-        std::fflush(echo_);
-        std::rewind(echo_);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(echo_)) != EOF)
-            s += static_cast<char>(c);
-        return s;
-    }
+    std::string Text() { return Stream_Text(echo_); }
     FILE* echo_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testhilfe.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,16 +42,7 @@ protected:
         Profile_Cache_Clear();
         unsetenv("DATA");
     }
-    std::string Text()
-    {
-        std::fflush(list_);
-        std::rewind(list_);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(list_)) != EOF)
-            s += static_cast<char>(c);
-        return s;
-    }
+    std::string Text() { return Stream_Text(list_); }
     int Record(const char* name)
     {
         float values[PROFIL_VALUES];
