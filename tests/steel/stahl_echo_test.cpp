@@ -59,6 +59,13 @@ protected:
         unsetenv("DATA");
     }
     std::string Text() { return Stream_Text(echo_); }
+    // Starts an empty echo file.
+    void Fresh()
+    {
+        std::fclose(echo_);
+        echo_ = std::tmpfile();
+        holz_text_beschreibung = echo_;
+    }
     FILE* echo_ = nullptr;
 };
 
@@ -182,6 +189,97 @@ TEST_F(Echo_Text, EchoRendersInTheViewer)
     std::remove(pdf.c_str());
     const std::string command = std::string(KARN07_ULX2PDF) + " " + document + " " + pdf;
     ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(Echo_Text, MethodOfThePlasticInteraction)
+{
+    // f_y,k of the record in kN/m2: 235000/1.0 * 0.001 = 235.0, 240000/1.1 * 0.001 = 218.2.
+    struct Case {
+        const char* label;
+        int kind;   // 211 DIN EN 1993, other kinds DIN 18800
+        std::int32_t option_a, option_b;
+        double gamma_m;
+        float f_y;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"EN", 211, static_cast<std::int32_t>(1u << 16), static_cast<std::int32_t>(1u << 16), 1.0, 235000.0f,
+         "   Plastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion 1,  \xC0\xCE\\M\xCEr = 1.00,  \xBB\xCE\\S,d\xCEr = "
+         "235.0 MN/m\xCE/2\xCEr\n"
+         "   Grenzwerte grenz (c/t)\n"},
+        {"DIN", 210, 1, 0, 1.1, 240000.0f,
+         "   Plastischer Nachweis (El. 757):  Interaktion 1,  \xC0\xCE\\M\xCEr = 1.10,  \xBB\xCE\\S,d\xCEr = 218.2 "
+         "MN/m\xCE/2\xCEr\n"
+         "   keine Grenzwerte grenz (b/t)\n"},
+    };
+    float values[PROFIL_VALUES];
+    char type[5];
+    STAHL_QUERSCHNITT s = {2, 0, Find_Profile("IPE200", values, type), 0, 1};
+    hook_section = &s;
+    hook_name = "    IPE200";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        Fresh();
+        STAHL_NACHWEIS c = {};
+        c.option_a = k.option_a;
+        c.option_b = k.option_b;
+        c.f_y_interaction = k.f_y;
+        hook_check = &c;
+        double gamma[1] = {k.gamma_m};
+        CHECK_DATA data = {k.kind, 1, gamma, 0, nullptr, nullptr, nullptr, 0};
+        Print_Check_Method(1, &data, 0);
+        EXPECT_EQ(Text(), k.text);
+    }
+}
+
+TEST_F(Echo_Text, MethodOfThePartialInternalForces)
+{
+    // IPE 200 as three plates (flanges 0.10 x 0.0085 m, web 0.1915 x 0.0056 m), EN, gamma_M 1:
+    // f = 235000 kN/m2, tau = f/sqrt(3) = 135677 kN/m2.
+    // Flange: V_pl = tau b t = 115.3, M_pl,xp = tau t^2 (2b - t)/4 = 135677 * 7.225e-5 * 0.1915/4
+    // = 0.47, N_pl = 235000 * 8.5e-4 = 199.75, M_pl = 199.75 * 0.1/4 = 4.99.
+    // Web: V_pl = 135677 * 1.0724e-3 = 145.5, M_pl,xp = 135677 * 3.136e-5 * 0.3774/4 = 0.40,
+    // N_pl = 252.0, M_pl = 252.0 * 0.1915/4 = 12.07.
+    // Shares of b t^3: flanges 6.141e-8 each, web 3.363e-8, sum 1.5646e-7: 0.39, 0.21.
+    // Factors: alpha_pl,y 1.102 <= 1.25 gives 1, alpha_pl,z 1.5 gives 1.5/1.25 = 1.2.
+    float values[PROFIL_VALUES];
+    char type[5];
+    STAHL_QUERSCHNITT s = {2, 0, Find_Profile("IPE200", values, type), 0, 1};
+    STAHL_NACHWEIS c = {};
+    ASSERT_EQ(Member_Section_From_Profile_Default(0, &s, &c, "    IPE200"), 3);
+    c.three_plate[TP_ALPHA_PL_Y] = 1.102f;
+    c.three_plate[TP_ALPHA_PL_Z] = 1.5f;
+    c.option_a = static_cast<std::int32_t>(3u << 16);
+    hook_section = &s;
+    hook_check = &c;
+    hook_name = "    IPE200";
+    double gamma[1] = {1.0};
+    CHECK_DATA data = {211, 1, gamma, 0, nullptr, nullptr, nullptr, 0};
+    Print_Check_Method(1, &data, 0);
+    EXPECT_EQ(Text(),
+              "   Plastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren ohne Umlagerung:\n"
+              "    \xC0\xCE\\M\xCEr = 1.00,  f\xCE\\y,d\xCEr = 235.00 MN/m\xCE/2\xCEr,  \xD6\xCE\\R,d\xCEr = 135.68 "
+              "MN/m\xCE/2\xCEr\n"
+              "    Faktoren der Biegemomente wegen der Begrenzung nach El. 755:  \xC0\xCE\\M\xC1\xCEr = 1.000,  "
+              "\xC0\xCE\\M\xD3\xCEr = 1.200\n"
+              "    plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n"
+              "     V\xCE\\pl,o\xCEr = 115.3,  M\xCE\\pl,xp,o\xCEr = 0.47,  N\xCE\\pl,o\xCEr = 199.8,  M\xCE\\pl,o\xCEr = 4.99,  "
+              "I\xCE\\T,o\xCEr/I\xCE\\T\xCEr = 0.39,  \xBD\xCE\\o\xCEr = 0.00\n"
+              "     V\xCE\\pl,s\xCEr = 145.5,  M\xCE\\pl,xp,s\xCEr = 0.40,  N\xCE\\pl,s\xCEr = 252.0,  M\xCE\\pl,s\xCEr = 12.07,  "
+              "I\xCE\\T,s\xCEr/I\xCE\\T\xCEr = 0.21\n"
+              "     V\xCE\\pl,u\xCEr = 115.3,  M\xCE\\pl,xp,u\xCEr = 0.47,  N\xCE\\pl,u\xCEr = 199.8,  M\xCE\\pl,u\xCEr = 4.99,  "
+              "I\xCE\\T,u\xCEr/I\xCE\\T\xCEr = 0.39,  \xBD\xCE\\u\xCEr = 0.00\n"
+              "   keine Grenzwerte grenz (c/t)\n");
+
+    // Without the limit of the bending moments, and with redistribution.
+    Fresh();
+    c.method_word = (c.method_word & ~0xfffff0) | (1 << 4);
+    c.option_d = static_cast<std::int32_t>(0x1000u << 16);
+    Print_Check_Method(1, &data, 0);
+    const std::string text = Text();
+    EXPECT_EQ(text.rfind("   Plastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung:\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("    Keine Begrenzung der Grenzbiegemomente.\n"), std::string::npos) << text;
 }
 
 }   // namespace
