@@ -78,4 +78,41 @@ int EC3_8_Parameter_Dialog(int sheet, int* y, EC3_8_PARAMETER* part, int editabl
 // Module state back to the start (tests).
 void NAD_Dialogs_Reset();
 
+// ---------------------------------------------------------------------------
+// EN 1990: the building part (item 0) and the bridge part (item 1) of the
+// load factors, each a title that expands it and the pictures of its annex
+// tables with the fields in their cells. A null set or a sheet outside
+// 0 ... 19 draws nothing.
+extern int ec0_dialog_expanded[2];
+void EC0_Parameter_Dialog(int sheet, EC0_PARAMETER* set, int editable);
+
+// EN 1995: the sections of the table picture "NAD\EC5TravoNads.bmp" and the
+// clause table of EN 1995-1-1, one expanded flag per section, indexed by
+// the section's item. A null set or a sheet outside 0 ... 19 draws nothing.
+extern int ec5_dialog_expanded[EC5_PRINT_ITEMS];
+void EC5_Parameter_Dialog(int sheet, EC5_PARAMETER* set, int editable);
+// EN 1995 rows: as those of EN 1993-1-8.
+int EC5_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font);
+// The draw callback of the table strips: user points at the strip number
+// 1 ... 9; other numbers draw nothing.
+void EC5_Draw_Table_Image(int x1, int y1, int x2, int y2, void* user);
+// The callback of the switch "k_cr nach NA-DE": crack-factor mode 2 when
+// ticked, else 1, into the set of the last build.
+void EC5_Kcr_Switch_Changed(int value, double* number);
+
+// The whole EN 1993 sheet: cleared, EN 1993-1-1 and -1-8 from y = 20, laid
+// out. A null set draws nothing.
+void Draw_EC3_Parameter_Sheet(int sheet, EC3_PARAMETER* set, int editable);
+
+// Operations of the modules' interface that do nothing; they return 0.
+int EC0_Dialog_Idle();
+int EC5_Dialog_Idle();
+int EC3_1_Dialog_Idle();
+int EC3_8_Dialog_Idle();
+
+// The EN 1990 and EN 1995 module state back to the start (tests).
+void EC0_Dialog_Reset();
+void EC5_Dialog_Reset();
+
 #endif
