@@ -447,3 +447,8 @@ void NAD_Dialogs_Reset()
     ec3_8_dialog_expanded[0] = 1;
     ec3_8_dialog_expanded[1] = ec3_8_dialog_expanded[2] = ec3_8_dialog_expanded[3] = 0;
 }
+
+void NAD_Dialog_Begin(NAD_DIALOG_MODULE& m, int editable, int row_top)
+{
+    Begin(m, editable, row_top);
+}

@@ -111,6 +111,10 @@ int EC5_Dialog_Idle();
 int EC3_1_Dialog_Idle();
 int EC3_8_Dialog_Idle();
 
+// The start of a module's build: its colours on the first build, the
+// editable flag and the top of its rows' shading.
+void NAD_Dialog_Begin(NAD_DIALOG_MODULE& module, int editable, int row_top);
+
 // The EN 1990 and EN 1995 module state back to the start (tests).
 void EC0_Dialog_Reset();
 void EC5_Dialog_Reset();

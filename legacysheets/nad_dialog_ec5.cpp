@@ -276,14 +276,7 @@ void EC5_Parameter_Dialog(int sheet, EC5_PARAMETER* p, int editable)
     Read_Application_Table();
     EC5_Print_Item_Flags();
     NAD_DIALOG_MODULE& m = ec5_module;
-    if (!m.colours_made) {
-        m.row_colour = Nearest_RGB_Color(234, 255, 251);
-        m.bar_colour = Nearest_RGB_Color(205, 254, 244);
-        m.rule_colour = Nearest_RGB_Color(130, 130, 130);
-        m.colours_made = true;
-    }
-    m.editable = editable ? 1 : 0;
-    m.row_top = 10;
+    NAD_Dialog_Begin(m, editable, 10);
     ec5_kcr_enabled = m.editable && p->k_cr_rule == 1 ? 1 : 0;
     ec5_dialog_set = p;
     Sheet_Clear(sheet);

@@ -2,70 +2,13 @@
 // screen: read-only builds, collapsed sections, the rows of the current
 // program.
 
-#include "legacysheets/nad_dialog.h"
-#include "legacysheets/sheet.h"
+#include "tests/legacysheets/nad_sheet_fixture.h"
 
 #include "annex/nad.h"
-#include "platform/propsheet.h"
-#include "platform/screen.h"
-
-#include "tests/annex/annex_fixture.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QImage>
-
-#include <string>
-#include <vector>
 
 namespace {
 
-class NadDialog : public AnnexEnv {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "nad_dialog_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-    void SetUp() override
-    {
-        AnnexEnv::SetUp();
-        Screen_Reset();
-        PS_Reset();
-        Sheet_Reset_All();
-        Screen_Script_Clear();
-        NAD_Dialogs_Reset();
-        // The property sheet at the screen's origin: sheet content (x, y)
-        // stands at screen (SHEET_X + x, SHEET_Y + y).
-        ps = Define_Prop_Sheet(0, 0, 900, 700, 1, 1, "Test", 10, 0);
-        sheet = Sheet_Create(SHEET_X, SHEET_Y, SHEET_X + 400, SHEET_Y + 500, 0, 0);
-        Activate_Prop_Sheet(ps);
-    }
-    void TearDown() override
-    {
-        Screen_Script_Clear();
-        Sheet_Reset_All();
-        PS_Reset();
-        Screen_Reset();
-        AnnexEnv::TearDown();
-    }
-    std::vector<SHEET_ITEM*> Items(int kind) const
-    {
-        std::vector<SHEET_ITEM*> found;
-        for (SHEET_ITEM* item = Sheet_Slot(sheet)->first; item; item = item->next)
-            if (item->kind == kind)
-                found.push_back(item);
-        return found;
-    }
-    static constexpr int SHEET_X = 100, SHEET_Y = 50;
-    int ps = 0;
-    int sheet = -1;
-};
+using NadDialog = NadSheetEnv;
 
 TEST_F(NadDialog, MasonryRowsOfTheProgram)
 {
