@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+void (*sheet_hover_hook)() = nullptr;
+
 namespace {
 
 struct COLOURS {
@@ -453,6 +455,8 @@ void Sheet_Hover_Wait(int sheet)
         if (s->stop_flag && *s->stop_flag)
             return;
         GetNUVMessage(mask, &record);
+        if (sheet_hover_hook)
+            sheet_hover_hook();
         s = Sheet_Slot(sheet);
         if (!s)
             return;
@@ -480,6 +484,8 @@ void Sheet_Hover_Wait(int sheet)
                 Show_Comment(text, 1);
             for (;;) {
                 GetNUVMessage(mask, &record);
+                if (sheet_hover_hook)
+                    sheet_hover_hook();
                 if (ends(screen) || !Inside(M_XPOS, M_YPOS, X, Y, X2, Y2))
                     break;
             }

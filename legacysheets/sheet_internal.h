@@ -11,6 +11,10 @@ extern int sheet_ok_shortcut;
 extern int sheet_help_shortcut;
 extern int sheet_jump_shortcut;
 
+// Called after every message of the hover wait while the input pages'
+// hover feedback is on (legacysheets/buttons.h); null otherwise.
+extern void (*sheet_hover_hook)();
+
 // 1 when the slot's area exists in a property sheet.
 int Sheet_Area_Exists(const SHEET_SLOT& slot);
 // The format applied to a value in a buffer of SHEET_NUMBER_BUFFER bytes

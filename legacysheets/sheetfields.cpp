@@ -352,6 +352,17 @@ void Reset_Input_Fields()
     f.choices.clear();
 }
 
+void Close_Input_Level(int level)
+{
+    Commit_Level(level, F().drop_ints != 0);
+}
+
+void Set_Last_Field_Rect(int x1, int y1, int x2, int y2, int state)
+{
+    int* l = F().last;
+    l[0] = x1, l[1] = y1, l[2] = x2, l[3] = y2, l[4] = state;
+}
+
 void Last_Field_Rect(int* x1, int* y1, int* x2, int* y2, int* state)
 {
     const int* l = F().last;

@@ -47,8 +47,15 @@ int Tracked_Scale_Count();
 // Clears the tables and the settings (tests start afresh).
 void Reset_Input_Fields();
 
-// The rectangle and state of the last field (the tooltips attach to it).
+// Closes a level without asking its pages: the scaled values divided back,
+// the whole numbers written into their ints (records dropped with the drop
+// switch), the limit records dropped.
+void Close_Input_Level(int level);
+
+// The rectangle and state of the last field (the tooltips attach to it);
+// the buttons and picture areas record theirs with the setter.
 void Last_Field_Rect(int* x1, int* y1, int* x2, int* y2, int* state);
+void Set_Last_Field_Rect(int x1, int y1, int x2, int y2, int state);
 
 // ---------------------------------------------------------------------------
 // Fields: each returns its width (0 without a current sheet; number fields

@@ -1,5 +1,6 @@
 #include "legacysheets/sheettext.h"
 
+#include "legacysheets/buttons.h"
 #include "legacysheets/sheet.h"
 #include "platform/screen.h"
 
@@ -141,6 +142,7 @@ void Sheet_Text_Begin(int sheet)
     s.font = LABEL_FONT;
     s.text_colour = Nearest_RGB_Color(0, 0, 0);
     s.background = Nearest_RGB_Color(255, 255, 255);
+    Clear_Sheet_Buttons();
     s.page_left = s.page_top = s.page_right = -1000;
     const PAGE_REGISTRY& p = Pages();
     for (int i = p.count - 1; i >= 0; --i) {

@@ -62,6 +62,7 @@ struct ELEMENT {
     bool mouse_move = false;
     int* selected = nullptr;
     std::vector<std::pair<std::string, int>> members;
+    std::vector<int> member_widths;   // -1: text width + 16
     int font = 0;
     int colour = 0;
     PS_AREA_DRAW draw = nullptr;
@@ -190,6 +191,12 @@ std::string Format_Number(const ELEMENT& e)
 
 // ---------------------------------------------------------------------------
 // Drawing.
+
+int Member_Width(const ELEMENT& e, size_t k)
+{
+    const int w = k < e.member_widths.size() ? e.member_widths[k] : -1;
+    return w >= 0 ? w : Text_Width(e.members[k].first.c_str(), FIELD_FONT) + 16;
+}
 
 void Draw_Raster_Symbol(int raster, const RECT& r, bool grey)
 {
@@ -350,8 +357,11 @@ void Draw_Element(const ELEMENT& e)
         int x = r.l;
         const int current = e.selected ? *e.selected : (e.members.empty() ? 0 : e.members.front().second);
         Pop_RFont(FIELD_FONT);
-        for (const auto& m : e.members) {
-            const int w = Text_Width(m.first.c_str(), FIELD_FONT) + 16;
+        for (size_t k = 0; k < e.members.size(); ++k) {
+            const auto& m = e.members[k];
+            const int w = Member_Width(e, k);
+            if (w <= 0)
+                continue;
             const bool on = m.second == current;
             Screen_Panel(x, r.t + (on ? 0 : 2), x + w, r.b + (on ? 1 : 0), 1);
             pxFgc(grey ? 0x808080 : GetNUVColor(-9));
@@ -641,10 +651,12 @@ void Redraw_Group(const ELEMENT& e)
     pxFlsh();
 }
 
-void Show_Comment(const ELEMENT& e)
+// Returns the kind of the message that took the comment away (0 when none
+// was shown): a press that did must still reach the sheet.
+int Show_Comment(const ELEMENT& e)
 {
     if (e.comment.empty())
-        return;
+        return 0;
     Pop_RFont(0x1000);
     std::vector<std::string> lines;
     size_t start = 0;
@@ -676,15 +688,17 @@ void Show_Comment(const ELEMENT& e)
     pxFlsh();
     // Shown until the mouse leaves the button or anything else happens.
     const RECT r = Screen_Rect(e);
+    int got = 0;
     for (;;) {
-        const int got = GetNUVMessage(NUV_MSG_MOVE | NUV_MSG_LEFT_DOWN | NUV_MSG_RIGHT_DOWN | NUV_MSG_KEY |
-                                          NUV_MSG_WHEEL | NUV_MSG_CLOSE,
-                                      nullptr);
+        got = GetNUVMessage(NUV_MSG_MOVE | NUV_MSG_LEFT_DOWN | NUV_MSG_RIGHT_DOWN | NUV_MSG_KEY | NUV_MSG_WHEEL |
+                                NUV_MSG_CLOSE,
+                            nullptr);
         if (got != NUV_MSG_MOVE || !r.contains(M_XPOS, M_YPOS))
             break;
     }
     Restore_Screen_Rectangle(l, t, l + w + 10, t + h);
     pxFlsh();
+    return got;
 }
 
 int Edit_Float_Element(ELEMENT& e)
@@ -770,9 +784,9 @@ int Edit_Prop_Sheet(int sheet)
             return 0;
         if (getkeymask() == 1)
             return Break_Code(*s);
-        const int got = GetNUVMessage(NUV_MSG_LEFT_DOWN | NUV_MSG_RIGHT_DOWN | NUV_MSG_MOVE | NUV_MSG_WHEEL |
-                                          NUV_MSG_KEY | NUV_MSG_CLOSE,
-                                      nullptr);
+        int got = GetNUVMessage(NUV_MSG_LEFT_DOWN | NUV_MSG_RIGHT_DOWN | NUV_MSG_MOVE | NUV_MSG_WHEEL |
+                                    NUV_MSG_KEY | NUV_MSG_CLOSE,
+                                nullptr);
         s = Sheet(handle);
         if (!s)
             return 0;
@@ -806,11 +820,16 @@ int Edit_Prop_Sheet(int sheet)
                     return e.code;
                 if ((e.kind == EL_BUTTON || e.kind == EL_HELP) && !e.comment.empty() &&
                     Screen_Rect(e).contains(M_XPOS, M_YPOS)) {
-                    Show_Comment(e);
+                    got = Show_Comment(e);
                     break;
                 }
             }
-            continue;
+            // A press that ended the comment is handled below.
+            if (got != NUV_MSG_LEFT_DOWN)
+                continue;
+            s = Sheet(handle);
+            if (!s)
+                return 0;
         }
         if (got == NUV_MSG_WHEEL) {
             const int steps = M_SCROLL;
@@ -877,8 +896,11 @@ int Edit_Prop_Sheet(int sheet)
             }
             case EL_REGISTER: {
                 int x = r.l;
-                for (const auto& m : e.members) {
-                    const int w = Text_Width(m.first.c_str(), FIELD_FONT) + 16;
+                for (size_t k = 0; k < e.members.size(); ++k) {
+                    const auto& m = e.members[k];
+                    const int w = Member_Width(e, k);
+                    if (w <= 0)
+                        continue;
                     if (mx >= x && mx <= x + w) {
                         if (e.selected)
                             *e.selected = m.second;
@@ -1136,7 +1158,18 @@ int Add_Member_to_Register(int reg, const char* text, int id)
     if (!e || e->kind != EL_REGISTER || e->members.size() >= 50)
         return 0;
     e->members.emplace_back(std::string(text ? text : "").substr(0, 100), id);
+    e->member_widths.push_back(-1);
     return 1;
+}
+
+void Set_Register_Member_Width(int reg, int id, int width)
+{
+    ELEMENT* e = Element(reg);
+    if (!e || e->kind != EL_REGISTER)
+        return;
+    for (size_t k = 0; k < e->members.size(); ++k)
+        if (e->members[k].second == id)
+            e->member_widths[k] = std::max(width, 0);
 }
 
 void Set_Selected_Register_Member(int reg, int id)

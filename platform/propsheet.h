@@ -117,6 +117,10 @@ int Add_Help_to_PS(int x, int y, const char* key, int code);
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int* selected);
 int Add_Member_to_Register(int reg, const char* text, int id);
 void Set_Selected_Register_Member(int reg, int id);
+// A member's width in pixels (the input sheets give their tabs one width);
+// 0 leaves the member out of the row (drawn and hit nowhere). Without it a
+// member is its text width + 16.
+void Set_Register_Member_Width(int reg, int id, int width);
 // Drawn decoration of the sheet (redrawn with it).
 int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour);
 int Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);

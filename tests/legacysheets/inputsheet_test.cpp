@@ -1,0 +1,338 @@
+#include "legacysheets/buttons.h"
+#include "legacysheets/inputsheet.h"
+#include "legacysheets/sheet.h"
+#include "legacysheets/sheetfields.h"
+#include "legacysheets/sheettext.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the callbacks saw, for the checks after a run.
+struct SEEN {
+    std::vector<int> built;        // page of every build
+    std::vector<int> levels;       // input level at every build
+    int finish_asks = 0;
+    int cancel_asks = 0;
+    int finish_answers_left = 0;   // the check keeps the sheet open this often
+    int cancel_answers_left = 0;
+    int veto = 0;
+    std::vector<int> buttons;      // ids handed to the button callback
+    int clicked = 0;
+    int sheet_y0 = 0;
+    int closed = 0;
+};
+SEEN seen;
+
+void Build(int page, int sheet)
+{
+    seen.built.push_back(page);
+    seen.levels.push_back(Input_Level());
+    if (const SHEET_SLOT* s = Sheet_Slot(sheet))
+        seen.sheet_y0 = s->y0;
+}
+void Build0(int sheet, int) { Build(0, sheet); }
+void Build1(int sheet, int) { Build(1, sheet); }
+void Build2(int sheet, int) { Build(2, sheet); }
+int Finish_Check()
+{
+    ++seen.finish_asks;
+    return seen.finish_answers_left-- > 0 ? 1 : 0;
+}
+int Cancel_Check()
+{
+    ++seen.cancel_asks;
+    return seen.cancel_answers_left-- > 0 ? 1 : 0;
+}
+int Veto(int, int) { return seen.veto; }
+int Button(int id)
+{
+    seen.buttons.push_back(id);
+    return 0;
+}
+void Closed() { ++seen.closed; }
+
+class InputSheets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "inputsheet_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        Reset_All();
+        seen = SEEN();
+        Init_Input_Sheet(&d);
+        Init_Input_Pages(3, pages);
+        pages[0].build = Build0;
+        pages[1].build = Build1;
+        pages[2].build = Build2;
+    }
+    void TearDown() override
+    {
+        Screen_Script_Clear();
+        Reset_All();
+    }
+    static void Reset_All()
+    {
+        Screen_Reset();
+        PS_Reset();
+        Sheet_Reset_All();
+        Reset_Sheet_Text();
+        Reset_Input_Fields();
+        Reset_Sheet_Buttons();
+        Reset_Input_Sheets();
+    }
+    INPUT_SHEET d;
+    INPUT_PAGE pages[3];
+};
+
+// Geometry of the default sheet around the screen centre (512, 384):
+// one page of 200 x 150, margins 8, title 33, button row 27:
+//   216 x 226, from (404, 271) to (619, 496); the page from (412, 312);
+//   the buttons 29 above the bottom: y 467.
+// Two pages add the tab row (30 + 10) and the page frame (10):
+//   236 x 286, from (394, 241) to (629, 526); tabs from x 402 in the row
+//   282 .. 321, each (220 - 2 + 1) / 2 = 109 wide, the second from 512;
+//   the page from (412, 332).
+constexpr int ONE_WEITER_X = 511, ONE_BUTTON_Y = 478;
+constexpr int TWO_TAB2_X = 560, TWO_TAB_Y = 300;
+// Three pages: tabs (220 - 3 + 1) / 3 = 72 wide, the second from 475.
+constexpr int THREE_TAB2_X = 500;
+
+} // namespace
+
+TEST_F(InputSheets, NoPagesNothingShown)
+{
+    EXPECT_EQ(Run_Input_Sheet(&d, 0, pages), 0);
+    EXPECT_EQ(Run_Input_Sheet(nullptr, 1, pages), 0);
+    EXPECT_TRUE(seen.built.empty());
+    EXPECT_EQ(Input_Sheet_Levels(), 0);
+}
+
+// Mode 1: one text button "Weiter      " that cancels.
+TEST_F(InputSheets, Mode1WeiterCancels)
+{
+    d.mode = 1;
+    Screen_Script_Click(ONE_WEITER_X, ONE_BUTTON_Y);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    EXPECT_EQ(seen.built, std::vector<int>{0});
+    EXPECT_EQ(Screen_Script_Left(), 0);
+    // With a cancel check that objects once, the second click ends it.
+    seen = SEEN();
+    seen.cancel_answers_left = 1;
+    d.cancel_check = Cancel_Check;
+    Screen_Script_Clear();
+    Screen_Script_Click(ONE_WEITER_X, ONE_BUTTON_Y);
+    Screen_Script_Click(ONE_WEITER_X, ONE_BUTTON_Y);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    EXPECT_EQ(seen.cancel_asks, 2);
+    EXPECT_EQ(seen.built.size(), 2u);   // built again for the second wait
+}
+
+// One page: no tab row (the page starts 33 + 8 below the top), and a tab
+// id is no page change.
+TEST_F(InputSheets, OnePageHasNoTabsAndIgnoresTabIds)
+{
+    d.button = Button;
+    d.preset_result = 1001;
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    EXPECT_EQ(seen.sheet_y0, 271 + 33 + 8);
+    EXPECT_EQ(seen.buttons, std::vector<int>{1001});
+    EXPECT_EQ(seen.built, (std::vector<int>{0, 0}));
+    EXPECT_EQ(d.selected_page, 0);
+    EXPECT_EQ(d.preset_result, -1);
+}
+
+// A tab click shows its page; a veto of the page-change callback keeps the
+// old page; a greyed tab shows the page before it.
+TEST_F(InputSheets, TabsVetoAndGreyedPages)
+{
+    struct Case {
+        int veto;
+        int second_kind;
+        std::vector<int> built;
+        int shown_last;
+    } cases[] = {
+        {0, INPUT_PAGE_SELECTABLE, {0, 1}, 1},
+        {1, INPUT_PAGE_SELECTABLE, {0, 0}, 0},
+        {0, INPUT_PAGE_GREYED, {0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        seen.veto = c.veto;
+        d.page_change = Veto;
+        pages[1].kind = c.second_kind;
+        Screen_Script_Click(TWO_TAB2_X, TWO_TAB_Y);
+        EXPECT_EQ(Run_Input_Sheet(&d, 2, pages), 0) << c.veto << c.second_kind;
+        EXPECT_EQ(seen.built, c.built) << c.veto << c.second_kind;
+        EXPECT_EQ(seen.sheet_y0, 241 + 33 + 8 + 40 + 10);
+        EXPECT_EQ(d.selected_page, c.shown_last);
+    }
+}
+
+// The page shown last is in the descriptor and opens the next run; a
+// preset result of 200 confirms without the user.
+TEST_F(InputSheets, LastPageOpensNextRunAndPresetConfirms)
+{
+    Screen_Script_Click(THREE_TAB2_X, TWO_TAB_Y);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 3, pages), 0);
+    EXPECT_EQ(d.selected_page, 1);
+    seen = SEEN();
+    Screen_Script_Clear();
+    d.preset_result = 200;
+    d.close = Closed;
+    EXPECT_EQ(Run_Input_Sheet(&d, 3, pages), 1);
+    EXPECT_EQ(seen.built, std::vector<int>{1});
+    EXPECT_EQ(seen.closed, 1);
+    EXPECT_EQ(d.selected_page, 1);
+}
+
+// The finish check and a page's leave answer keep the sheet open; Enter
+// gives the default button, which is the confirm button in mode 5.
+TEST_F(InputSheets, FinishCheckAndLeaveKeepTheSheetOpen)
+{
+    d.mode = 5;
+    d.finish_check = Finish_Check;
+    seen.finish_answers_left = 1;
+    Screen_Script_Key(KEY_ENTER);
+    Screen_Script_Key(KEY_ENTER);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 1);
+    EXPECT_EQ(seen.finish_asks, 2);
+
+    SetUp();
+    static int objections;
+    objections = 1;
+    pages[0].leave = [](int table) -> int {
+        EXPECT_EQ(table, -1);
+        return objections-- > 0 ? 1 : 0;
+    };
+    d.mode = 5;
+    d.finish_check = Finish_Check;
+    Screen_Script_Key(KEY_ENTER);
+    Screen_Script_Key(KEY_ENTER);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 1);
+    EXPECT_EQ(seen.finish_asks, 1);   // not asked while the page objects
+    EXPECT_EQ(objections, -1);
+
+    // Mode 0: Enter gives the cancel button.
+    SetUp();
+    d.cancel_check = Cancel_Check;
+    Screen_Script_Key(KEY_ENTER);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    EXPECT_EQ(seen.cancel_asks, 1);
+}
+
+// A text button on the page: the click goes through the page's area to the
+// sheet, which stores the button's data; the page then asks to finish.
+TEST_F(InputSheets, ClickOnATextButtonOfThePage)
+{
+    pages[0].build = [](int sheet, int) {
+        Build(0, sheet);
+        if (seen.clicked == 9) {
+            Request_Input_Sheet_Finish();
+            return;
+        }
+        Put_Text_Button(sheet, 20, 20, 80, 0, 0, "Knopf", 9, &seen.clicked, 1);
+    };
+    // The page from (412, 312): the button from (432, 332) to (512, 350).
+    Screen_Script_Click(470, 341);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 1);
+    EXPECT_EQ(seen.clicked, 9);
+    EXPECT_EQ(Registered_Sheet_Pages(), 0);
+    EXPECT_EQ(Hover_Switch(), 0);
+}
+
+// A sheet inside a page callback is one level deeper; its scaled values go
+// back when it closes, the outer level's stay shown.
+TEST_F(InputSheets, NestedSheetInsideAPageCallback)
+{
+    static double outer_value, inner_value;
+    static int inner_result;
+    outer_value = 2.0;
+    inner_value = 3.0;
+    inner_result = -1;
+    pages[0].build = [](int sheet, int) {
+        Build(0, sheet);
+        Put_Scaled_Number_Field(10, 20, &outer_value, 100.0, 8, 2, 1);
+        if (inner_result >= 0)
+            return;
+        INPUT_SHEET inner;
+        Init_Input_Sheet(&inner);
+        inner.preset_result = 200;
+        INPUT_PAGE page;
+        Init_Input_Pages(1, &page);
+        page.build = [](int s, int) {
+            Build(5, s);
+            Put_Scaled_Number_Field(10, 20, &inner_value, 1000.0, 8, 2, 1);
+            EXPECT_EQ(inner_value, 3000.0);
+        };
+        inner_result = Run_Input_Sheet(&inner, 1, &page);
+        EXPECT_EQ(Input_Sheet_Levels(), 1);
+        EXPECT_EQ(inner_value, 3.0);
+        EXPECT_EQ(outer_value, 200.0);   // still shown in its display unit
+    };
+    d.preset_result = 200;
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 1);
+    EXPECT_EQ(inner_result, 1);
+    EXPECT_EQ(seen.built, (std::vector<int>{0, 5}));
+    EXPECT_EQ(seen.levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(outer_value, 2.0);
+    EXPECT_EQ(Input_Level(), 0);
+}
+
+// More pages than the sheet control has sheets: the pages beyond run
+// without one, their builds do nothing.
+TEST_F(InputSheets, PagesWithoutASheetRunAsNoOps)
+{
+    for (int i = 0; i < 18; ++i)
+        Sheet_Create(0, 0, 10, 10, 0, 0);
+    Screen_Script_Click(THREE_TAB2_X, TWO_TAB_Y);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 3, pages), 0);
+    // Page 0 and 1 got the last two sheets; page 2 none.
+    EXPECT_EQ(seen.built, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Input_Sheet_Levels(), 0);
+}
+
+// Headless the sheet ends at once as cancelled, its checks unasked.
+TEST_F(InputSheets, HeadlessIsCancelled)
+{
+    d.cancel_check = Cancel_Check;
+    d.mode = 6;
+    EXPECT_EQ(Run_Input_Sheet(&d, 2, pages), 0);
+    EXPECT_EQ(seen.cancel_asks, 0);
+    EXPECT_EQ(seen.built, std::vector<int>{0});
+}
+
+// The older layout: cancel (1) and confirm (2); a leave answer keeps it open.
+TEST_F(InputSheets, SimpleSheet)
+{
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Simple_Input_Sheet(150, 200, "Einfach", 1, pages, nullptr, ""), 0);
+    Screen_Script_Clear();
+    seen = SEEN();
+    static int objections;
+    objections = 1;
+    pages[0].leave = [](int) -> int { return objections-- > 0 ? 1 : 0; };
+    // 230 x 240 (frame 7) from (397, 264) to (626, 503): confirm at
+    // 626 - 8 + 3 - 32 = 589, y 503 - 29 = 474.
+    Screen_Script_Click(600, 485);
+    Screen_Script_Click(600, 485);
+    EXPECT_EQ(Run_Simple_Input_Sheet(150, 200, "Einfach", 1, pages, nullptr, ""), 1);
+    EXPECT_EQ(objections, -1);
+    EXPECT_EQ(seen.built.size(), 2u);
+}
