@@ -240,6 +240,28 @@ TEST_F(RowTable, DeleteDuplicateAndAppendChangeTheRows)
     EXPECT_EQ(Row_Count(table), 4);
 }
 
+TEST_F(RowTable, AMovedTableTakesItsButtonsAlong)
+{
+    Set_Row_Table_Option(table, ROW_TABLE_DELETE, 4, 2);
+    Add_Table_Column(table, COLUMN_X - SHEET_X, COLUMN_Y - SHEET_Y, 0, ROW_TABLE_SORTABLE, nullptr,
+                     offsetof(ROW, value));
+    Add_Rows({3, 1});
+    Show();
+    // The right edge stands at screen x 100 + 380.
+    EXPECT_EQ(Press(485, Button_Y(0)), 0);
+    // 40 pixels down and 20 to the right: the delete buttons, the column
+    // button and the right edge move by as much; the old places are no
+    // longer the table's.
+    Move_Row_Table(table, TOP + 40, LEFT + 20);
+    Show();
+    EXPECT_EQ(Press(DELETE_X, Button_Y(1)), 0);
+    EXPECT_EQ(Press(485, Button_Y(0) + 40), 1);
+    EXPECT_EQ(Press(COLUMN_X + 20, COLUMN_Y + 40, {Key(KEY_DOWN), Key(KEY_ENTER), Key(KEY_DOWN), Key(KEY_ENTER)}), 1);
+    EXPECT_EQ(Values(), (std::vector<double>{1, 3}));
+    EXPECT_EQ(Press(DELETE_X + 20, Button_Y(1) + 40), 2);
+    EXPECT_EQ(Values(), (std::vector<double>{1}));
+}
+
 TEST_F(RowTable, DuplicateAtTheMaximumIsGreyedAndOffersNoClick)
 {
     Set_Row_Table_Option(table, ROW_TABLE_DUPLICATE, 22, 2);
