@@ -26,6 +26,14 @@ long long assembled_diagonal_bytes = 0;
 // the loops stop where the entries are still exactly zero.
 int* extent = nullptr;
 long long extent_bytes = 0;
+// The right-hand sides of all equations while the system is assembled,
+// eliminated and solved, load case by load case: rhs[v * equations + i].
+// The rows of a block and the rows below it lie side by side, and the back
+// substitution reads each load case as one contiguous vector. The nodes'
+// load arrays get their displacements at the end.
+double* rhs = nullptr;
+long long rhs_bytes = 0;
+int rhs_stride = 0;
 ENVELOPE_RECORDER recorder;
 ENVELOPE_STATISTICS statistics;
 
@@ -58,7 +66,7 @@ void Add_Entry(int i, int j, double value)
 
 void Add_Load(FEM_NODE* node, int d, int load_case, double value)
 {
-    node->load[d][load_case] += value;
+    rhs[static_cast<long long>(load_case) * rhs_stride + 3 * node->number + d] += value;
     if (recorder.load)
         recorder.load(recorder.context, 3 * node->number + d, load_case, value);
 }
@@ -248,9 +256,10 @@ void Eliminate(FEM_NODE* p, int k)
     double* const c0 = p->column[0];
     double* const c1 = p->column[1];
     double* const c2 = p->column[2];
-    double* const l0 = p->load[0];
-    double* const l1 = p->load[1];
-    double* const l2 = p->load[2];
+    const long long stride = rhs_stride;
+    double* const l0 = rhs + first;
+    double* const l1 = l0 + 1;
+    double* const l2 = l0 + 2;
 
     // End of the entries that may be other than zero in each pivot row,
     // counted from the node's first equation; entries from there to the
@@ -269,14 +278,14 @@ void Eliminate(FEM_NODE* p, int k)
         for (int i = 1; i < end0; ++i)
             c1[i - 1] -= f01 * c0[i];
         for (int v = 0; v < cases; ++v)
-            l1[v] -= f01 * l0[v];
+            l1[v * stride] -= f01 * l0[v * stride];
         end1 = std::max(end1, end0);
     }
     if (f02 != 0.0) {
         for (int i = 2; i < end0; ++i)
             c2[i - 2] -= f02 * c0[i];
         for (int v = 0; v < cases; ++v)
-            l2[v] -= f02 * l0[v];
+            l2[v * stride] -= f02 * l0[v * stride];
         end2 = std::max(end2, end0);
     }
     Test_Pivot(p, first + 1, c1[0]);
@@ -286,7 +295,7 @@ void Eliminate(FEM_NODE* p, int k)
         for (int i = 2; i < end1; ++i)
             c2[i - 2] -= f12 * c1[i - 1];
         for (int v = 0; v < cases; ++v)
-            l2[v] -= f12 * l1[v];
+            l2[v * stride] -= f12 * l1[v * stride];
         end2 = std::max(end2, end1);
     }
     Test_Pivot(p, first + 2, c2[0]);
@@ -318,9 +327,9 @@ void Eliminate(FEM_NODE* p, int k)
         const double* __restrict a2 = c2 + (m - 2);
         for (int t = 0; t < count; ++t)
             target[t] -= f0 * a0[t] + f1 * a1[t] + f2 * a2[t];
-        double* load = q->load[d];
+        double* load = l0 + m;
         for (int v = 0; v < cases; ++v)
-            load[v] -= f0 * l0[v] + f1 * l1[v] + f2 * l2[v];
+            load[v * stride] -= f0 * l0[v * stride] + f1 * l1[v * stride] + f2 * l2[v * stride];
     }
 }
 
@@ -387,6 +396,29 @@ void Panel_Update_4(double* const* target, int x0, int end, const double* __rest
             target[r][x - x0 - r] -= Panel_Sum(f + r, 4, rows, width, x);
 }
 
+// sum a[i] * b[i] over i < n: sixteen partial sums side by side, added
+// up in a fixed order, so that every instruction set gives the same bits.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+double Dot(const double* __restrict a, const double* __restrict b, int n)
+{
+    constexpr int LANES = 8;
+    Lanes s0 = {}, s1 = {};
+    int i = 0;
+    for (; i + 2 * LANES <= n; i += 2 * LANES) {
+        s0 += *reinterpret_cast<const Lanes*>(a + i) * *reinterpret_cast<const Lanes*>(b + i);
+        s1 += *reinterpret_cast<const Lanes*>(a + i + LANES) * *reinterpret_cast<const Lanes*>(b + i + LANES);
+    }
+    if (i + LANES <= n) {
+        s0 += *reinterpret_cast<const Lanes*>(a + i) * *reinterpret_cast<const Lanes*>(b + i);
+        i += LANES;
+    }
+    s0 += s1;
+    double sum = ((s0[0] + s0[4]) + (s0[2] + s0[6])) + ((s0[1] + s0[5]) + (s0[3] + s0[7]));
+    for (; i < n; ++i)
+        sum += a[i] * b[i];
+    return sum;
+}
+
 // The updates of the complete block's pivot rows on every row after it,
 // then the block's nodes are reduced. Row M takes
 // K[M][i] -= sum_j K[g_j][M] / K[g_j][g_j] * K[g_j][i] for i >= M over the
@@ -416,13 +448,13 @@ void Update_Below()
             Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
         std::fill(panel, panel + static_cast<long>(BLOCK_ROWS) * panel_width, 0.0);
         double pivot[BLOCK_ROWS];
-        const double* load[BLOCK_ROWS];
+        const long long stride = rhs_stride;
+        const double* const load = rhs + base;
         for (int j = 0; j < rows; ++j) {
             const FEM_NODE* q = fem.order[block.first + j / 3];
             const int d = j % 3;
             std::copy(q->column[d], q->column[d] + (end[j] - j), panel + static_cast<long>(j) * panel_width + j);
             pivot[j] = q->column[d][0];
-            load[j] = q->load[d];
         }
         // Four rows at a time where all four take part; a row whose factors
         // are all zero is left as it is, and rows of such a group go one by
@@ -461,12 +493,12 @@ void Update_Below()
                 extent[m + r] = std::max(extent[m + r], row_end[r] - x);
                 if (!target[r] || row_end[r] - x > q->column_length - d)
                     Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-                double* l = q->load[d];
+                double* l = rhs + m + r;
                 for (int v = 0; v < cases; ++v) {
                     double sum = 0.0;
                     for (int j = 0; j < rows; ++j)
-                        sum += f[4 * j + r] * load[j][v];
-                    l[v] -= sum;
+                        sum += f[4 * j + r] * load[v * stride + j];
+                    l[v * stride] -= sum;
                 }
             }
             if (all) {
@@ -503,6 +535,9 @@ void Release_Diagonal()
 
 void Release_Extent()
 {
+    Fem_Free(rhs, rhs_bytes);
+    rhs = nullptr;
+    rhs_bytes = 0;
     Fem_Free(extent, extent_bytes);
     extent = nullptr;
     extent_bytes = 0;
@@ -599,6 +634,9 @@ int Assemble_And_Solve()
     panel = static_cast<double*>(Fem_Alloc(panel_bytes));
     extent_bytes = static_cast<long long>(total) * static_cast<long long>(sizeof(int));
     extent = static_cast<int*>(Fem_Alloc(extent_bytes));
+    rhs_stride = total;
+    rhs_bytes = static_cast<long long>(total) * cases * 8;
+    rhs = static_cast<double*>(Fem_Alloc(rhs_bytes));
     Fem_Set_Paging(1);
     Progress_Phase(PHASE_SYSTEM);
     running_length = 0;
@@ -630,16 +668,11 @@ int Assemble_And_Solve()
     Release_Diagonal();
     Progress_Phase(PHASE_RESULTS);
 
-    // Back substitution on one contiguous copy of the right-hand sides,
-    // equation by equation with the load cases side by side: each column is
-    // read once for all load cases. Each node gets its displacements back
-    // in its load arrays when its first equation is done.
-    const long long x_bytes = static_cast<long long>(total) * cases * 8;
-    double* x = static_cast<double*>(Fem_Alloc(x_bytes));
-    for (int k = 0; k < n; ++k)
-        for (int d = 0; d < FEM_DOF; ++d)
-            for (int v = 0; v < cases; ++v)
-                x[(3LL * k + d) * cases + v] = fem.order[k]->load[d][v];
+    // Back substitution on the contiguous right-hand sides, equation by
+    // equation from the last; each column is read once for all load cases.
+    // Each node gets its displacements back in its load arrays when its
+    // first equation is done.
+    const long long stride = rhs_stride;
     for (int c = 1; c <= total; ++c) {
         const int r = total - c;
         const int k = r / 3;
@@ -647,14 +680,12 @@ int Assemble_And_Solve()
         FEM_NODE* p = fem.order[k];
         if (p->state == 3 && !Fem_Reload_Nodes(k)) {
             Fem_Console("FEM: Auslagerungsdatei FEM.OOC kann nicht gelesen werden");
-            Fem_Free(x, x_bytes);
             Fem_Remove_Scratch();
             Release_Extent();
             return 0;
         }
         if (!p->column[d]) {
             Fem_Console("FEM: Spalte des Knotens %d fehlt in der R\x81" "ckw\x84rtsrechnung", p->id);
-            Fem_Free(x, x_bytes);
             Fem_Remove_Scratch();
             Release_Extent();
             return 0;
@@ -662,29 +693,14 @@ int Assemble_And_Solve()
         const double* column = p->column[d];
         // Entries past the column's extent are zero: they change no sum.
         const int length = std::min(extent[r], total - r);
-        double* xr = x + static_cast<long long>(r) * cases;
-        if (cases == 1) {
-            double sum = xr[0];
-            const double* xs = xr;
-            for (int j = 1; j < length; ++j)
-                sum -= column[j] * xs[j];
-            xr[0] = sum / column[0];
-        } else {
-            for (int j = 1; j < length; ++j) {
-                const double kj = column[j];
-                if (kj == 0.0)
-                    continue;
-                const double* xj = xr + static_cast<long long>(j) * cases;
-                for (int v = 0; v < cases; ++v)
-                    xr[v] -= kj * xj[v];
-            }
-            for (int v = 0; v < cases; ++v)
-                xr[v] /= column[0];
+        for (int v = 0; v < cases; ++v) {
+            double* xr = rhs + v * stride + r;
+            xr[0] = (xr[0] - Dot(column + 1, xr + 1, length - 1)) / column[0];
         }
         if (d == 0) {
             for (int q = 0; q < FEM_DOF; ++q) {
                 for (int v = 0; v < cases; ++v)
-                    p->load[q][v] = x[(3LL * k + q) * cases + v];
+                    p->load[q][v] = rhs[v * stride + 3LL * k + q];
                 Fem_Free_Array(p->column[q], p->column_length - q);
             }
             p->column_length = 0;
@@ -692,7 +708,6 @@ int Assemble_And_Solve()
         }
         Progress_Set(c * 0.4 / total);
     }
-    Fem_Free(x, x_bytes);
     Release_Extent();
     Recover_Results();
     return 1;
