@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <immintrin.h>
 
 namespace {
 
@@ -224,7 +225,7 @@ void Test_Pivot(const FEM_NODE* p, int equation, double pivot)
 // The rows of the nodes after a block are each read and written once per
 // block instead of once per node, with the block's pivot rows at hand in a
 // small dense panel.
-constexpr int BLOCK_NODES = 4;
+constexpr int BLOCK_NODES = 8;
 constexpr int BLOCK_ROWS = 3 * BLOCK_NODES;
 
 struct Block {
@@ -239,6 +240,17 @@ Block block;
 double* panel = nullptr;
 long long panel_bytes = 0;
 int panel_width = 0;
+
+// target[t] -= f0 a0[t] + f1 a1[t] + f2 a2[t] for t < count, in that order
+// and without fused rounding, so that every instruction set gives the
+// same bits.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void Three_Row_Update(double* __restrict target, int count, double f0, const double* __restrict a0, double f1,
+                      const double* __restrict a1, double f2, const double* __restrict a2)
+{
+    for (int t = 0; t < count; ++t)
+        target[t] -= f0 * a0[t] + f1 * a1[t] + f2 * a2[t];
+}
 
 // Eliminates the three equations of the node with elimination number k.
 // First within the node's own 3 x 3 block, then the rows of the nodes up to
@@ -322,11 +334,7 @@ void Eliminate(FEM_NODE* p, int k)
         target_extent = std::max(target_extent, count);
         if (!target || count > q->column_length - d)
             Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-        const double* __restrict a0 = c0 + m;
-        const double* __restrict a1 = c1 + (m - 1);
-        const double* __restrict a2 = c2 + (m - 2);
-        for (int t = 0; t < count; ++t)
-            target[t] -= f0 * a0[t] + f1 * a1[t] + f2 * a2[t];
+        Three_Row_Update(target, count, f0, c0 + m, f1, c1 + (m - 1), f2, c2 + (m - 2));
         double* load = l0 + m;
         for (int v = 0; v < cases; ++v)
             load[v * stride] -= f0 * l0[v * stride] + f1 * l1[v * stride] + f2 * l2[v * stride];
@@ -396,6 +404,108 @@ void Panel_Update_4(double* const* target, int x0, int end, const double* __rest
             target[r][x - x0 - r] -= Panel_Sum(f + r, 4, rows, width, x);
 }
 
+// The rows of Panel_Update_4, eight at a time, for processors with
+// AVX-512: rows whose bit is set in row_mask take part (row r from x0 + r,
+// factors at f[8 j + r]); sixteen entries of each of the eight rows per
+// step in registers, with fused multiply-adds. The first step leaves out
+// the entries before each row begins, the last those from end on, by masks
+// (masked lanes are neither read nor written). The sums run over the panel
+// rows in row order as in the other kernels, but the fused rounding gives
+// other bits than those: the choice is made once per process, so one
+// machine always computes the same.
+__attribute__((target("avx512f,fma")))
+void Panel_Update_8_Avx512(double* const* target, int x0, int end, const double* __restrict f,
+                           const double* __restrict rows, int width, unsigned row_mask)
+{
+    constexpr int NV = 2;   // vectors of eight per row and step
+    for (int x = x0; x < end; x += 8 * NV) {
+        const int left = end - x;
+        __mmask8 lane[NV];
+#pragma GCC unroll 2
+        for (int v = 0; v < NV; ++v) {
+            const int n = left - 8 * v;
+            lane[v] = n >= 8 ? 0xFF : n > 0 ? static_cast<__mmask8>((1u << n) - 1) : 0;
+        }
+        __m512d s[8][NV];
+#pragma GCC unroll 8
+        for (int r = 0; r < 8; ++r)
+#pragma GCC unroll 2
+            for (int v = 0; v < NV; ++v)
+                s[r][v] = _mm512_setzero_pd();
+        const double* p = rows + x;
+        const double* fj = f;
+        for (int j = 0; j < BLOCK_ROWS; ++j, p += width, fj += 8) {
+            __m512d pv[NV];
+#pragma GCC unroll 2
+            for (int v = 0; v < NV; ++v)
+                pv[v] = _mm512_maskz_loadu_pd(lane[v], p + 8 * v);
+#pragma GCC unroll 8
+            for (int r = 0; r < 8; ++r) {
+                const __m512d fr = _mm512_set1_pd(fj[r]);
+#pragma GCC unroll 2
+                for (int v = 0; v < NV; ++v)
+                    s[r][v] = _mm512_fmadd_pd(fr, pv[v], s[r][v]);
+            }
+        }
+#pragma GCC unroll 8
+        for (int r = 0; r < 8; ++r) {
+            if (!(row_mask & (1u << r)))
+                continue;
+            double* q = target[r] - (x0 + r) + x;
+#pragma GCC unroll 2
+            for (int v = 0; v < NV; ++v) {
+                // Row r begins at x0 + r: in the first step its lanes before
+                // that are left out.
+                const __mmask8 m = v == 0 && x == x0 ? static_cast<__mmask8>(lane[v] & (0xFF << r)) : lane[v];
+                _mm512_mask_storeu_pd(q + 8 * v, m,
+                                      _mm512_sub_pd(_mm512_maskz_loadu_pd(m, q + 8 * v), s[r][v]));
+            }
+        }
+    }
+}
+
+// The kernels of this processor, or the portable ones when a caller asks.
+bool use_avx512 = __builtin_cpu_supports("avx512f");
+
+// The factors of the rows x0 .. x0 + group - 1 (panel coordinates, group
+// <= 8) for Panel_Update_8_Avx512, f[8 j + r] = panel[j][x0 + r] /
+// pivot[j], eight divisions side by side; each row's end (the largest
+// end[j] of a pivot row with a factor other than 0, 0 when there is none);
+// and the rows' right-hand sides: load case v of row r at rhs_row[v *
+// stride + r] loses sum_j f[8 j + r] * rhs_block[v * stride + j] (fused,
+// in pivot row order). Returns the rows with an end.
+__attribute__((target("avx512f,fma")))
+unsigned Group_Factors_Avx512(int x0, int group, int rows, const int* end, const double* pivot,
+                              double* f, int* row_end, double* rhs_row, const double* rhs_block,
+                              long long stride, int cases)
+{
+    const __mmask8 in = static_cast<__mmask8>((1u << group) - 1);
+    __m512i reach = _mm512_setzero_si512();
+    for (int j = 0; j < rows; ++j) {
+        const __m512d p = _mm512_maskz_loadu_pd(in, panel + static_cast<size_t>(j) * panel_width + x0);
+        const __m512d fj = _mm512_div_pd(p, _mm512_set1_pd(pivot[j]));
+        _mm512_storeu_pd(f + 8 * j, fj);
+        const __mmask8 nonzero = _mm512_cmp_pd_mask(fj, _mm512_setzero_pd(), _CMP_NEQ_UQ);
+        reach = _mm512_mask_max_epi32(reach, nonzero, reach, _mm512_set1_epi32(end[j]));
+    }
+    alignas(64) int ends[16];
+    _mm512_store_si512(ends, reach);
+    unsigned mask = 0;
+    for (int r = 0; r < group; ++r) {
+        row_end[r] = ends[r];
+        if (ends[r] != 0)
+            mask |= 1u << r;
+    }
+    for (int v = 0; v < cases; ++v) {
+        __m512d sum = _mm512_setzero_pd();
+        for (int j = 0; j < rows; ++j)
+            sum = _mm512_fmadd_pd(_mm512_loadu_pd(f + 8 * j), _mm512_set1_pd(rhs_block[v * stride + j]), sum);
+        double* b = rhs_row + v * stride;
+        _mm512_mask_storeu_pd(b, in, _mm512_sub_pd(_mm512_maskz_loadu_pd(in, b), sum));
+    }
+    return mask;
+}
+
 // sum a[i] * b[i] over i < n: sixteen partial sums side by side, added
 // up in a fixed order, so that every instruction set gives the same bits.
 __attribute__((target_clones("avx512f", "avx2", "default")))
@@ -419,6 +529,109 @@ double Dot(const double* __restrict a, const double* __restrict b, int n)
     return sum;
 }
 
+// The rows m = below .. stop - 1 (equations) take the block's pivot rows,
+// G rows at a time: their factors, their right-hand sides, then their
+// entries. base is the block's first equation, rows its count of pivot
+// rows, end[j] the end of pivot row j in the panel. With G = 8 (AVX-512) a
+// row whose factors are all zero is masked out; with G = 4 the four rows
+// go together where all four take part, else one by one. The rows of a
+// group are updated up to the group's longest row: past a row's own end
+// its panel entries are zero.
+template <int G>
+void Update_Rows(int below, int stop, int base, int rows, const int* end, const double* pivot,
+                 const double* load)
+{
+    const int cases = fem.load_cases;
+    const long long stride = rhs_stride;
+    double f[G * BLOCK_ROWS] = {};
+    double row_f[BLOCK_ROWS] = {};
+    double* target[G];
+    int row_end[G];
+    for (int m = below; m < stop; m += G) {
+        const int group = std::min(G, stop - m);
+        const int x0 = m - base;
+        if constexpr (G == 8) {
+            const unsigned row_mask =
+                Group_Factors_Avx512(x0, group, rows, end, pivot, f, row_end, rhs + m, load, stride, cases);
+            if (!row_mask)
+                continue;
+            int group_end = 0;
+            for (int r = 0; r < group; ++r) {
+                if (!(row_mask & (1u << r)))
+                    continue;
+                FEM_NODE* q = fem.order[(m + r) / 3];
+                const int d = (m + r) % 3;
+                target[r] = q->column[d];
+                group_end = std::max(group_end, row_end[r]);
+                extent[m + r] = std::max(extent[m + r], row_end[r] - (x0 + r));
+            }
+            // Every row that takes part is written up to the group's end.
+            for (int r = 0; r < group; ++r) {
+                if (!(row_mask & (1u << r)))
+                    continue;
+                const FEM_NODE* q = fem.order[(m + r) / 3];
+                if (!target[r] || group_end - (x0 + r) > q->column_length - (m + r) % 3)
+                    Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+            }
+            Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask);
+            continue;
+        }
+        // The factors of the G rows, panel row by panel row: divisions
+        // side by side, each rounded as a single one.
+        for (int j = 0; j < rows; ++j) {
+            const double* p = panel + static_cast<size_t>(j) * panel_width + x0;
+            for (int r = 0; r < G; ++r)
+                f[G * j + r] = (r < group ? p[r] : 0.0) / pivot[j];
+        }
+        int group_end = 0;
+        bool all = group == G;
+        for (int r = 0; r < group; ++r) {
+            const int x = x0 + r;
+            row_end[r] = 0;
+            for (int j = 0; j < rows; ++j)
+                if (f[G * j + r] != 0.0)
+                    row_end[r] = std::max(row_end[r], end[j]);
+            all = all && row_end[r] != 0;
+            group_end = std::max(group_end, row_end[r]);
+            FEM_NODE* q = fem.order[(m + r) / 3];
+            const int d = (m + r) % 3;
+            target[r] = q->column[d];
+            if (row_end[r] == 0)
+                continue;
+            extent[m + r] = std::max(extent[m + r], row_end[r] - x);
+            if (!target[r] || row_end[r] - x > q->column_length - d)
+                Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+            double* l = rhs + m + r;
+            for (int v = 0; v < cases; ++v) {
+                double sum = 0.0;
+                for (int j = 0; j < rows; ++j)
+                    sum += f[G * j + r] * load[v * stride + j];
+                l[v * stride] -= sum;
+            }
+        }
+        // Rows that take part in a whole-group kernel are written up to the
+        // group's end: their columns must reach it.
+        auto check_group_end = [&](int r) {
+            const FEM_NODE* q = fem.order[(m + r) / 3];
+            if (group_end - (x0 + r) > q->column_length - (m + r) % 3)
+                Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+        };
+        if (all) {
+            for (int r = 0; r < G; ++r)
+                check_group_end(r);
+            Panel_Update_4(target, x0, group_end, f, panel, panel_width);
+        } else {
+            for (int r = 0; r < group; ++r) {
+                if (row_end[r] == 0)
+                    continue;
+                for (int j = 0; j < BLOCK_ROWS; ++j)
+                    row_f[j] = f[G * j + r];
+                Panel_Update(target[r], x0 + r, row_end[r], row_f, panel, panel_width);
+            }
+        }
+    }
+}
+
 // The updates of the complete block's pivot rows on every row after it,
 // then the block's nodes are reduced. Row M takes
 // K[M][i] -= sum_j K[g_j][M] / K[g_j][g_j] * K[g_j][i] for i >= M over the
@@ -428,7 +641,6 @@ void Update_Below()
     const int total = 3 * fem.node_count;
     const int base = 3 * block.first;
     const int rows = 3 * (block.last - block.first + 1);
-    const int cases = fem.load_cases;
     // Every column reaches at least as far as the one before it: the last
     // node's reach is the block's.
     FEM_NODE* const tail = fem.order[block.last];
@@ -448,7 +660,6 @@ void Update_Below()
             Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
         std::fill(panel, panel + static_cast<long>(BLOCK_ROWS) * panel_width, 0.0);
         double pivot[BLOCK_ROWS];
-        const long long stride = rhs_stride;
         const double* const load = rhs + base;
         for (int j = 0; j < rows; ++j) {
             const FEM_NODE* q = fem.order[block.first + j / 3];
@@ -456,68 +667,10 @@ void Update_Below()
             std::copy(q->column[d], q->column[d] + (end[j] - j), panel + static_cast<long>(j) * panel_width + j);
             pivot[j] = q->column[d][0];
         }
-        // Four rows at a time where all four take part; a row whose factors
-        // are all zero is left as it is, and rows of such a group go one by
-        // one. The rows of a group are updated up to the group's longest
-        // row: past a row's own end its panel entries are zero.
-        const int stop = base + panel_end;
-        double f[4 * BLOCK_ROWS] = {};
-        double row_f[BLOCK_ROWS] = {};
-        double* target[4];
-        int row_end[4];
-        for (int m = below; m < stop; m += 4) {
-            const int group = std::min(4, stop - m);
-            const int x0 = m - base;
-            // The factors of the four rows, panel row by panel row: four
-            // divisions side by side, each rounded as a single one.
-            for (int j = 0; j < rows; ++j) {
-                const double* p = panel + static_cast<size_t>(j) * panel_width + x0;
-                for (int r = 0; r < 4; ++r)
-                    f[4 * j + r] = (r < group ? p[r] : 0.0) / pivot[j];
-            }
-            int group_end = 0;
-            bool all = group == 4;
-            for (int r = 0; r < group; ++r) {
-                const int x = x0 + r;
-                row_end[r] = 0;
-                for (int j = 0; j < rows; ++j)
-                    if (f[4 * j + r] != 0.0)
-                        row_end[r] = std::max(row_end[r], end[j]);
-                all = all && row_end[r] != 0;
-                group_end = std::max(group_end, row_end[r]);
-                FEM_NODE* q = fem.order[(m + r) / 3];
-                const int d = (m + r) % 3;
-                target[r] = q->column[d];
-                if (row_end[r] == 0)
-                    continue;
-                extent[m + r] = std::max(extent[m + r], row_end[r] - x);
-                if (!target[r] || row_end[r] - x > q->column_length - d)
-                    Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-                double* l = rhs + m + r;
-                for (int v = 0; v < cases; ++v) {
-                    double sum = 0.0;
-                    for (int j = 0; j < rows; ++j)
-                        sum += f[4 * j + r] * load[v * stride + j];
-                    l[v * stride] -= sum;
-                }
-            }
-            if (all) {
-                for (int r = 0; r < 4; ++r) {
-                    const FEM_NODE* q = fem.order[(m + r) / 3];
-                    if (group_end - (m + r - base) > q->column_length - (m + r) % 3)
-                        Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-                }
-                Panel_Update_4(target, m - base, group_end, f, panel, panel_width);
-            } else {
-                for (int r = 0; r < group; ++r) {
-                    if (row_end[r] == 0)
-                        continue;
-                    for (int j = 0; j < BLOCK_ROWS; ++j)
-                        row_f[j] = f[4 * j + r];
-                    Panel_Update(target[r], x0 + r, row_end[r], row_f, panel, panel_width);
-                }
-            }
-        }
+        if (use_avx512)
+            Update_Rows<8>(below, base + panel_end, base, rows, end, pivot, load);
+        else
+            Update_Rows<4>(below, base + panel_end, base, rows, end, pivot, load);
     }
     for (int k = block.first; k <= block.last; ++k)
         fem.order[k]->state = 2;
@@ -554,6 +707,11 @@ int Abandon_Run()
 }
 
 }  // namespace
+
+void Envelope_Use_Portable_Kernels(int on)
+{
+    use_avx512 = !on && __builtin_cpu_supports("avx512f");
+}
 
 void Envelope_Set_Recorder(const ENVELOPE_RECORDER* r)
 {
@@ -641,13 +799,17 @@ int Assemble_And_Solve()
     Progress_Phase(PHASE_SYSTEM);
     running_length = 0;
     block = Block();
+    // The nodes with columns are always the first ones in elimination
+    // order: each step allocates from its own node on.
+    int allocated = 0;
 
     for (int k = 0; k < n; ++k) {
         FEM_NODE* p = fem.order[k];
         const int last = std::min(n - 1, k + p->bandwidth);
-        for (int j = k; j <= last; ++j)
+        for (int j = std::max(k, allocated); j <= last; ++j)
             if (fem.order[j]->state == 0)
                 Allocate_Columns(fem.order[j]);
+        allocated = std::max(allocated, last + 1);
         for (int i = 0; i < p->element_count; ++i)
             if (!p->elements[i]->assembled && !Assemble_Triangle(p->elements[i]))
                 return Abandon_Run();

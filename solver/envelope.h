@@ -48,6 +48,12 @@ struct ENVELOPE_RECORDER {
 };
 void Envelope_Set_Recorder(const ENVELOPE_RECORDER* recorder);
 
+// The elimination uses AVX-512 kernels with fused multiply-adds where the
+// processor has them, else portable ones (the same bits on every x86-64);
+// the choice holds for the whole process. 1 switches to the portable
+// kernels (for comparisons in tests), 0 back to the processor's choice.
+void Envelope_Use_Portable_Kernels(int on);
+
 // Sizes of the last system: equations, envelope entries (sum of the column
 // lengths), the largest node bandwidth and the smallest ratio of a pivot to
 // its equation's assembled diagonal.

@@ -156,6 +156,52 @@ TEST_F(Envelope, DisplacementsEqualSparseLdltOfTheSameSystem)
     }
 }
 
+TEST_F(Envelope, BothKernelSetsGiveTheSparseLdltDisplacements)
+{
+    // Plates from fewer nodes than one block of the elimination to many
+    // blocks with rows below them that end inside a vector step; each
+    // solved with the processor's kernels and the portable ones, against
+    // Eigen on the recorded system and against each other.
+    for (const int g : {1, 2, 7, 30}) {
+        std::vector<double> fields[2];
+        for (const int portable : {0, 1}) {
+            SCOPED_TRACE("g " + std::to_string(g) + (portable ? " portable" : " processor"));
+            Envelope_Use_Portable_Kernels(portable);
+            Recorded rec;
+            ENVELOPE_RECORDER r;
+            r.entry = Record_Entry;
+            r.load = Record_Load;
+            r.context = &rec;
+            Envelope_Set_Recorder(&r);
+            const int ok = Run(Distorted_Plate(g));
+            Envelope_Set_Recorder(nullptr);
+            Envelope_Use_Portable_Kernels(0);
+            ASSERT_EQ(ok, 1);
+            const int n = 3 * fem.node_count;
+            Eigen::SparseMatrix<double> k(n, n);
+            k.setFromTriplets(rec.entries.begin(), rec.entries.end());
+            Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+            ASSERT_EQ(ldlt.info(), Eigen::Success);
+            ASSERT_EQ(rec.loads.size(), 2u);
+            for (int v = 0; v < 2; ++v) {
+                Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
+                for (size_t i = 0; i < rec.loads[static_cast<size_t>(v)].size(); ++i)
+                    f[static_cast<int>(i)] = rec.loads[static_cast<size_t>(v)][i];
+                const Eigen::VectorXd x = ldlt.solve(f);
+                const double scale = x.cwiseAbs().maxCoeff();
+                ASSERT_GT(scale, 0.0);
+                for (int i = 0; i < n; ++i) {
+                    EXPECT_NEAR(Displacement(i, v), x[i], 1e-9 * scale) << "equation " << i << " case " << v + 1;
+                    fields[portable].push_back(Displacement(i, v) / scale);
+                }
+            }
+        }
+        ASSERT_EQ(fields[0].size(), fields[1].size());
+        for (size_t i = 0; i < fields[0].size(); ++i)
+            EXPECT_NEAR(fields[0][i], fields[1][i], 1e-12) << "g " << g << " value " << i;
+    }
+}
+
 TEST_F(Envelope, LoadCasesAreIndependentAndInBalance)
 {
     // One elimination for both cases gives the same fields as two runs with
