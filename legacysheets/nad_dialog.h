@@ -119,4 +119,16 @@ void NAD_Dialog_Begin(NAD_DIALOG_MODULE& module, int editable, int row_top);
 void EC0_Dialog_Reset();
 void EC5_Dialog_Reset();
 
+// EN 1992-1-1, -1-2 (shown with its item, starts collapsed) and -2 (shown
+// with its item). A function parameter's two radio buttons choose the
+// constant (1) or the coefficient x of the clause's formula (2), whose
+// picture NAD\NAD_Func*.bmp stands in the explanation column. A null set
+// or a sheet outside 0 ... 19 draws nothing.
+extern int ec2_dialog_expanded[3];
+int EC2_Sheet_Row(int sheet, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                  int font);
+void EC2_Parameter_Dialog(int sheet, EC2_PARAMETER* set, int editable);
+// The EN 1992 module's state back to the start (tests).
+void EC2_Dialog_Reset();
+
 #endif

@@ -22,13 +22,37 @@
 
 // EN 1992 formulas (ec2.cpp).
 void Draw_Func1(NAD_CANVAS&);
+void Draw_Func2a(NAD_CANVAS&);
+void Draw_Func2b(NAD_CANVAS&);
+void Draw_Func2c(NAD_CANVAS&);
+void Draw_Func2d(NAD_CANVAS&);
+void Draw_Func3a(NAD_CANVAS&);
+void Draw_Func3b(NAD_CANVAS&);
+void Draw_Func4(NAD_CANVAS&);
+void Draw_Func5(NAD_CANVAS&);
+void Draw_Func6(NAD_CANVAS&);
+void Draw_Func7a(NAD_CANVAS&);
+void Draw_Func7b(NAD_CANVAS&);
+void Draw_Func8(NAD_CANVAS&);
 
 namespace {
 
 // File name below DATA/NAD, size, drawing.
 const NAD_PICTURE pictures[] = {
     // EN 1992 (ec2.cpp)
-    {"NAD_Func1.bmp", 176, 22, Draw_Func1},
+    {"NAD_Func1.bmp", 176, 18, Draw_Func1},
+    {"NAD_Func2a.bmp", 176, 18, Draw_Func2a},
+    {"NAD_Func2b.bmp", 176, 18, Draw_Func2b},
+    {"NAD_Func2c.bmp", 176, 18, Draw_Func2c},
+    {"NAD_Func2d.bmp", 176, 18, Draw_Func2d},
+    {"NAD_Func3a.bmp", 176, 18, Draw_Func3a},
+    {"NAD_Func3b.bmp", 176, 18, Draw_Func3b},
+    {"NAD_Func4.bmp", 176, 18, Draw_Func4},
+    {"NAD_Func5.bmp", 176, 18, Draw_Func5},
+    {"NAD_Func6.bmp", 176, 18, Draw_Func6},
+    {"NAD_Func7a.bmp", 176, 18, Draw_Func7a},
+    {"NAD_Func7b.bmp", 176, 18, Draw_Func7b},
+    {"NAD_Func8.bmp", 176, 18, Draw_Func8},
     // EN 1990 (ec0.cpp)
     // EN 1995 (ec5.cpp)
 };
