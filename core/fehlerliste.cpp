@@ -2,7 +2,7 @@
 
 #include "core/basepath.h"
 #include "core/ttool.h"
-#include "platform/sheetstub.h"
+#include "platform/screen.h"
 #include "platform/ulxlayout.h"
 #include "platform/varnwin.h"
 
@@ -33,8 +33,8 @@ int sheet_layout[ULX_SHEET_LAYOUT_FIELDS] = {};
 
 void Fill_Sheet_Layout()
 {
-    const int w = SHEET_STUB_SCREEN_WIDTH;
-    const int h = SHEET_STUB_SCREEN_HEIGHT;
+    const int w = NPIXEL_X;
+    const int h = NPIXEL_Y;
     sheet_layout[0] = 512;
     // The sheet covers the screen but for a small margin, centred on it.
     sheet_layout[1] = 5;
@@ -50,9 +50,9 @@ void Fill_Sheet_Layout()
 
 void Show_One_Line(const char* line)
 {
-    Sheet_Stub_Message_Init();
-    Sheet_Stub_Message_Line(line);
-    Sheet_Stub_Message_Draw();
+    Init_Message();
+    Fill_Message(line);
+    Draw_Message();
 }
 
 // One line of at most limit characters; the rest of a longer line is read
@@ -150,8 +150,8 @@ int Init_Table_Colours()
     const int result = getULXTableColours(colours);
     if (result) {
         // Light grey rows and the header in the button face of the desktop.
-        colours[0] = colours[1] = Sheet_Stub_Nearest_Colour(240, 240, 240);
-        colours[4] = SHEET_STUB_BUTTON_COLOUR;
+        colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
+        colours[4] = BUTTON_CI;
         setULXTableColours(colours);
     }
     return result;

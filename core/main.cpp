@@ -4,6 +4,8 @@
 #include "core/startup.h"
 #include "core/widgets/busywindow.h"
 #include "core/fehlerliste.h"
+#include "core/message.h"
+#include "import/pixelhilfen.h"
 #include "legacysheets/install.h"
 #include "mainwindow/mainwindow07.h"
 #include "platform/helpview.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
         Init_Core_Widget_Resources();
         Install_Widget_Message_Boxes();
         Install_Legacy_Sheets();
+        // The busy message turns the import's sand clock.
+        Set_Busy_Sandclock_Calls(Start_Sandclock_Thread, Stop_Sandclock_Thread);
         MainWindow07* window = new MainWindow07();
         window->setLocale(QLocale(QLocale::German, QLocale::Germany));
         main_window = window;

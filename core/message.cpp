@@ -3,7 +3,8 @@
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"
 #include "platform/numformat.h"
-#include "platform/sheetstub.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,12 +43,84 @@ struct MESSAGE_STATE {
     std::string check_text;   // empty: the default text
     int check_state = 0;
     int sheet_width = 0;
+    // The console form of a sheet: the drawn lines are collected here.
+    bool console_sheet = false;
+    std::vector<std::string> sheet_lines;
+    std::string console_check;
 };
+
+MESSAGE_SHEET_CALLS& Calls()
+{
+    static MESSAGE_SHEET_CALLS calls;
+    return calls;
+}
+
+struct SANDCLOCK_CALLS {
+    int (*start)(int, int) = nullptr;
+    void (*stop)() = nullptr;
+};
+SANDCLOCK_CALLS sandclock;
 
 MESSAGE_STATE& State()
 {
     static MESSAGE_STATE state;
     return state;
+}
+
+// The labels of the toolkit; nothing is drawn without it or while a sheet
+// takes its console form.
+bool Drawing()
+{
+    return !State().console_sheet;
+}
+
+int Label(int x, int y, const char* text)
+{
+    return Drawing() && Calls().text_label ? Calls().text_label(x, y, text, nullptr) : 0;
+}
+
+int Bold_Label(int x, int y, const char* text)
+{
+    return Drawing() && Calls().bold_label ? Calls().bold_label(x, y, text, nullptr) : 0;
+}
+
+int Text_Colour()
+{
+    return Calls().get_text_color ? Calls().get_text_color() : 0;
+}
+
+void Set_Colour(int colour)
+{
+    if (Calls().set_text_color)
+        Calls().set_text_color(colour);
+}
+
+void Set_Background(int colour)
+{
+    if (Calls().set_background)
+        Calls().set_background(colour);
+}
+
+void Set_Font(int font)
+{
+    if (Calls().set_font)
+        Calls().set_font(font);
+}
+
+// Pixel width of a text in a font: the toolkit's rule (width + 3, + 2 for
+// a style bit), measured in the environment's raster font without it.
+int Width_In_Font(const char* text, int font)
+{
+    if (Calls().text_width)
+        return Calls().text_width(text, font);
+    if (!text || !*text)
+        return (font & 0x70000) ? 2 : 0;
+    Pop_RFont(font & ~0x70000);
+    int a, b, e[2], h;
+    pxQTxX(text, -1, &a, &b, e, &h);
+    Push_RFont();
+    const int w = e[1] - e[0];
+    return (w > 0 ? w + 3 : 0) + ((font & 0x70000) ? 2 : 0);
 }
 
 std::string Format_Message(const char* format, va_list args)
@@ -102,7 +176,7 @@ void Draw_Coded_Text(int x, int y, const std::string& text, std::string& plain)
     auto label = [&](const std::string& part) {
         if (part.empty())
             return;
-        x += Sheet_Stub_Text_Label(x, y, part.c_str());
+        x += Label(x, y, part.c_str());
         plain += part;
     };
     size_t code = text.find(ESC);
@@ -116,14 +190,14 @@ void Draw_Coded_Text(int x, int y, const std::string& text, std::string& plain)
         const size_t close = text.find(ESC, p);
         const std::string body = text.substr(p, close == std::string::npos ? std::string::npos : close - p);
         if (letter == 'c') {
-            const int saved = Sheet_Stub_Text_Color();
-            Sheet_Stub_Set_Text_Color(std::atoi(body.c_str()));
+            const int saved = Text_Colour();
+            Set_Colour(std::atoi(body.c_str()));
             const size_t blank = body.find(' ');
             if (blank != std::string::npos)
                 label(body.substr(blank + 1));
-            Sheet_Stub_Set_Text_Color(saved);
+            Set_Colour(saved);
         } else if (letter == 'b' && !body.empty()) {
-            x += Sheet_Stub_Bold_Text_Label(x, y, body.c_str());
+            x += Bold_Label(x, y, body.c_str());
             plain += body;
         }
         if (close == std::string::npos || text.size() - (close + 1) <= 1)
@@ -154,10 +228,15 @@ void Draw(std::string text)
             line_step = MESSAGE_LINE_STEP / 2;
         i += 2;
     }
-    Sheet_Stub_Set_Font(font);
+    Set_Font(font);
     std::string plain;
     Draw_Coded_Text(s.draw_x, s.draw_y, text.substr(i), plain);
-    Sheet_Stub_Line_Drawn(plain.c_str());
+    // Where no user sees the sheet, the line goes to the console (a sheet's
+    // console form collects it).
+    if (s.console_sheet)
+        s.sheet_lines.push_back(plain);
+    else if (!Message_On_Screen())
+        PrintMessage(plain.c_str());
     s.draw_y += line_step;
 }
 
@@ -397,24 +476,30 @@ char* Message_Slot(CATEGORY& c, int n) { return c.messages + static_cast<size_t>
 // messages), the leading codes are left out of the box.
 void Fill_Message_Box(CATEGORY& c)
 {
-    Sheet_Stub_Message_Init();
+    Init_Message();
     for (int n = 0; n < c.count; ++n) {
         char* text = Message_Slot(c, n);
         const size_t length = std::strlen(text);
         if (length && text[length - 1] == '\n')
             text[length - 1] = '\0';
-        Sheet_Stub_Message_Line(Skip_Codes(text));
+        Fill_Message(Skip_Codes(text));
     }
 }
 
 // Paints the shown category into the message sheet: every message as one
 // line of mode 4, then the check box below them.
-void Paint_Message_Sheet(void*)
+void Paint_Message_Sheet(int sheet)
 {
     MESSAGE_STATE& s = State();
     CATEGORY* c = In_Use(s.shown);
-    Sheet_Stub_Set_Background(s.background == -1 ? Sheet_Stub_Nearest_Colour(255, 245, 220) : s.background);
-    Sheet_Stub_Set_Text_Color(SHEET_STUB_BLACK);
+    const int background = s.background == -1 ? Nearest_RGB_Color(255, 245, 220) : s.background;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    if (Drawing()) {
+        Set_Background(background);
+        if (sheet >= 0 && Calls().sheet_set_color)
+            Calls().sheet_set_color(sheet, background);
+    }
+    Set_Colour(black);
     s.draw_x = MESSAGE_SHEET_X;
     s.draw_y = MESSAGE_SHEET_Y;
     if (c) {
@@ -425,10 +510,14 @@ void Paint_Message_Sheet(void*)
         return;
     const int x = static_cast<int>(std::lround((s.sheet_width - 245) / 2.0));
     const int y = s.draw_y + 25;
-    if (s.check_text.empty())
-        Sheet_Stub_Check_Box(x, y, MESSAGE_CHECK_TEXT, &s.check_state, Sheet_Stub_Nearest_Colour(130, 130, 130));
-    else
-        Sheet_Stub_Check_Box(x, y, s.check_text.c_str(), &s.check_state, SHEET_STUB_BLACK);
+    const bool own_text = !s.check_text.empty();
+    const char* text = own_text ? s.check_text.c_str() : MESSAGE_CHECK_TEXT;
+    s.console_check = text;
+    if (!Drawing() || !Calls().check_box)
+        return;
+    Set_Colour(own_text ? black : Nearest_RGB_Color(130, 130, 130));
+    Calls().check_box(x, y, text, &s.check_state, 1);
+    Set_Colour(black);
 }
 
 // The message sheet of category i, with or without a check box; returns
@@ -445,7 +534,7 @@ int Run_Message_Sheet(int i, bool check_box, const char* check_text)
         std::string line = Skip_Codes(Message_Slot(*c, n));
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
-        widest = std::max(widest, Sheet_Stub_Text_Width(line.c_str(), MESSAGE_FONT_PLAIN));
+        widest = std::max(widest, Width_In_Font(line.c_str(), MESSAGE_FONT_PLAIN));
     }
     int width = c->count ? widest + 40 : 40;
     const int cut = width > MESSAGE_SHEET_MAX_WIDTH ? 1 : 0;
@@ -459,7 +548,30 @@ int Run_Message_Sheet(int i, bool check_box, const char* check_text)
     s.check_text = check_text ? check_text : "";
     s.check_state = 0;
     s.sheet_width = width;
-    const int result = Sheet_Stub_Run_Sheet(title, width, height, cut, Paint_Message_Sheet, nullptr);
+    int result = 0;
+    if (Message_On_Screen() && Calls().run_sheet) {
+        // The press that asked for the sheet must not reach it.
+        while (M_LEFT && getkeymask() != 1)
+            GetNUVMessage(NUV_MSG_LEFT_UP | NUV_MSG_CLOSE, nullptr);
+        result = Calls().run_sheet(title, width, height, cut, Paint_Message_Sheet);
+    } else {
+        // No one can see the sheet: its lines go to the console and it
+        // counts as cancelled (the box stays unticked).
+        s.console_sheet = true;
+        s.sheet_lines.clear();
+        s.console_check.clear();
+        Paint_Message_Sheet(-1);
+        s.console_sheet = false;
+        std::string text = title;
+        for (const std::string& line : s.sheet_lines)
+            text += (text.empty() ? "" : "\n") + line;
+        if (check_box)
+            text += (text.empty() ? "" : "\n") + ("[ ] " + s.console_check);
+        text += (text.empty() ? "" : "\n");
+        text += "(Das Blatt kann ohne Bildschirm nicht angezeigt werden und gilt als abgebrochen.)";
+        PrintMessage(text.c_str());
+        s.sheet_lines.clear();
+    }
     s.shown = -1;
     s.check_box = false;
     return result;
@@ -472,8 +584,8 @@ int Ask(int argument)
     if (!s.enabled || !c || s.mode == 1)
         return 0;
     Fill_Message_Box(*c);
-    Sheet_Stub_Message_Symbol(0, 1, 0, 0);
-    return Sheet_Stub_Message_Ask_Yes(argument);
+    Set_Message_Symbol(0, 1, 0, 0);
+    return Answer_is_Yes(argument);
 }
 
 } // namespace
@@ -495,8 +607,8 @@ int Message_Show(int i, int kind)
     }
     Fill_Message_Box(*c);
     if (c->symbol > 0)
-        Sheet_Stub_Message_Symbol(c->symbol, 1, 0, 0);
-    return Sheet_Stub_Message_Draw();
+        Set_Message_Symbol(c->symbol, 1, 0, 0);
+    return Draw_Message();
 }
 
 int Message_Ask_Yes() { return Ask(1); }
@@ -550,7 +662,8 @@ struct PROGRESS_STATE {
     std::array<int, PROGRESS_COUNTERS> values{};
     int bar_colour = 0;
     int field_colour = 0;
-    int frame = 0;
+    int prop_sheet = -1;
+    int sheet = -1;
     int width = 0;
     bool centre_known = false;
     int centre_x = 0;
@@ -565,15 +678,42 @@ PROGRESS_STATE& Progress()
 
 bool Counter(int i) { return i >= 0 && i < PROGRESS_COUNTERS; }
 
+void Fill_Rect(int x0, int y0, int x1, int y1, int colour)
+{
+    Set_Background(colour);
+    if (Calls().fill_rect)
+        Calls().fill_rect(x0, y0, x1, y1);
+}
+
+void Outline(int x0, int y0, int x1, int y1, int colour)
+{
+    Set_Colour(colour);
+    if (Calls().draw_rect)
+        Calls().draw_rect(x0, y0, x1, y1);
+}
+
+int Lighten(int colour, int percent)
+{
+    return Calls().lighten ? Calls().lighten(colour, percent) : colour;
+}
+
+void Aligned(int x, int y, const char* text, int hcode, int font, int colour)
+{
+    Set_Font(font);
+    Set_Colour(colour);
+    if (Calls().aligned_label)
+        Calls().aligned_label(x, y, text, 1, hcode, nullptr);
+}
+
 // One bar from x 20 to w - 42: the field with its outline, and for a
 // counter the part done from x 22 on, shaded in seven stripes that are
 // lightened from 70 % at the top to 10 % at the bottom.
-void Draw_Bar(int frame, int w, int y, int field, int outline, double fraction, int colour)
+void Draw_Bar(int w, int y, int field, int outline, double fraction, int colour)
 {
     const int top = y + PROGRESS_BAR_OFFSET;
     const int bottom = top + PROGRESS_BAR_HEIGHT - 1;
-    Sheet_Stub_Rect(frame, 20, top, w - 42, bottom, field, 1);
-    Sheet_Stub_Rect(frame, 20, top, w - 42, bottom, outline, 0);
+    Fill_Rect(20, top, w - 42, bottom, field);
+    Outline(20, top, w - 42, bottom, outline);
     fraction = std::min(std::max(fraction, 0.0), 1.0);
     const int done = static_cast<int>(fraction * (w - 64));
     if (done < 1)
@@ -581,40 +721,43 @@ void Draw_Bar(int frame, int w, int y, int field, int outline, double fraction, 
     const int stripe = (PROGRESS_BAR_HEIGHT - 2) / PROGRESS_BAR_STRIPES;
     for (int k = 0; k < PROGRESS_BAR_STRIPES; ++k) {
         const int y0 = top + 1 + k * stripe;
-        Sheet_Stub_Rect(frame, 22, y0, 22 + done - 1, y0 + stripe - 1,
-                        Sheet_Stub_Lighten(colour, 10 * (PROGRESS_BAR_STRIPES - k)), 1);
+        Fill_Rect(22, y0, 22 + done - 1, y0 + stripe - 1, Lighten(colour, 10 * (PROGRESS_BAR_STRIPES - k)));
     }
 }
 
 void Progress_Redraw()
 {
     PROGRESS_STATE& p = Progress();
-    if (!p.record || !p.enabled)
+    if (!p.record || !p.enabled || p.sheet < 0 || !Calls().text_begin)
         return;
     const int w = p.width;
-    Sheet_Stub_Clear_Area(p.frame, p.field_colour);
-    const int black = SHEET_STUB_BLACK;
+    const MESSAGE_SHEET_CALLS& k = Calls();
+    k.sheet_clear(p.sheet);
+    k.text_begin(p.sheet);
+    k.sheet_set_color(p.sheet, p.field_colour);
+    Set_Background(p.field_colour);
+    const int black = Nearest_RGB_Color(0, 0, 0);
     for (int l = 0; l < p.record->count; ++l) {
         const PROGRESS_ENTRY& entry = p.record->entries[l];
         const int y = 30 + 47 * l;
         const int maximum = Counter(l) ? p.maxima[static_cast<size_t>(l)] : 0;
         if (maximum < 1) {
-            Sheet_Stub_Aligned_Label(20, y, entry.label, 0, MESSAGE_FONT_PLAIN, Sheet_Stub_Nearest_Colour(120, 120, 120));
-            Draw_Bar(p.frame, w, y, Sheet_Stub_Nearest_Colour(225, 225, 225), Sheet_Stub_Nearest_Colour(80, 80, 80), 0.0,
-                     p.bar_colour);
+            Aligned(20, y, entry.label, 0, MESSAGE_FONT_PLAIN, Nearest_RGB_Color(120, 120, 120));
+            Draw_Bar(w, y, Nearest_RGB_Color(225, 225, 225), Nearest_RGB_Color(80, 80, 80), 0.0, p.bar_colour);
             continue;
         }
         const int value = p.values[static_cast<size_t>(l)];
-        Sheet_Stub_Aligned_Label(20, y, entry.label, 0, MESSAGE_FONT_PLAIN, black);
-        Sheet_Stub_Aligned_Label((w - 60) / 2 + 20, y, p.texts[static_cast<size_t>(l)].data(), 4,
-                                 MESSAGE_FONT_PLAIN | 0x10000, black);
+        Aligned(20, y, entry.label, 0, MESSAGE_FONT_PLAIN, black);
+        Aligned((w - 60) / 2 + 20, y, p.texts[static_cast<size_t>(l)].data(), 4, MESSAGE_FONT_PLAIN | 0x10000, black);
         char count[64];
         std::snprintf(count, sizeof count, entry.maximal ? "%d von maximal %d" : "%d von %d", value, maximum);
-        Sheet_Stub_Aligned_Label(w - 40, y, count, 1, MESSAGE_FONT_PLAIN, black);
-        Draw_Bar(p.frame, w, y, Sheet_Stub_Nearest_Colour(255, 255, 225), black,
-                 static_cast<double>(value) / maximum, p.bar_colour);
+        Aligned(w - 40, y, count, 1, MESSAGE_FONT_PLAIN, black);
+        Draw_Bar(w, y, Nearest_RGB_Color(255, 255, 225), black, static_cast<double>(value) / maximum, p.bar_colour);
     }
-    Sheet_Stub_Flush();
+    Set_Font(MESSAGE_FONT_PLAIN);
+    k.sheet_set_activity(p.sheet, 1);
+    k.sheet_layout(p.sheet);
+    pxFlsh();
 }
 
 void Redraw_If_Open()
@@ -644,8 +787,8 @@ void Progress_Open(const PROGRESS_RECORD* record)
         return;
     if (p.record)
         Progress_Close();
-    p.bar_colour = Sheet_Stub_Nearest_Colour(0, 88, 176);
-    p.field_colour = Sheet_Stub_Nearest_Colour(233, 240, 245);
+    p.bar_colour = Nearest_RGB_Color(0, 88, 176);
+    p.field_colour = Nearest_RGB_Color(233, 240, 245);
     const int count = std::min(std::max(record->count, 0), PROGRESS_ENTRIES_MAX);
     for (int i = 0; i < PROGRESS_COUNTERS; ++i) {
         p.texts[static_cast<size_t>(i)][0] = '\0';
@@ -653,22 +796,34 @@ void Progress_Open(const PROGRESS_RECORD* record)
         p.maxima[static_cast<size_t>(i)] = i < count ? record->entries[i].maximum : 0;
     }
     if (!p.centre_known) {
-        p.centre_x = SHEET_STUB_SCREEN_WIDTH / 2;
-        p.centre_y = SHEET_STUB_SCREEN_HEIGHT / 2;
+        p.centre_x = NPIXEL_X / 2;
+        p.centre_y = NPIXEL_Y / 2;
         p.centre_known = true;
     }
-    const int w = std::min(std::max(record->width, 200), SHEET_STUB_SCREEN_WIDTH - 44);
-    const int h = std::min(count * 48 + 31, SHEET_STUB_SCREEN_HEIGHT - 87);
+    const int w = std::min(std::max(record->width, 200), NPIXEL_X - 44);
+    const int h = std::min(count * 48 + 31, NPIXEL_Y - 87);
     int left = p.centre_x - (w + 14) / 2;
     int top = p.centre_y - (h + 42) / 2;
     int right = left + w + 13;
     int bottom = top + h + 41;
-    Sheet_Stub_Fit_To_Screen(&left, &top, &right, &bottom);
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     p.centre_x = (left + right) / 2;
     p.centre_y = (top + bottom) / 2;
     p.width = w;
-    p.frame = Sheet_Stub_Open_Frame(left, top, right, bottom, record->title, record->second_text);
-    Sheet_Stub_Frame_Area(p.frame, left + 14, top + 42, right - 14, bottom - 14);
+    const int buffered = pxBuff(-1);
+    // Our property sheet shows its title only with the title flag: it is
+    // set, so that the record's title is seen; the second text stands
+    // under it.
+    p.prop_sheet = Define_Prop_Sheet(left, top, right, bottom, 1, 1, record->title, 40, 1);
+    if (p.prop_sheet < 0) {
+        pxBuff(buffered);
+        return;
+    }
+    if (record->second_text[0])
+        Draw_Funny_Text_to_PS(left + 14, top + 37, record->second_text, 4098, -9);
+    p.sheet = Calls().sheet_create ? Calls().sheet_create(left + 14, top + 42, right - 14, bottom - 14, 0, 0) : -1;
+    Activate_Prop_Sheet(p.prop_sheet);
+    pxBuff(buffered);
     p.record = record;
     Progress_Redraw();
 }
@@ -738,8 +893,11 @@ void Progress_Close()
     PROGRESS_STATE& p = Progress();
     if (!Progress_Is_Open())
         return;
-    Sheet_Stub_Close_Frame(p.frame);
-    p.frame = 0;
+    if (p.sheet >= 0 && Calls().sheet_close)
+        Calls().sheet_close(p.sheet);
+    p.sheet = -1;
+    Undefine_Prop_Sheet(p.prop_sheet);
+    p.prop_sheet = -1;
     p.record = nullptr;
 }
 
@@ -754,21 +912,33 @@ bool busy_shown = false;
 
 void Busy_Show_Text(const char* text)
 {
-    const int cx = SHEET_STUB_SCREEN_WIDTH / 2;
-    const int cy = SHEET_STUB_SCREEN_HEIGHT / 2;
+    const int cx = NPIXEL_X / 2;
+    const int cy = NPIXEL_Y / 2;
     if (!busy_shown) {
-        Sheet_Stub_Message_Init();
+        Init_Message();
         for (int i = 0; i < 6; ++i)
-            Sheet_Stub_Message_Line("");
-        Sheet_Stub_Message_Line(BUSY_LINE_TEXT);
-        Sheet_Stub_Message_Line("");
-        Sheet_Stub_Message_Show();
-        Sheet_Stub_Start_Sandclock(cx - 48, cy - 62);
+            Fill_Message("");
+        Fill_Message(BUSY_LINE_TEXT);
+        Fill_Message("");
+        Show_Message();
+        if (sandclock.start)
+            sandclock.start(cx - 48, cy - 62);
     }
-    // The status strip under the sand clock, with the text centred in it.
-    Sheet_Stub_Screen_Fill(cx - 131, cy + 47, cx + 123, cy + 59, Sheet_Stub_Environment_Colour(-1));
-    Sheet_Stub_Screen_Text(cx, cy + 53, text ? text : "", BUSY_FONT, SHEET_STUB_BLACK, 210);
-    Sheet_Stub_Flush();
+    // The status strip under the sand clock, with the text centred at
+    // (cx, cy + 53): our pxBTxt centres in a box (low bits 1), so the box is
+    // the strip made symmetric about cx.
+    const int colour = pxQFgc();
+    pxFgc(GetNUVColor(-1));
+    pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
+    Pop_RFont(BUSY_FONT);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    const char* shown = text ? text : "";
+    pxBTxt(cx - 131, cy + 47, cx + 131, cy + 59, shown, static_cast<int>(std::strlen(shown)), 1);
+    Push_RFont();
+    pxFgc(colour);
+    pxFlsh();
+    if (!Message_On_Screen() && *shown)
+        PrintMessage(shown);
     busy_shown = true;
 }
 
@@ -800,7 +970,19 @@ void Busy_Close()
 {
     if (!State().enabled || !busy_shown)
         return;
-    Sheet_Stub_Stop_Sandclock();
-    Sheet_Stub_Message_Quit();
+    if (sandclock.stop)
+        sandclock.stop();
+    Quit_Message();
     busy_shown = false;
+}
+
+void Set_Message_Sheet_Calls(const MESSAGE_SHEET_CALLS* calls)
+{
+    Calls() = calls ? *calls : MESSAGE_SHEET_CALLS();
+}
+
+void Set_Busy_Sandclock_Calls(int (*start)(int x, int y), void (*stop)())
+{
+    sandclock.start = start;
+    sandclock.stop = stop;
 }

@@ -63,6 +63,43 @@ void Message_Write_To_List(FILE* document);
 // Draw position of the message sheet (mode 4).
 void Message_Draw_Position(int* x, int* y);
 
+// The sheet mode draws with the labels of the legacy sheet toolkit, which
+// core does not link: Install_Legacy_Sheets (legacysheets/install.h) hands
+// its calls in. Without them, and wherever no sheet can be shown (a
+// headless run), mode 4 and the sheets take their console form.
+struct MESSAGE_SHEET_CALLS {
+    void (*text_begin)(int sheet) = nullptr;
+    void (*set_font)(int code) = nullptr;
+    int (*get_text_color)() = nullptr;
+    void (*set_text_color)(int colour) = nullptr;
+    void (*set_background)(int colour) = nullptr;
+    int (*text_label)(int x, int y, const char* text, const int* enable) = nullptr;
+    int (*bold_label)(int x, int y, const char* text, const int* enable) = nullptr;
+    int (*aligned_label)(int x, int y, const char* text, int vcode, int hcode, const int* enable) = nullptr;
+    int (*check_box)(int x, int y, const char* text, int* target, int state) = nullptr;
+    int (*text_width)(const char* text, int font) = nullptr;
+    int (*lighten)(int colour, double percent) = nullptr;
+    // Outline in the text colour, filled rectangle in the background colour.
+    void (*draw_rect)(double x0, double y0, double x1, double y1) = nullptr;
+    void (*fill_rect)(double x0, double y0, double x1, double y1) = nullptr;
+    // The message sheet: a modal input sheet of one page with the single
+    // button "Weiter"; paint fills the page's sheet. Returns the runner's
+    // result.
+    int (*run_sheet)(const char* title, int width, int height, int width_cut, void (*paint)(int sheet)) = nullptr;
+    // The sheet control, for the progress sheet's area.
+    int (*sheet_create)(int x0, int y0, int x1, int y1, int horizontal, int vertical) = nullptr;
+    void (*sheet_clear)(int sheet) = nullptr;
+    void (*sheet_set_color)(int sheet, int colour) = nullptr;
+    void (*sheet_set_activity)(int sheet, int activity) = nullptr;
+    void (*sheet_layout)(int sheet) = nullptr;
+    void (*sheet_close)(int sheet) = nullptr;
+};
+// The calls are copied; null removes them.
+void Set_Message_Sheet_Calls(const MESSAGE_SHEET_CALLS* calls);
+// The sand clock of the busy message (the import's animation); without it
+// the busy box shows no animation.
+void Set_Busy_Sandclock_Calls(int (*start)(int x, int y), void (*stop)());
+
 // Questions to the user about the current category. Where no sheet can be
 // shown (a headless run) the question is not asked: the console says so and
 // the cancel answer comes back (no "yes"; the box of Message_Ask_Again and

@@ -1,5 +1,5 @@
 #include "core/fehlerliste.h"
-#include "platform/sheetstub.h"
+#include "platform/screen.h"
 #include "platform/ulxlayout.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST(ErrorList, TableColoursAndSheetLayoutAreSetOnce)
     EXPECT_EQ(colours[0], 0xF0F0F0); // RGB 240, 240, 240
     EXPECT_EQ(colours[1], 0xF0F0F0);
     EXPECT_EQ(colours[2], 0x000000); // the text colour is left alone
-    EXPECT_EQ(colours[4], SHEET_STUB_BUTTON_COLOUR);
+    EXPECT_EQ(colours[4], BUTTON_CI); // the button face of the environment
 
     FILE* list = std::tmpfile();
     ASSERT_NE(list, nullptr);

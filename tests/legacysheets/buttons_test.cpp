@@ -93,6 +93,8 @@ TEST_F(Buttons, TextButtonRolloverAndTooltipComeAndGo)
     EXPECT_EQ(Screen_Pixel(100, 73) & 0xFFFFFF, 0x404040u);
     EXPECT_EQ(Screen_Pixel(100 + tip->width, 73 + 30) & 0xFFFFFF, 0x404040u);
     EXPECT_EQ(Screen_Pixel(102, 75) & 0xFFFFFF, 0xFFFFFFu);
+    if (const char* folder = std::getenv("KARN07_SHEET_PNG"))
+        Screen_Image_Copy().copy(0, 0, 400, 200).save(QString::fromStdString(std::string(folder) + "/tooltip.png"), "PNG");
 
     Px_Record_Clear();
     Mouse(300, 300);
