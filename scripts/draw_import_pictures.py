@@ -8,9 +8,14 @@ that goes round. animsandclock.bmp: the sand clock, twelve frames of
 UComment.bmp: the comment sheet's picture (a note sheet with a pencil).
 Glory3.bmp: its three buttons of 36 x 36 (cancel, help, confirm) in the
 rows 0, 36 and 72, inactive left and active right.
+UserCommentLogo.ocm: the symbol beside a user comment in the output list
+(a speech bubble with three lines and a pencil, 96 x 96), a 24-bit BMP under
+the symbol's name; the viewer reads it from the symbol folder $EXEC/FONT.
 
 Usage: python3 scripts/draw_import_pictures.py [out-folder ...]
-(default: data/bitmaps and the example's program folder EXEC/7r-krn07)
+(default: data/bitmaps, the example's program folder EXEC/7r-krn07 and, for
+the symbol, the example's symbol folder EXEC/FONT; folders given on the
+command line get every picture)
 """
 import math
 import os
@@ -105,12 +110,42 @@ def glory():
     return b
 
 
+def rund_rechteck(b, x0, y0, x1, y1, r, c):
+    """Filled rectangle with corners rounded by r (x1, y1 exclusive)."""
+    b.rect(x0 + r, y0, x1 - r, y1, c)
+    b.rect(x0, y0 + r, x1, y1 - r, c)
+    for cx, cy in ((x0 + r, y0 + r), (x1 - r, y0 + r), (x0 + r, y1 - r), (x1 - r, y1 - r)):
+        b.disc(cx, cy, r, c)
+
+
+def logo():
+    """The comment symbol: a blue speech bubble with three text lines and
+    its tail at the lower left, a pencil over its lower right corner."""
+    b = Bild(96, 96, (255, 255, 255, 255))
+    fuellung = (226, 236, 250)
+    b.poly([(16, 60), (40, 60), (10, 88)], BLAU)
+    rund_rechteck(b, 4, 6, 92, 68, 14, BLAU)
+    rund_rechteck(b, 8, 10, 88, 64, 10, fuellung)
+    b.poly([(21, 62), (35, 62), (16, 80)], fuellung)
+    for y in (24, 36, 48):
+        b.line(20, y, 76 if y < 48 else 56, y, BLAU, 4)
+    b.line(90, 56, 62, 84, (230, 160, 40), 9)
+    b.line(90, 56, 86, 60, (200, 90, 60), 9)
+    b.poly([(58.8, 80.8), (65.2, 87.2), (55, 91)], (240, 215, 170))
+    b.line(57, 89, 55, 91, (60, 40, 20), 3)
+    return b
+
+
 if __name__ == '__main__':
     here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     outs = sys.argv[1:] or [os.path.join(here, 'data', 'bitmaps'),
                             os.path.join(here, 'examples', 'knoten1', 'EXEC', '7r-krn07')]
+    symbols = sys.argv[1:] or [os.path.join(here, 'data', 'bitmaps'),
+                               os.path.join(here, 'examples', 'knoten1', 'EXEC', 'FONT')]
     for out in outs:
         bmp(anima(), os.path.join(out, 'Anima2.bmp'))
         bmp(sanduhr(), os.path.join(out, 'animsandclock.bmp'))
         bmp(ucomment(), os.path.join(out, 'UComment.bmp'), (255, 251, 240))
         bmp(glory(), os.path.join(out, 'Glory3.bmp'), (255, 251, 240))
+    for out in symbols:
+        bmp(logo(), os.path.join(out, 'UserCommentLogo.ocm'))

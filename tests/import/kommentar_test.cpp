@@ -168,6 +168,8 @@ TEST(CommentOnSheet, EveryLineAdvancesYAndNonEmptyOnesAreTextItems)
 
 #include "platform/propsheet.h"
 
+#include "golden.h"
+
 #include <QImage>
 
 namespace {
@@ -263,8 +265,9 @@ TEST_F(CommentSheet, ConfirmReturnsTheEditedText)
     const QImage shown = Screen_Snapshot(1);
     ASSERT_FALSE(shown.isNull());
     // KARN07_IMPORT_BILD=<folder> keeps the sheet as a picture to look at.
-    if (const char* bild = std::getenv("KARN07_IMPORT_BILD"))
+    if (const char* bild = std::getenv("KARN07_IMPORT_BILD")) {
         EXPECT_TRUE(shown.save(QString::fromUtf8(bild) + "/kommentar_sheet.png", "PNG"));
+    }
 }
 
 TEST_F(CommentSheet, HelpOpensTheViewerAndTheSheetGoesOn)
@@ -281,6 +284,25 @@ TEST_F(CommentSheet, HelpOpensTheViewerAndTheSheetGoesOn)
     EXPECT_NE(out.find("Hilfe"), std::string::npos) << out;
     EXPECT_EQ(Screen_Script_Left(), 0);
     std::free(text);
+}
+
+// The comment sheet as it opens on a former text of two lines: 600 x 400
+// at the screen centre, from (212, 184).
+TEST_F(CommentSheet, AsItOpensOnAFormerText)
+{
+    char* text = Heap("Anschluss mit dem Bauherrn abgestimmt.\nStabd\x81" "bel vor dem Einbau pr\x81" "fen.");
+    Screen_Script_Snapshot(1);
+    Click(CANCEL_X, BUTTON_Y);
+    EXPECT_EQ(Edit_User_Comment(text, "Anmerkung zur Position"), text);
+    std::free(text);
+    const QImage shown = Screen_Snapshot(1);
+    ASSERT_FALSE(shown.isNull());
+    // In the sheet's own pixels: the title in the title bar, the three
+    // lines beside the picture, the two lines of the edit field.
+    importtest::Compare_With_Golden(shown.copy(212, 184, 600, 400), "kommentar_sheet.png",
+                        {{"title", QRect(4, 3, 300, 18)},
+                         {"hint", QRect(86, 40, 240, 50)},
+                         {"field", QRect(12, 98, 400, 40)}});
 }
 
 TEST(CommentBuffer, FiveThousandOrFourTimesTheText)

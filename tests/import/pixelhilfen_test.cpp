@@ -3,6 +3,8 @@
 #include "import/pixelhilfen.h"
 #include "platform/screen.h"
 
+#include "golden.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -367,8 +369,8 @@ TEST_F(Pixel_Helpers, PointNearSegment)
 
 namespace {
 
-// The helpers together on one screen; KARN07_IMPORT_BILD=<folder> keeps it
-// as a picture to look at.
+// The helpers together on one screen, against its golden picture;
+// KARN07_IMPORT_BILD=<folder> keeps the whole screen as a picture to look at.
 TEST_F(Pixel_Helpers, PictureOfBarsSandClockAndBusyAnimation)
 {
     pxFgc(GetNUVColor(-10));
@@ -388,8 +390,13 @@ TEST_F(Pixel_Helpers, PictureOfBarsSandClockAndBusyAnimation)
     EXPECT_EQ(Rgb(200, 103), 0xA6CAF0u);
     EXPECT_EQ(Rgb(280, 103), 0x000000u);
     EXPECT_EQ(Rgb(300, 103), 0xEBF5E1u);
-    if (const char* bild = std::getenv("KARN07_IMPORT_BILD"))
+    if (const char* bild = std::getenv("KARN07_IMPORT_BILD")) {
         EXPECT_EQ(Screen_Save_Png((std::string(bild) + "/pixelhilfen.png").c_str()), 1);
+    }
+    // The framed bar covers (90, 90) - (420, 128), the plain bar's row ends
+    // at y 208, the busy frame at (684, 164): nothing but rectangles and
+    // pictures, so every pixel counts.
+    importtest::Compare_With_Golden(Screen_Image_Copy().copy(80, 70, 620, 150), "progress_bars.png", {});
     Stop_Sandclock_Thread();
     Progress_Bar_Close(plain);
     Progress_Bar_Close(framed);
