@@ -49,9 +49,11 @@ void Field(int sheet, int x, int y, double* value, const char* format = FORMAT, 
     Sheet_Add_Number_Field(sheet, x, y, value, format, N, BLACK, active ? active : &ec5_module.editable);
 }
 
+// The switches' texts are in the small font, so that most of them end
+// before the explanation column.
 void Check(int sheet, int x, int y, const char* text, int* value)
 {
-    Sheet_Add_Check_Box(sheet, x, y, text, N, BLACK, value, &ec5_module.editable);
+    Sheet_Add_Check_Box(sheet, x, y, text, NAD_DIALOG_FONT_SMALL, BLACK, value, &ec5_module.editable);
 }
 
 // A section title at T with its bar; returns whether it is expanded.
@@ -164,12 +166,15 @@ void Gamma_Row(int sheet, int& y, double* value, const char* meaning, const char
     y = EC5_Sheet_Row(sheet, y, 18, clause, "", meaning, N);
 }
 
-// A row with a switch in the symbol column.
+// A row with a switch in the symbol column. The box stands left of x 62 on
+// the clause column's shading and its text may reach into the explanation
+// column: both come after the row's shading.
 void Switch_Row(int sheet, int& y, int height, const char* clause, const char* text, int* value,
                 const char* meaning)
 {
-    Check(sheet, 62, y, text, value);
+    const int row = y;
     y = EC5_Sheet_Row(sheet, y, height, clause, "", meaning, N);
+    Check(sheet, 62, row, text, value);
 }
 
 int Basic_Standard(int sheet, int a, EC5_PARAMETER* p)
@@ -208,10 +213,11 @@ int Basic_Standard(int sheet, int a, EC5_PARAMETER* p)
         // The switch stands for crack-factor mode 2 (after NA-DE) against 1
         // (the two values of the crack-factor table).
         ec5_kcr_switch = p->k_cr_rule == 2 ? 1 : 0;
+        EC5_Sheet_Row(sheet, y, 18, "(2)", "", "", N);
         Check(sheet, 62, y, "k    nach NA-DE anwenden", &ec5_kcr_switch);
         Sheet_Set_Item_Callback(sheet, EC5_Kcr_Switch_Changed);
-        Sheet_Add_Text(sheet, 70, y + 2, "cr", NAD_DIALOG_FONT_SMALL, BLACK, 0);
-        y = EC5_Sheet_Row(sheet, y, 18, "(2)", "", "", N);
+        Sheet_Add_Text(sheet, 69, y + 2, "cr", NAD_DIALOG_FONT_SMALL, BLACK, 0);
+        y += 18;
         y = EC5_Sheet_Row(sheet, y, 23, "8.5.3", "", "Gewindestangen zulassen", N);
         Switch_Row(sheet, y, 18, "(2)", "Gewindestangen nach NA-DE", &p->allow_threaded_rods, "");
         y = EC5_Sheet_Row(sheet, y, 23, "6.3.3", "", "Biegedrillknicknachweis", N);

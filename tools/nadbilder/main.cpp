@@ -34,6 +34,17 @@ void Draw_Func6(NAD_CANVAS&);
 void Draw_Func7a(NAD_CANVAS&);
 void Draw_Func7b(NAD_CANVAS&);
 void Draw_Func8(NAD_CANVAS&);
+// EN 1990 tables (ec0.cpp).
+void Draw_NAD_Kbws(NAD_CANVAS&);
+void Draw_NAD_Bridge_Str_B(NAD_CANVAS&);
+void Draw_NAD_Bridge_Ausser(NAD_CANVAS&);
+void Draw_NAD_Bridge_Erdbeben(NAD_CANVAS&);
+void Draw_NAD_Bridge_Gebrauch(NAD_CANVAS&);
+void Draw_NAD_Bridge_Str_Psi(NAD_CANVAS&);
+void Draw_NAD_Bridge_Fuss_Psi(NAD_CANVAS&);
+void Draw_NAD_Bridge_Bahn_Psi(NAD_CANVAS&);
+// EN 1995 tables (ec5.cpp).
+void Draw_EC5TravoNads(NAD_CANVAS&);
 
 namespace {
 
@@ -54,7 +65,16 @@ const NAD_PICTURE pictures[] = {
     {"NAD_Func7b.bmp", 176, 18, Draw_Func7b},
     {"NAD_Func8.bmp", 176, 18, Draw_Func8},
     // EN 1990 (ec0.cpp)
+    {"NAD-Kbws.bmp", 519, 1500, Draw_NAD_Kbws},
+    {"NAD_bridge_str_b.bmp", 381, 375, Draw_NAD_Bridge_Str_B},
+    {"NAD_bridge_ausser.bmp", 381, 400, Draw_NAD_Bridge_Ausser},
+    {"NAD_bridge_erdbeben.bmp", 381, 400, Draw_NAD_Bridge_Erdbeben},
+    {"NAD_bridge_gebrauch.bmp", 381, 375, Draw_NAD_Bridge_Gebrauch},
+    {"NAD_bridge_str_psi.bmp", 381, 400, Draw_NAD_Bridge_Str_Psi},
+    {"NAD_bridge_fuss_psi.bmp", 381, 241, Draw_NAD_Bridge_Fuss_Psi},
+    {"NAD_bridge_bahn_psi.bmp", 381, 864, Draw_NAD_Bridge_Bahn_Psi},
     // EN 1995 (ec5.cpp)
+    {"EC5TravoNads.bmp", 376, 1049, Draw_EC5TravoNads},
 };
 
 QImage Draw(const NAD_PICTURE& picture, std::vector<NAD_CELL>* cells)
