@@ -12,7 +12,9 @@
 //            (Cal_FEM_Blech),
 //   plavex   the solver process alone on the same model file,
 //   smooth   the smoothing of the plate stresses of every load combination
-//            with the plate's sigma (FE_Smooth_Area_Values),
+//            with the plate's sigma (FE_Smooth_Area_Values), repeated
+//            seven times: t_smooth is the median, t_smooth_min the least,
+//            cpu_smooth the median processor time,
 // and each counter share_<phase> gives that phase's time over the median
 // wall time of the whole calculation (share_rest: the rest, i.e. the
 // timber and fastener checks and the result reading). cpu_min and
@@ -239,9 +241,16 @@ void BM_Example_Calculation(benchmark::State& state)
     // Smoothing needs the element values: the plate check of the full
     // calculation reads them, so run it and smooth its stresses again.
     Cal_Nachweise_Modell(*m, 1);
-    t = Clock::now();
-    const bool smoothed = fem == 0 && solved && Smooth_All(m->knoten.blech);
-    const double smooth = Seconds_Since(t);
+    bool smoothed = fem == 0 && solved;
+    std::vector<double> smooths, smooth_cpus;
+    for (int run = 0; run < 7 && smoothed; ++run) {
+        t = Clock::now();
+        const double cpu = Cpu_Seconds();
+        smoothed = Smooth_All(m->knoten.blech);
+        smooth_cpus.push_back(Cpu_Seconds() - cpu);
+        smooths.push_back(Seconds_Since(t));
+    }
+    const double smooth = Median(smooths);
     if (!smoothed) {
         state.SkipWithError("phases not repeated");
         return;
@@ -254,6 +263,8 @@ void BM_Example_Calculation(benchmark::State& state)
     state.counters["cpu_median"] = Median(cpus);
     state.counters["t_plavex"] = plavex;
     state.counters["t_smooth"] = smooth;
+    state.counters["t_smooth_min"] = *std::min_element(smooths.begin(), smooths.end());
+    state.counters["cpu_smooth"] = Median(smooth_cpus);
     state.counters["share_read"] = read / wall;
     state.counters["share_check"] = check / wall;
     state.counters["share_plate"] = plate / wall;

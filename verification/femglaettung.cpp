@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 #include <vector>
 
 namespace {
@@ -55,6 +57,145 @@ void normieren(double* summe, const double* gewicht, int knoten, int werte)
             summe[i * werte + j] /= gewicht[i];
     }
 }
+
+// Eight doubles, and eight 64-bit integers, side by side; four doubles.
+typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
+typedef std::int64_t Ganz __attribute__((vector_size(64), aligned(8), may_alias));
+typedef double Vier __attribute__((vector_size(32), aligned(8), may_alias));
+
+// exp(x) lane by lane, within two units in the last place of the
+// library's exp for every x <= 0 (and NaN for NaN): x = k ln 2 + r with
+// |r| <= ln 2 / 2, e^r by its Taylor polynomial of degree 13 (remainder
+// below 5e-18), times 2^k in two factors so that results down to the
+// smallest subnormal come out. Below -746 the result is 0, as exp's.
+// Always inlined into the vector loop below: no vector crosses a call
+// (the build drops the warning about the calling convention of such
+// vectors, which no call here uses).
+__attribute__((always_inline)) inline Lanes exp_lanes(Lanes x)
+{
+    const double untergrenze = -746.0;
+    const double log2e = 1.4426950408889634;
+    // ln 2 in two parts; the first has trailing zero bits, so k times it
+    // is exact for every k here.
+    const double ln2_hoch = 6.93147180369123816490e-01;
+    const double ln2_tief = 1.90821492927058770002e-10;
+    const double schieber = 6755399441055744.0; // 1.5 * 2^52: rounds to an integer
+    x = x < untergrenze ? untergrenze : x;
+    const Lanes t = x * log2e + schieber;
+    const Lanes kd = t - schieber;
+    const Lanes r = (x - kd * ln2_hoch) - kd * ln2_tief;
+    Lanes q = 1.0 / 479001600.0 + r * (1.0 / 6227020800.0);
+    q = 1.0 / 39916800.0 + r * q;
+    q = 1.0 / 3628800.0 + r * q;
+    q = 1.0 / 362880.0 + r * q;
+    q = 1.0 / 40320.0 + r * q;
+    q = 1.0 / 5040.0 + r * q;
+    q = 1.0 / 720.0 + r * q;
+    q = 1.0 / 120.0 + r * q;
+    q = 1.0 / 24.0 + r * q;
+    q = 1.0 / 6.0 + r * q;
+    q = 0.5 + r * q;
+    q = 1.0 + r * q;
+    q = 1.0 + r * q;
+    // k sits in the low bits of t; 2^k = 2^k1 2^k2 with k1 = k / 2.
+    const Ganz k = reinterpret_cast<const Ganz&>(t) - static_cast<std::int64_t>(0x4338000000000000LL);
+    const Ganz k1 = k >> 1;
+    const Ganz k2 = k - k1;
+    const Ganz b1 = (k1 + 1023) << 52;
+    const Ganz b2 = (k2 + 1023) << 52;
+    return q * reinterpret_cast<const Lanes&>(b1) * reinterpret_cast<const Lanes&>(b2);
+}
+
+// f[t] = exp(a d2[t]) norm gewicht for t < anzahl; d2 and f have room for
+// a multiple of eight entries.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void gewichte(const double* d2, int anzahl, double a, double norm, double gewicht, double* f)
+{
+    for (int t = 0; t < anzahl; t += 8) {
+        const Lanes d = *reinterpret_cast<const Lanes*>(d2 + t);
+        *reinterpret_cast<Lanes*>(f + t) = exp_lanes(a * d) * norm * gewicht;
+    }
+}
+
+// The three values and the weight of a node side by side: z[i] += f[t] *
+// (e0, e1, e2, 1) for the nodes i = knoten[t]; f[t] * 1 is f[t], so each
+// sum is formed exactly as one by one.
+__attribute__((target_clones("avx2", "default")))
+void aufaddieren_3(double* z, const std::int64_t* knoten, const double* f, int anzahl, const double* e)
+{
+    const Vier w = {e[0], e[1], e[2], 1.0};
+    for (int t = 0; t < anzahl; ++t) {
+        Vier* ziel = reinterpret_cast<Vier*>(z + 4 * static_cast<long long>(knoten[t]));
+        *ziel = *ziel + f[t] * w;
+    }
+}
+
+// The three quadrature points of an element and what they keep: the
+// nodes within the cut-off h of point l, d2 <= h or not a number as in
+// the plain rule, with their squared distances, gefunden[l] of them
+// (treffer and abstand have room for every node and 8 more).
+struct Punkte {
+    double x[3], y[3];
+    double h;
+    std::int64_t* treffer[3];
+    double* abstand[3];
+    int gefunden[3];
+};
+
+// The entries t < n of a run tested against the three points; each
+// entry is written always and kept by moving on past it: no branch.
+void auswaehlen(const double* xs, const double* ys, const std::int64_t* ks, int n, Punkte& p)
+{
+    for (int l = 0; l < 3; ++l) {
+        int gefunden = p.gefunden[l];
+        std::int64_t* treffer = p.treffer[l];
+        double* abstand = p.abstand[l];
+        for (int t = 0; t < n; ++t) {
+            const double dx = xs[t] - p.x[l], dy = ys[t] - p.y[l];
+            const double d2 = dx * dx + dy * dy;
+            treffer[gefunden] = ks[t];
+            abstand[gefunden] = d2;
+            gefunden += !(d2 > p.h);
+        }
+        p.gefunden[l] = gefunden;
+    }
+}
+
+// The same with AVX-512: eight entries per step against the three points,
+// the kept ones packed.
+__attribute__((target("avx512f")))
+void auswaehlen_avx512(const double* xs, const double* ys, const std::int64_t* ks, int n, Punkte& p)
+{
+    const __m512d vh = _mm512_set1_pd(p.h);
+    __m512d vx[3], vy[3];
+    for (int l = 0; l < 3; ++l) {
+        vx[l] = _mm512_set1_pd(p.x[l]);
+        vy[l] = _mm512_set1_pd(p.y[l]);
+    }
+    int g0 = p.gefunden[0], g1 = p.gefunden[1], g2 = p.gefunden[2];
+    for (int t = 0; t < n; t += 8) {
+        const __mmask8 da = n - t >= 8 ? 0xFF : static_cast<__mmask8>((1u << (n - t)) - 1);
+        const __m512d x = _mm512_maskz_loadu_pd(da, xs + t);
+        const __m512d y = _mm512_maskz_loadu_pd(da, ys + t);
+        const __m512i k = _mm512_maskz_loadu_epi64(da, ks + t);
+        int* const g[3] = {&g0, &g1, &g2};
+        for (int l = 0; l < 3; ++l) {
+            const __m512d dx = _mm512_sub_pd(x, vx[l]);
+            const __m512d dy = _mm512_sub_pd(y, vy[l]);
+            const __m512d d2 = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
+            const __mmask8 nah = _mm512_mask_cmp_pd_mask(da, d2, vh, _CMP_NGT_UQ);
+            _mm512_storeu_pd(p.abstand[l] + *g[l], _mm512_maskz_compress_pd(nah, d2));
+            _mm512_storeu_si512(p.treffer[l] + *g[l], _mm512_maskz_compress_epi64(nah, k));
+            *g[l] += __builtin_popcount(nah);
+        }
+    }
+    p.gefunden[0] = g0;
+    p.gefunden[1] = g1;
+    p.gefunden[2] = g2;
+}
+
+// The selection of this processor, or the portable one when a caller asks.
+bool mit_avx512 = __builtin_cpu_supports("avx512f");
 
 // Uniform grid of the node coordinates with cells of a quarter of the
 // cut-off radius (the cells a query visits then hold little more than
@@ -110,6 +251,13 @@ public:
         std::sort(eintraege_.begin(), eintraege_.end(), [](const Eintrag& a, const Eintrag& b) {
             return a.zelle != b.zelle ? a.zelle < b.zelle : a.knoten < b.knoten;
         });
+        // The coordinates and node indices side by side in that order: a
+        // range of entries is read in whole vectors.
+        for (const Eintrag& e : eintraege_) {
+            xs_.push_back(e.x);
+            ys_.push_back(e.y);
+            ks_.push_back(e.knoten);
+        }
         // Where the cells are not many more than the nodes (the usual
         // plate), an index of the first entry of every cell replaces the
         // search for a row's first cell.
@@ -123,18 +271,25 @@ public:
         }
     }
 
-    template <typename F>
-    void besuchen(double px, double py, double h, F&& f) const
+    // Coordinates and node indices of the entries, in grid order.
+    const double* xs() const { return xs_.data(); }
+    const double* ys() const { return ys_.data(); }
+    const std::int64_t* ks() const { return ks_.data(); }
+
+    // The nodes a query visits: bereich(von, bis) for each run of entries
+    // von .. bis - 1, einzeln(i, x, y) for each node outside the grid.
+    template <typename Bereich, typename Einzeln>
+    void besuchen(double px, double py, double h, Bereich&& bereich, Einzeln&& einzeln) const
     {
         for (int i : rest_)
-            f(i, xy_[2 * i], xy_[2 * i + 1]);
+            einzeln(i, xy_[2 * i], xy_[2 * i + 1]);
         if (nx_ == 0)
             return;
+        const int alle = static_cast<int>(eintraege_.size());
         const double r = std::sqrt(h);
         const double reichweite = r * (1.0 + 1e-9) + rand_;
         if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(reichweite)) {
-            for (const Eintrag& e : eintraege_)
-                f(e.knoten, e.x, e.y);
+            bereich(0, alle);
             return;
         }
         if (px + reichweite < x0_ || px - reichweite > x1_ || py + reichweite < y0_
@@ -144,28 +299,36 @@ public:
         const long long iy0 = index(py - reichweite, y0_, ny_), iy1 = index(py + reichweite, y0_, ny_);
         // A cut-off that spans more rows than there are nodes (a large
         // element widens it) is cheaper as a scan of all nodes.
-        if (iy1 - iy0 + 1 > static_cast<long long>(eintraege_.size())) {
-            for (const Eintrag& e : eintraege_)
-                f(e.knoten, e.x, e.y);
+        if (iy1 - iy0 + 1 > static_cast<long long>(alle)) {
+            bereich(0, alle);
             return;
         }
         if (!erster_.empty()) {
             for (long long iy = iy0; iy <= iy1; ++iy) {
-                const int von = erster_[static_cast<size_t>(iy * nx_ + ix0)];
-                const int bis = erster_[static_cast<size_t>(iy * nx_ + ix1) + 1];
-                for (int q = von; q < bis; ++q) {
-                    const Eintrag& e = eintraege_[static_cast<size_t>(q)];
-                    f(e.knoten, e.x, e.y);
-                }
+                // The circle's chord over the cell row: its nearest y to the
+                // point (less the margin) bounds the half width.
+                const double unten = y0_ + static_cast<double>(iy) * zelle_;
+                const double dy = std::max(0.0, std::max(unten - py, py - (unten + zelle_)) - rand_);
+                const double halb = std::sqrt(std::max(0.0, reichweite * reichweite - dy * dy));
+                const long long jx0 = std::max(ix0, index(px - halb, x0_, nx_));
+                const long long jx1 = std::min(ix1, index(px + halb, x0_, nx_));
+                if (jx0 > jx1)
+                    continue;
+                const int von = erster_[static_cast<size_t>(iy * nx_ + jx0)];
+                const int bis = erster_[static_cast<size_t>(iy * nx_ + jx1) + 1];
+                if (von < bis)
+                    bereich(von, bis);
             }
             return;
         }
         for (long long iy = iy0; iy <= iy1; ++iy) {
             const long long von = iy * nx_ + ix0, bis = iy * nx_ + ix1;
-            auto it = std::lower_bound(eintraege_.begin(), eintraege_.end(), von,
-                                       [](const Eintrag& e, long long z) { return e.zelle < z; });
-            for (; it != eintraege_.end() && it->zelle <= bis; ++it)
-                f(it->knoten, it->x, it->y);
+            auto a = std::lower_bound(eintraege_.begin(), eintraege_.end(), von,
+                                      [](const Eintrag& e, long long z) { return e.zelle < z; });
+            auto b = std::upper_bound(a, eintraege_.end(), bis,
+                                      [](long long z, const Eintrag& e) { return z < e.zelle; });
+            if (a != b)
+                bereich(static_cast<int>(a - eintraege_.begin()), static_cast<int>(b - eintraege_.begin()));
         }
     }
 
@@ -179,8 +342,9 @@ private:
     // Cell of a coordinate, clamped to the grid.
     long long index(double v, double v0, long long anzahl) const
     {
-        const double t = std::floor((v - v0) / zelle_);
-        if (!(t > 0.0))
+        // floor(t) for t >= 1 is its integer part: no call of floor.
+        const double t = (v - v0) / zelle_;
+        if (!(t >= 1.0))
             return 0;
         if (t >= static_cast<double>(anzahl - 1))
             return anzahl - 1;
@@ -193,11 +357,18 @@ private:
     double rand_ = 0.0;
     long long nx_ = 0, ny_ = 0;
     std::vector<Eintrag> eintraege_;
+    std::vector<double> xs_, ys_;
+    std::vector<std::int64_t> ks_;
     std::vector<int> erster_;
     std::vector<int> rest_;
 };
 
 } // namespace
+
+void FE_Smooth_Use_Portable_Kernels(int ein)
+{
+    mit_avx512 = !ein && __builtin_cpu_supports("avx512f");
+}
 
 int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
 {
@@ -229,22 +400,36 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
         p.knoten(i, &xy[2 * i], &xy[2 * i + 1], p.user);
 
     // Only the nodes within the cut-off of a quadrature point receive
-    // weight, so each point asks a grid of the nodes for the cells that its
-    // cut-off circle overlaps instead of testing every node. Every node still
-    // gets its contributions in element and point order, so the sums are
-    // those of the full scan to the last bit.
+    // weight, so the points ask a grid of the nodes for the cells that
+    // their cut-off circles overlap instead of testing every node. Every
+    // node still gets its contributions in element and point order with the
+    // operations of the full scan; only exp is the smoothing's own, within
+    // an ulp of the library's.
     const Knotenraster raster(xy, n, std::sqrt(r2));
     // A point visits each node at most once; one spare entry takes the
-    // write of the last node visited when it is not kept.
-    std::vector<int> treffer(static_cast<size_t>(n) + 1);
-    std::vector<double> abstand(static_cast<size_t>(n) + 1);
+    // write of the last node visited when it is not kept, seven more round
+    // the weights up to whole vectors.
+    const size_t platz = static_cast<size_t>(n) + 8;
+    std::vector<std::int64_t> treffer(3 * platz);
+    std::vector<double> abstand(3 * platz, 0.0);
+    std::vector<double> faktor(platz);
+    // With three values the sums and the weight of a node lie side by
+    // side (the block's sums and weights have room for exactly that).
+    double* const zusammen = w == 3 ? summe : nullptr;
+    void (*const auswahl)(const double*, const double*, const std::int64_t*, int, Punkte&) =
+        mit_avx512 ? auswaehlen_avx512 : auswaehlen;
 
     static const double lambda[3][3] = {
         {2.0 / 3.0, 1.0 / 6.0, 1.0 / 6.0},
         {1.0 / 6.0, 2.0 / 3.0, 1.0 / 6.0},
         {1.0 / 6.0, 1.0 / 6.0, 2.0 / 3.0},
     };
-    double e_wert[FE_SMOOTH_WERTE_MAX];
+    double e_wert[3][FE_SMOOTH_WERTE_MAX];
+    Punkte punkte;
+    for (int l = 0; l < 3; ++l) {
+        punkte.treffer[l] = treffer.data() + l * platz;
+        punkte.abstand[l] = abstand.data() + l * platz;
+    }
     for (int e = 0; e < p.anzahl_elemente; ++e) {
         int anzahl = 0;
         double k[6] = {0, 0, 0, 0, 0, 0};
@@ -256,36 +441,65 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p)
         const double g = std::fabs((k[2] - k[0]) * (k[5] - k[1]) - (k[4] - k[0]) * (k[3] - k[1]));
         const double h = std::max(r2, 3.0 * g);
         const double gewicht_punkt = g / 6.0; // three points share the area
-        for (const auto& l : lambda) {
-            const double px = l[0] * k[0] + l[1] * k[2] + l[2] * k[4];
-            const double py = l[0] * k[1] + l[1] * k[3] + l[2] * k[5];
+        punkte.h = h;
+        for (int l = 0; l < 3; ++l) {
+            const double* f = lambda[l];
+            punkte.x[l] = f[0] * k[0] + f[1] * k[2] + f[2] * k[4];
+            punkte.y[l] = f[0] * k[1] + f[1] * k[3] + f[2] * k[5];
             for (int j = 0; j < w; ++j)
-                e_wert[j] = l[0] * ecken[j] + l[1] * ecken[w + j] + l[2] * ecken[2 * w + j];
-            // The nodes within the cut-off first, written without a branch
-            // (a node is kept by moving on past it), then their weights.
-            int gefunden = 0;
-            raster.besuchen(px, py, h, [&](int i, double x, double y) {
-                const double dx = x - px, dy = y - py;
-                const double d2 = dx * dx + dy * dy;
-                treffer[static_cast<size_t>(gefunden)] = i;
-                abstand[static_cast<size_t>(gefunden)] = d2;
-                gefunden += !(d2 > h);
-            });
-            for (int t = 0; t < gefunden; ++t) {
-                const int i = treffer[static_cast<size_t>(t)];
-                const double f = std::exp(a * abstand[static_cast<size_t>(t)]) * norm * gewicht_punkt;
-                if (w == 3) { // the plate check's three stresses, spelled out
-                    double* z = summe + 3 * i;
-                    z[0] += f * e_wert[0];
-                    z[1] += f * e_wert[1];
-                    z[2] += f * e_wert[2];
-                } else {
-                    for (int j = 0; j < w; ++j)
-                        summe[i * w + j] += f * e_wert[j];
+                e_wert[l][j] = f[0] * ecken[j] + f[1] * ecken[w + j] + f[2] * ecken[2 * w + j];
+            punkte.gefunden[l] = 0;
+        }
+        // The three points ask the grid once, for the circle around the
+        // first that holds all three cut-off circles; then each point
+        // keeps the nodes within its own, exactly as the plain rule.
+        double weite = 0.0;
+        for (int l = 1; l < 3; ++l)
+            weite = std::max(weite, std::hypot(punkte.x[l] - punkte.x[0], punkte.y[l] - punkte.y[0]));
+        const double umkreis = std::sqrt(h) + weite;
+        raster.besuchen(
+            punkte.x[0], punkte.y[0], umkreis * umkreis,
+            [&](int von, int bis) {
+                auswahl(raster.xs() + von, raster.ys() + von, raster.ks() + von, bis - von, punkte);
+            },
+            [&](int i, double x, double y) {
+                for (int l = 0; l < 3; ++l) {
+                    const double dx = x - punkte.x[l], dy = y - punkte.y[l];
+                    const double d2 = dx * dx + dy * dy;
+                    punkte.treffer[l][punkte.gefunden[l]] = i;
+                    punkte.abstand[l][punkte.gefunden[l]] = d2;
+                    punkte.gefunden[l] += !(d2 > h);
                 }
+            });
+        // Each node gets its contributions in element and point order, so
+        // the sums are formed as by the plain rule.
+        for (int l = 0; l < 3; ++l) {
+            const int gefunden = punkte.gefunden[l];
+            const std::int64_t* knoten = punkte.treffer[l];
+            gewichte(punkte.abstand[l], gefunden, a, norm, gewicht_punkt, faktor.data());
+            if (zusammen) { // the plate check's three stresses
+                aufaddieren_3(zusammen, knoten, faktor.data(), gefunden, e_wert[l]);
+                continue;
+            }
+            for (int t = 0; t < gefunden; ++t) {
+                const std::int64_t i = knoten[t];
+                const double f = faktor[static_cast<size_t>(t)];
+                for (int j = 0; j < w; ++j)
+                    summe[i * w + j] += f * e_wert[l][j];
                 gewicht[i] += f;
             }
         }
+    }
+    if (zusammen) {
+        for (int i = 0; i < n; ++i) {
+            double* z = zusammen + 4 * i;
+            double werte[3] = {z[0], z[1], z[2]};
+            if (z[3] != 0.0)
+                for (double& v : werte)
+                    v /= z[3];
+            p.speichern(i, werte, p.user);
+        }
+        return 1;
     }
     normieren(summe, gewicht, n, w);
     for (int i = 0; i < n; ++i)

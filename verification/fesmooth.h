@@ -45,4 +45,9 @@ int FE_Smooth_Area_Values(const FE_SMOOTH_PARAMETER& p);
 // the same parameter faults.
 int FE_Smooth_Line_Values(const FE_SMOOTH_PARAMETER& p);
 
+// The area variant picks the nodes near a point with AVX-512 where the
+// processor has it, else with portable code; both keep the same nodes.
+// 1 switches to the portable code (for comparisons in tests), 0 back.
+void FE_Smooth_Use_Portable_Kernels(int ein);
+
 #endif

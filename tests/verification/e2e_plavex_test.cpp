@@ -174,8 +174,8 @@ TEST_F(BeispielFem, WholeCalculationWithThePlateSolver)
 
     // The smoothing on the example's own mesh with the plate's sigma gives
     // the sums of the plain rule (every quadrature point against every
-    // node) to the last bit; checked for every 61st node, the three
-    // stresses of combination 1 as values.
+    // node) to 1e-12 of the largest value; checked for every 61st node, the
+    // three stresses of combination 1 as values.
     ASSERT_GT(b.fem_smooth, 0.0);
     glaettung::Netz netz;
     netz.w = 3;
@@ -192,8 +192,8 @@ TEST_F(BeispielFem, WholeCalculationWithThePlateSolver)
     const std::vector<double> soll = glaettung::referenz(netz, b.fem_smooth, auswahl);
     for (size_t s = 0; s < auswahl.size(); ++s)
         for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(netz.ergebnis[3 * static_cast<size_t>(auswahl[s]) + static_cast<size_t>(j)],
-                      soll[3 * s + static_cast<size_t>(j)])
+            EXPECT_NEAR(netz.ergebnis[3 * static_cast<size_t>(auswahl[s]) + static_cast<size_t>(j)],
+                        soll[3 * s + static_cast<size_t>(j)], glaettung::erlaubt(soll, 3, j))
                 << "node " << auswahl[s] << " value " << j;
 }
 

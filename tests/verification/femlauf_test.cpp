@@ -481,36 +481,50 @@ glaettung::Netz gitter(int nx, int ny, double abstand)
 void knoten_anhaengen(glaettung::Netz& n, double x, double y)
 {
     n.xy.insert(n.xy.end(), {x, y});
-    n.werte.insert(n.werte.end(), {0.0, 0.0, 0.0});
+    n.werte.insert(n.werte.end(), static_cast<size_t>(n.w), 0.0);
 }
 
 TEST(FemGlaettung, OnlyNearNodesAreVisitedAndTheSumsStayTheSame)
 {
     // The smoothing looks only at the nodes near each quadrature point; the
     // sums must be those of the plain rule (every point against every
-    // node) to the last bit, for a cut-off below the node spacing, of a few
+    // node) to 1e-12 of the largest value, for a cut-off below the node spacing, of a few
     // elements and wider than the plate, for sigma <= 0 (0.01) on a fine
     // mesh, and for a sigma so small against the plate that the node grid
     // must be coarser than the cut-off. Each mesh also holds nodes exactly
     // on the cut-off circle of the first element's first quadrature point
     // (the cut-off r^2 = 9 sigma^2 wins over 3 G on these small elements),
     // just inside and outside it, a node far away and, in one case, a node
-    // whose coordinates are not numbers.
+    // whose coordinates are not numbers. One case smooths two values per
+    // node instead of three. Each case runs with the processor's selection
+    // of the near nodes and with the portable one.
     struct Fall {
         const char* name;
         double abstand;
         double sigma;
         bool nan_knoten;
+        int werte;
     };
     const Fall faelle[] = {
-        {"cut-off below the spacing", 1.0, 0.2, false},
-        {"cut-off of a few elements", 1.0, 1.3, true},
-        {"cut-off wider than the plate", 1.0, 40.0, false},
-        {"sigma 0 on a fine mesh", 0.004, 0.0, false},
-        {"tiny sigma on a large plate", 50.0, 0.001, false},
+        {"cut-off below the spacing", 1.0, 0.2, false, 3},
+        {"cut-off of a few elements", 1.0, 1.3, true, 3},
+        {"two values, cut-off of a few elements", 1.0, 1.3, false, 2},
+        {"cut-off wider than the plate", 1.0, 40.0, false, 3},
+        {"sigma 0 on a fine mesh", 0.004, 0.0, false, 3},
+        {"tiny sigma on a large plate", 50.0, 0.001, false, 3},
     };
+    for (const int portabel : {0, 1})
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(portabel ? "portable" : "processor");
         glaettung::Netz n = gitter(12, 10, f.abstand);
+        if (f.werte != n.w) {
+            std::vector<double> weniger;
+            for (size_t i = 0; i < n.werte.size(); ++i)
+                if (static_cast<int>(i % static_cast<size_t>(n.w)) < f.werte)
+                    weniger.push_back(n.werte[i]);
+            n.werte = weniger;
+            n.w = f.werte;
+        }
         const double sigma = f.sigma > 0.0 ? f.sigma : 0.01;
         const double r = std::sqrt(9.0 * sigma * sigma);
         const double* k = n.xy.data();
@@ -528,7 +542,10 @@ TEST(FemGlaettung, OnlyNearNodesAreVisitedAndTheSumsStayTheSame)
         std::vector<int> alle(static_cast<size_t>(anzahl));
         for (int i = 0; i < anzahl; ++i)
             alle[static_cast<size_t>(i)] = i;
-        ASSERT_EQ(glaettung::glaetten(n, f.sigma), 1) << f.name;
+        FE_Smooth_Use_Portable_Kernels(portabel);
+        const int ok = glaettung::glaetten(n, f.sigma);
+        FE_Smooth_Use_Portable_Kernels(0);
+        ASSERT_EQ(ok, 1) << f.name;
         const std::vector<double> soll = glaettung::referenz(n, f.sigma, alle);
         int erreicht = 0;
         for (size_t i = 0; i < soll.size(); ++i) {
@@ -537,7 +554,8 @@ TEST(FemGlaettung, OnlyNearNodesAreVisitedAndTheSumsStayTheSame)
             if (std::isnan(soll[i]))
                 EXPECT_TRUE(std::isnan(n.ergebnis[i])) << f.name << " value " << i;
             else
-                EXPECT_EQ(n.ergebnis[i], soll[i]) << f.name << " value " << i;
+                EXPECT_NEAR(n.ergebnis[i], soll[i], glaettung::erlaubt(soll, n.w, static_cast<int>(i % n.w)))
+                    << f.name << " value " << i;
             erreicht += soll[i] != 0.0;
         }
         // The cases must not be empty: some nodes get weight.

@@ -1,7 +1,8 @@
 // The Gaussian smoothing by the plain rule, every quadrature point against
 // every node, as the reference for FE_Smooth_Area_Values: the same
-// constants and the same operations in the same order, so that both agree
-// to the last bit.
+// constants and the same operations in the same order, with the library's
+// exp; the smoothing's own exp is within an ulp of it, so both agree to
+// 1e-12 of the largest value (erlaubt).
 
 #ifndef KARN07_TESTS_VERIFICATION_GLAETTUNG_REFERENZ_H
 #define KARN07_TESTS_VERIFICATION_GLAETTUNG_REFERENZ_H
@@ -117,6 +118,17 @@ inline std::vector<double> referenz(const Netz& n, double sigma, const std::vect
             for (int j = 0; j < w; ++j)
                 summe[s * static_cast<size_t>(w) + static_cast<size_t>(j)] /= gewicht[s];
     return summe;
+}
+
+// The largest deviation both may show in value j of w: 1e-12 of the
+// largest magnitude of that value over the given results.
+inline double erlaubt(const std::vector<double>& soll, int w, int j)
+{
+    double groesster = 0.0;
+    for (size_t i = static_cast<size_t>(j); i < soll.size(); i += static_cast<size_t>(w))
+        if (std::isfinite(soll[i]))
+            groesster = std::max(groesster, std::fabs(soll[i]));
+    return 1e-12 * groesster;
 }
 
 } // namespace glaettung
