@@ -210,6 +210,32 @@ TEST_F(NadDialogEc2, RowsOfTheProgram)
     EXPECT_EQ(Field_Of(&p.as_min_beam), nullptr);
     EXPECT_EQ(Field_Of(&p.brg_alpha_cc), nullptr);
     EXPECT_EQ(Items(SHEET_ITEM_CHECK_BOX).size(), 1u);
+
+    // A list that gives items 0 and 31 only: item 30 stays clear, so the
+    // gamma rows edit the bridge factors.
+    std::string items(33, '0');
+    items[0] = items[31] = '1';
+    Program("78", "-1\n 0 0 " + items + " 0 0 0 0 0 0 0");
+    EC2_Parameter_Dialog(sheet, &p, 1);
+    EXPECT_EQ(Field_Of(&p.gamma_c[0]), nullptr);
+    EXPECT_NE(Field_Of(&p.gamma_c_2[0]), nullptr);
+    EXPECT_NE(Field_Of(&p.r_inf_post), nullptr);
+}
+
+TEST_F(NadDialogEc2, ACollapsedBuildingSectionMovesTheOthersUp)
+{
+    EC2_PARAMETER p;
+    ec2_dialog_expanded[0] = 0;
+    EC2_Parameter_Dialog(sheet, &p, 1);
+    // Only the three bars: the first at 20, each next one 6 + 20 below the
+    // one before (the fire section is collapsed as well).
+    const std::vector<SHEET_ITEM*> boxes = Items(SHEET_ITEM_CHECK_BOX);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0]->y, 20);
+    EXPECT_EQ(boxes[1]->y, 46);
+    EXPECT_EQ(boxes[2]->y, 72);
+    EXPECT_EQ(Field_Of(&p.gamma_c[0]), nullptr);
+    EXPECT_NE(Field_Of(&p.brg_alpha_cc), nullptr);
 }
 
 TEST_F(NadDialogEc2, FireSectionStartsCollapsedAndOpensAtTheNextBuild)
