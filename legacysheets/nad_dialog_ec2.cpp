@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 int ec2_dialog_expanded[3] = {1, 0, 1};
 
@@ -88,11 +87,11 @@ public:
         Row(18, paragraph, explanation);
     }
     // The German rules name the annex instead of a value.
-    void Annex_Value(const char* paragraph, const char* main, const char* subscript, const char* explanation)
+    void Annex_Value(const char* paragraph, const char* main, const char* subscript)
     {
         Symbol(SYMBOL_X, main, subscript);
         Sheet_Add_Text(sheet, VALUE_X, y, "s. NA-DE", N, BLACK, 0);
-        Row(18, paragraph, explanation);
+        Row(18, paragraph, "");
     }
     // A function parameter: the value row, then the two switch rows; the
     // switch is read-only with switch_enabled pointing at a 0.
@@ -237,7 +236,7 @@ void Builder::Minima(const int* item, bool national)
     if (item[21]) {
         Clause("9.2.1.1", "Mindestbewehrung", "Balken, Platten [cm\xFD]");
         if (national)
-            Annex_Value("(1)", "A", "s,min", "");
+            Annex_Value("(1)", "A", "s,min");
         else
             Function("(1)", "A", "s,min", &p->as_min_beam, &p->form_as_min_beam, "NAD\\NAD_Func3a.bmp");
     }
@@ -252,14 +251,14 @@ void Builder::Minima(const int* item, bool national)
     if (item[24]) {
         Clause("9.2.2", "Mindestgrad der", "Querkraftbewehrung");
         if (national)
-            Annex_Value("(5)", "\xCB", "w,min", "");
+            Annex_Value("(5)", "\xCB", "w,min");
         else
             Function("(5)", "\xCB", "w,min", &p->rho_w_min, &p->form_rho_w_min, "NAD\\NAD_Func3b.bmp", "", "%5.3f");
     }
     if (item[25] && item[30]) {
         Clause("9.5.2", "Mindestbewehrung", "f\x81r St\x81tzen [cm\xFD]");
         if (national)
-            Annex_Value("(2)", "A", "s,min", "");
+            Annex_Value("(2)", "A", "s,min");
         else
             Function("(2)", "A", "s,min", &p->as_min_column, &p->form_as_min_column, "NAD\\NAD_Func5.bmp", "",
                      "%5.3f");
@@ -268,7 +267,7 @@ void Builder::Minima(const int* item, bool national)
     if (item[26]) {
         Clause("9.6.2", "Mindestbewehrung", "vertikal, W\x84nde [cm\xFD]");
         if (national)
-            Annex_Value("(1)", "A", "s,vmin", "");
+            Annex_Value("(1)", "A", "s,vmin");
         else
             Function("(1)", "A", "s,vmin", &p->as_vmin_wall, &p->form_as_vmin_wall, "NAD\\NAD_Func6.bmp", "",
                      "%5.3f");
@@ -331,7 +330,7 @@ void Builder::Building()
     if (item[8]) {
         Clause("5.8.3.1", "Schlankheitsgrenze f\x81r", "Einzeldruckglieder");
         if (national)
-            Annex_Value("(1)", "\xC5", "lim", "");
+            Annex_Value("(1)", "\xC5", "lim");
         else
             Function("(1)", "\xC5", "lim", &p->lambda_lim, &p->form_lambda_lim, "NAD\\NAD_Func8.bmp");
     }
@@ -397,7 +396,7 @@ void Builder::Building()
     if (item[13]) {
         Clause("12.6.3", "Unbewehrter Beton:", "Beiwert f\x81r Querkraft");
         if (national)
-            Annex_Value("(2)", "k", "p", "");
+            Annex_Value("(2)", "k", "p");
         else
             Value("(2)", "k", "p", &p->k_p);
     }
