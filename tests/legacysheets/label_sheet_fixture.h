@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 class LabelSheet : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -45,6 +48,29 @@ protected:
         Sheet_Reset_All();
         PS_Reset();
         Screen_Reset();
+    }
+    // The items of a kind on the sheet, in order, and the first text item
+    // with the text (null when none).
+    std::vector<const SHEET_ITEM*> Items(int kind) const
+    {
+        std::vector<const SHEET_ITEM*> out;
+        for (const SHEET_ITEM* i = Sheet_Slot(sheet)->first; i; i = i->next)
+            if (i->kind == kind)
+                out.push_back(i);
+        return out;
+    }
+    const SHEET_ITEM* Text(const char* text) const
+    {
+        for (const SHEET_ITEM* i : Items(SHEET_ITEM_TEXT))
+            if (i->text && std::strcmp(i->text, text) == 0)
+                return i;
+        return nullptr;
+    }
+    // The sheet emptied for the next build of a page.
+    void Rebuild()
+    {
+        Sheet_Clear(sheet);
+        Sheet_Text_Begin(sheet);
     }
     int ps = 0;
     int sheet = -1;

@@ -105,6 +105,22 @@ TEST_F(PropSheet, ButtonsGiveTheirCodes)
     }
 }
 
+
+// Moving onto a button shows its comment; the press that takes the comment
+// away is the click on the button (it used to be lost, and the sheet ended
+// with its break code when nothing else followed).
+TEST_F(PropSheet, APressOnACommentedButtonGivesItsCode)
+{
+    const int sheet = Open();
+    const int ok = Add_Single_Button_to_PS(120, 350, 0, 0, SYMBOLIC_OK_RASTER, nullptr, 2);
+    Set_Comment_to_Button_PS(ok, "\x81" "bernehmen");
+    Add_Single_Button_to_PS(190, 350, 0, 0, SYMBOLIC_BREAK_RASTER, nullptr, 3);
+    Activate_Prop_Sheet(sheet);
+    Screen_Script_Clear();
+    Screen_Script_Click(130, 360);
+    EXPECT_EQ(Edit_Prop_Sheet(sheet), 2);
+    EXPECT_EQ(Undefine_Prop_Sheet(sheet), 1);
+}
 TEST_F(PropSheet, EscapeAreasReportClicksAndMovesAndClicksOutside)
 {
     const int sheet = Open();
