@@ -2,6 +2,7 @@
 
 #include "legacysheets/buttons.h"
 #include "legacysheets/pixelhelpers.h"
+#include "legacysheets/rowtable.h"
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheetfields.h"
 #include "legacysheets/sheettext.h"
@@ -118,6 +119,8 @@ void Show_Page(LEVEL& lv, int page)
         Sheet_Clear(pr.sheet);
         Sheet_Text_Begin(pr.sheet);
         pg.build(pr.sheet, pr.table);
+        if (pr.refresh)
+            Add_Row_Table_Items(pr.table);
         Sheet_Set_Activity(pr.sheet, 1);
         Sheet_Layout(pr.sheet);
         if (pg.scroll_x > 0 || pg.scroll_y > 0) {
@@ -186,6 +189,8 @@ void Close_Level(LEVEL& lv, int level)
     Close_Input_Level(level);
     for (int i = 0; i < lv.count; ++i) {
         PAGE_RUN& pr = lv.p[static_cast<size_t>(i)];
+        Delete_Row_Table(pr.table);
+        pr.table = -1;
         if (pr.sheet >= 0) {
             Sheet_Inquire_Area(pr.sheet, &lv.pages[i].scroll_x, &lv.pages[i].scroll_y);
             Sheet_Close(pr.sheet);
@@ -372,6 +377,14 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
         pr.sheet = Sheet_Create(x0, y0, x1, y1, pages[i].horizontal_bar ? 1 : 0, pages[i].vertical_bar ? 1 : 0);
         if (pr.sheet >= 0) {
             Sheet_Set_Activity(pr.sheet, 0);
+            // The page's row table (none for a row size below 1): from its
+            // left position to the page's width less 10 and the slider.
+            const INPUT_PAGE& pg = pages[i];
+            const int bar = pg.vertical_bar ? SHEET_SLIDER_SIZE : 0;
+            const int width = pg.table_width >= 0 ? pg.table_width : (x1 - x0 + 1) - 10 - bar;
+            if (pg.table_row_size > 0)
+                pr.table = Create_Row_Table(pr.sheet, pg.table_top, pg.table_left, pg.table_left + width,
+                                            pg.table_row_height, pg.table_row_size, pg.table_row);
             if (simple || (mode != 1 && mode != 3)) {
                 Register_Sheet_Page(pr.area, pr.sheet, x0, y0, x1, y1, &lv.dx, &lv.dy);
                 pr.registered = true;
@@ -522,8 +535,19 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
         }
         if (result >= INPUT_ID_PAGE && result < INPUT_ID_PAGE + 1000) {
             const int page = result - INPUT_ID_PAGE;
-            if (Valid_Page(lv, page) && lv.p[static_cast<size_t>(page)].sheet >= 0)
-                Sheet_Run(lv.p[static_cast<size_t>(page)].sheet);
+            if (!Valid_Page(lv, page) || lv.p[static_cast<size_t>(page)].sheet < 0)
+                continue;
+            const PAGE_RUN& pr = lv.p[static_cast<size_t>(page)];
+            // The row table takes a press first. A move into the page is
+            // waited out in the sheet's hover wait, so that a press that
+            // ends it reaches the table too.
+            if (pr.table >= 0) {
+                if (!M_LEFT)
+                    Sheet_Wait(pr.sheet);
+                if (!M_LEFT || Edit_Row_Table(pr.table) != 0)
+                    continue;
+            }
+            Sheet_Run(pr.sheet);
             continue;
         }
     }

@@ -100,8 +100,12 @@ struct INPUT_PAGE {
     int area_width = -1, area_height = -1;
     int horizontal_bar = 0, vertical_bar = 0;
     int scroll_x = -1, scroll_y = -1;      // remembered scroll offsets of the page's sheet
-    // The page's row table: row size, width (-1: page width - 10 - bar),
-    // top and left of its first row, row height and the row callback.
+    // The page's row table (legacysheets/rowtable.h), made when the page
+    // has a sheet and a row size of at least 1: row size, width (-1: the
+    // page's width - 10 - its slider), top and left of its first row, row
+    // height and the row callback. Its items are added after every build
+    // while the page's refresh flag is set (the start); a press into the
+    // page goes to the table first.
     int table_row_size = 0;
     int table_width = -1;
     int table_top = 30;

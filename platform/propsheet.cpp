@@ -391,6 +391,25 @@ void Draw_Element(const ELEMENT& e)
     Draw_Label(e);
 }
 
+// A register with the texts and lines that were drawn onto its tabs.
+void Draw_Register(const ELEMENT& reg)
+{
+    Draw_Element(reg);
+    const RECT r = Screen_Rect(reg);
+    bool after = false;
+    for (const ELEMENT& over : P().elements) {
+        if (&over == &reg) {
+            after = true;
+            continue;
+        }
+        if (!after || over.sheet != reg.sheet || over.activity == 0 || (over.kind != EL_TEXT && over.kind != EL_LINE))
+            continue;
+        const RECT o = Screen_Rect(over);
+        if (r.contains(o.l, o.t))
+            Draw_Element(over);
+    }
+}
+
 void Draw_Sheet(SHEET& s)
 {
     int view[4];
@@ -904,7 +923,7 @@ int Edit_Prop_Sheet(int sheet)
                     if (mx >= x && mx <= x + w) {
                         if (e.selected)
                             *e.selected = m.second;
-                        Draw_Element(e);
+                        Draw_Register(e);
                         pxFlsh();
                         Wait_Release();
                         return m.second;
@@ -1175,8 +1194,14 @@ void Set_Register_Member_Width(int reg, int id, int width)
 void Set_Selected_Register_Member(int reg, int id)
 {
     ELEMENT* e = Element(reg);
-    if (e && e->kind == EL_REGISTER && e->selected)
+    if (e && e->kind == EL_REGISTER && e->selected) {
         *e->selected = id;
+        const SHEET* s = Sheet(e->sheet);
+        if (s && s->drawn) {
+            Draw_Register(*e);
+            pxFlsh();
+        }
+    }
 }
 
 int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour)

@@ -1,5 +1,6 @@
 #include "legacysheets/buttons.h"
 #include "legacysheets/inputsheet.h"
+#include "legacysheets/rowtable.h"
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheetfields.h"
 #include "legacysheets/sheettext.h"
@@ -7,8 +8,11 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -335,4 +339,159 @@ TEST_F(InputSheets, SimpleSheet)
     EXPECT_EQ(Run_Simple_Input_Sheet(150, 200, "Einfach", 1, pages, nullptr, ""), 1);
     EXPECT_EQ(objections, -1);
     EXPECT_EQ(seen.built.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// A two-page sheet of 360 x 200 with a row table on its second page:
+//   396 x 336 from (314, 216) to (709, 551); tabs in the row 257 .. 296,
+//   (380 - 2 + 1) / 2 = 189 wide, the second from 512; the pages from
+//   (332, 307). The table's rows from y 40 of the page, 20 high; the delete
+//   button 300 px right of the table's left edge 10, 2 below the row's top.
+
+namespace {
+
+struct LAGE {
+    double dicke = 0.0;
+    double breite = 0.0;
+};
+
+int table_rows = -1;
+double row_values[8];
+
+void Lage_Items(int, int, int x, int y, void* row)
+{
+    LAGE* lage = static_cast<LAGE*>(row);
+    Put_Text_Label(x + 40, y + 14, "Dicke", nullptr);
+    Put_Number_Field(x + 90, y + 14, &lage->dicke, 6, 1, 1);
+    Put_Text_Label(x + 158, y + 14, "mm   Breite", nullptr);
+    Put_Number_Field(x + 236, y + 14, &lage->breite, 5, 1, 1);
+}
+
+void Lagen_Init(int table)
+{
+    Set_Row_Table_Option(table, ROW_TABLE_DELETE, 300, 2);
+    Set_Row_Table_Option(table, ROW_TABLE_DUPLICATE, 318, 2);
+    Set_Row_Table_Option(table, ROW_TABLE_APPEND, 30, 2);
+    Set_Row_Table_Option(table, ROW_TABLE_ROW_NUMBERS, 26, 14);
+    const LAGE vorlage{20.0, 100.0};
+    Set_Template_Row(table, &vorlage);
+    for (double d : {40.0, 20.0, 30.0}) {
+        const LAGE lage{d, 120.0};
+        Append_Row(table, &lage);
+    }
+    Add_Table_Column(table, 140, 30, 0, ROW_TABLE_SORTABLE | ROW_TABLE_FILLABLE, "%6.1f", 0);
+}
+
+void Lagen_Build(int sheet, int table)
+{
+    Build(1, sheet);
+    table_rows = Row_Count(table);
+    int k = 0;
+    for (void* row = First_Row(table); row && k < 8; row = Next_Row(table))
+        row_values[k++] = static_cast<LAGE*>(row)->dicke;
+    Put_Bold_Text_Label(10, 20, "Lagen des Brettschichtholzes", nullptr);
+}
+
+double bauteil_breite = 160.0;
+int vorgabe = 0;
+
+void Allgemein_Build(int sheet, int)
+{
+    Build(0, sheet);
+    Put_Bold_Text_Label(10, 20, "Bauteil", nullptr);
+    Put_Labelled_Number_Field(10, 45, "Breite b", &bauteil_breite, 8, 1, "mm", 1);
+    Put_Text_Button(sheet, 10, 70, 90, 0, 0, "Vorgabe", 1, &vorgabe, 1);
+    Set_Tooltip("Setzt die Breite\nauf den Vorgabewert", 1, 0);
+}
+
+class TwoPageSheet : public InputSheets {
+protected:
+    void SetUp() override
+    {
+        InputSheets::SetUp();
+        const char* data = std::getenv("DATA");
+        had_data = data != nullptr;
+        saved_data = data ? data : "";
+        setenv("DATA", (std::string(KARN07_SOURCE_DIR) + "/data/bitmaps").c_str(), 1);
+        Reset_Row_Tables();
+        table_rows = -1;
+        bauteil_breite = 160.0;
+        vorgabe = 0;
+        d.page_width = 360;
+        d.page_height = 200;
+        std::snprintf(d.title, sizeof d.title, "Brettschichtholz");
+        std::snprintf(pages[0].tab_text, sizeof pages[0].tab_text, "Allgemein");
+        pages[0].build = Allgemein_Build;
+        std::snprintf(pages[1].upper_tab_text, sizeof pages[1].upper_tab_text, "Tabelle");
+        std::snprintf(pages[1].tab_text, sizeof pages[1].tab_text, "Lagen");
+        pages[1].build = Lagen_Build;
+        pages[1].init = Lagen_Init;
+        pages[1].table_row_size = sizeof(LAGE);
+        pages[1].table_top = 40;
+        pages[1].table_row = Lage_Items;
+    }
+    void TearDown() override
+    {
+        Reset_Row_Tables();
+        if (had_data)
+            setenv("DATA", saved_data.c_str(), 1);
+        else
+            unsetenv("DATA");
+        InputSheets::TearDown();
+    }
+    bool had_data = false;
+    std::string saved_data;
+};
+
+void Compare_Golden(const QImage& shown, const std::string& name)
+{
+    const std::string golden = std::string(KARN07_TEST_DIR) + "/golden/" + name;
+    if (std::getenv("KARN07_WRITE_GOLDEN"))
+        ASSERT_TRUE(shown.save(QString::fromStdString(golden), "PNG"));
+    QImage expected(QString::fromStdString(golden));
+    ASSERT_FALSE(expected.isNull()) << golden;
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), shown.size());
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differ += (expected.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differ, 0) << name;
+}
+
+} // namespace
+
+// The second page shows the rows of its table; the picture is the golden one.
+TEST_F(TwoPageSheet, RowTablePageLooksAsBefore)
+{
+    Screen_Script_Snapshot(0);
+    Screen_Script_Click(600, 275);
+    Screen_Script_Snapshot(1);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 2, pages), 0);
+    EXPECT_EQ(seen.built, (std::vector<int>{0, 1}));
+    EXPECT_EQ(table_rows, 3);
+    Compare_Golden(Screen_Snapshot(0).copy(300, 200, 424, 370), "eingabe_seite1.png");
+    Compare_Golden(Screen_Snapshot(1).copy(300, 200, 424, 370), "eingabe_tabelle.png");
+    EXPECT_EQ(Row_Count(0), 0);   // the table went with its sheet
+}
+
+// A press on the delete button of row 2 goes to the table: the page is
+// built again with two rows; the append button adds the template row.
+TEST_F(TwoPageSheet, TableButtonsChangeTheRows)
+{
+    d.selected_page = 1;
+    // Row 2's delete button: page (310, 62) .. (324, 78), screen (642, 369).
+    Screen_Script_Click(649, 376);
+    // Now two rows: the append button below them at page (40, 82), screen
+    // (372, 389) .. (407, 405).
+    Screen_Script_Click(385, 396);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 2, pages), 0);
+    EXPECT_EQ(seen.built, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(table_rows, 3);
+    // 40 and 30 stayed, the template's 20 came last.
+    EXPECT_EQ(row_values[0], 40.0);
+    EXPECT_EQ(row_values[1], 30.0);
+    EXPECT_EQ(row_values[2], 20.0);
 }
