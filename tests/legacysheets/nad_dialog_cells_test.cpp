@@ -2,6 +2,7 @@
 // of the shipped table pictures (the cells the picture tool lists), and the
 // two sheets as the user sees them.
 
+#include "tests/legacysheets/golden_picture.h"
 #include "tests/legacysheets/nad_sheet_fixture.h"
 #include "tests/legacysheets/nadbilder_fixture.h"
 
@@ -61,20 +62,7 @@ protected:
     void Expect_Golden(const std::string& name)
     {
         Sheet_Redraw(sheet);
-        const QImage shown = Screen_Image_Copy().convertToFormat(QImage::Format_RGB32);
-        const std::string golden = std::string(KARN07_TEST_DIR) + "/golden/" + name;
-        if (std::getenv("KARN07_WRITE_GOLDEN")) {
-            ASSERT_TRUE(shown.save(QString::fromStdString(golden), "PNG"));
-        }
-        QImage expected(QString::fromStdString(golden));
-        ASSERT_FALSE(expected.isNull()) << golden;
-        expected = expected.convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(expected.size(), shown.size());
-        int differ = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                differ += (expected.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
-        EXPECT_EQ(differ, 0) << name;
+        Compare_Golden(Screen_Image_Copy(), name);
     }
     // Every field inside its cell; every cell of the named pictures holds
     // a field. cell_of names a field's cell (empty file: a field without a

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 
 #include "tests/annex/annex_fixture.h"
+#include "tests/legacysheets/golden_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,23 +69,6 @@ protected:
     // The middle of list row i at scroll offset 0.
     static int Row_Y(int i) { return LIST_Y + 5 + 25 * i + 10; }
 };
-
-void Compare_Golden(const QImage& shown, const std::string& name)
-{
-    const std::string golden = std::string(KARN07_TEST_DIR) + "/golden/" + name;
-    if (std::getenv("KARN07_WRITE_GOLDEN")) {
-        ASSERT_TRUE(shown.save(QString::fromStdString(golden), "PNG"));
-    }
-    QImage expected(QString::fromStdString(golden));
-    ASSERT_FALSE(expected.isNull()) << golden;
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(expected.size(), shown.size());
-    int differ = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differ += (expected.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_EQ(differ, 0) << name;
-}
 
 }  // namespace
 
