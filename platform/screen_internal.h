@@ -8,9 +8,9 @@
 
 #include <string>
 
-// The DOS code page at the Qt boundary (the platform has no core).
+// The program's code page (platform/dostext.h) at the Qt boundary.
 QString Screen_Dos_Text(const char* text, int length);
-// The DOS byte of a character, 0 when the code page has none.
+// The byte of a character, 0 when the code page has none.
 int Screen_Dos_Byte(unsigned code);
 
 QImage& Screen_Image();

@@ -1,4 +1,5 @@
 #include "platform/screen.h"
+#include "platform/screen_internal.h"
 #include "platform/varnwin.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,30 @@ TEST_F(Screen, TextExtentsFollowTheFontCode)
                 ++(x >= 100 && x < 100 + w && y <= 302 ? inside : outside);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Screen, TextBytesAreTheProgramsCodePage)
+{
+    // The sheets write their symbols with the program's glyph bytes; the
+    // screen must show those, not the box characters of code page 437, and
+    // a typed character must give the byte back.
+    const struct {
+        unsigned char byte;
+        char16_t character;
+    } cases[] = {
+        {0xC0, u'\u03B3'},  // gamma of gamma_M
+        {0xBA, u'\u03B1'},  // alpha_cc
+        {0xC5, u'\u03BB'},  // lambda_lim
+        {0xF2, u'\u2265'},  // greater or equal
+        {0x84, u'\u00E4'},  // umlauts as in code page 850
+        {0xE1, u'\u00DF'},
+    };
+    for (const auto& c : cases) {
+        const char byte = static_cast<char>(c.byte);
+        EXPECT_EQ(Screen_Dos_Text(&byte, 1), QString(QChar(c.character))) << int(c.byte);
+        EXPECT_EQ(Screen_Dos_Byte(c.character), c.byte) << int(c.byte);
+    }
+    EXPECT_EQ(Screen_Dos_Byte(u'\u4E00'), 0);
 }
 
 TEST_F(Screen, ScriptedWaitsReturnAsTheMaskSays)
