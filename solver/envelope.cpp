@@ -241,6 +241,17 @@ double* panel = nullptr;
 long long panel_bytes = 0;
 int panel_width = 0;
 
+// With the AVX-512 kernels the panel is filled node by node: a node's rows
+// first take the updates of the block's pivot rows before it in one pass
+// (instead of each node updating the rest of the block's rows at once),
+// then they join the panel. The panel then spans the widest column, and
+// its rows are zero from their end up to panel_filled.
+bool fill_panel = false;
+int block_rows = 0;              // pivot rows in the panel so far
+int block_end[BLOCK_ROWS] = {};  // end of pivot row j in the panel
+double block_pivot[BLOCK_ROWS] = {};
+int panel_filled = 0;
+
 // target[t] -= f0 a0[t] + f1 a1[t] + f2 a2[t] for t < count, in that order
 // and without fused rounding, so that every instruction set gives the
 // same bits.
@@ -258,8 +269,13 @@ void Three_Row_Update(double* __restrict target, int count, double f0, const dou
 // target column is swept once instead of three times, contiguously. The
 // rows after the block follow when the block is complete (Update_Below).
 // The pivot rows themselves are not scaled.
+void Update_From_Panel(FEM_NODE* p, int k);
+void Add_To_Panel(FEM_NODE* p, int k);
+
 void Eliminate(FEM_NODE* p, int k)
 {
+    if (fill_panel && k > block.first)
+        Update_From_Panel(p, k);
     const int first = 3 * k;
     const int total = 3 * fem.node_count;
     const int span = std::min(p->column_length, total - first);
@@ -318,6 +334,10 @@ void Eliminate(FEM_NODE* p, int k)
     // Rows of the following nodes of the block: row m (relative) is the
     // column of equation first + m; its entries i = m .. span - 1 sit at
     // i - m.
+    if (fill_panel) {
+        Add_To_Panel(p, k);
+        return;
+    }
     const int rows_end = std::min(inside, std::max(end0, std::max(end1, end2)));
     for (int m = 3; m < rows_end; ++m) {
         const double f0 = c0[m] / p0;
@@ -406,7 +426,7 @@ void Panel_Update_4(double* const* target, int x0, int end, const double* __rest
 
 // The rows of Panel_Update_4, eight at a time, for processors with
 // AVX-512: rows whose bit is set in row_mask take part (row r from x0 + r,
-// factors at f[8 j + r]); sixteen entries of each of the eight rows per
+// factors at f[8 j + r] for the panel rows j < pivots); sixteen entries of each of the eight rows per
 // step in registers, with fused multiply-adds. The first step leaves out
 // the entries before each row begins, the last those from end on, by masks
 // (masked lanes are neither read nor written). The sums run over the panel
@@ -415,7 +435,7 @@ void Panel_Update_4(double* const* target, int x0, int end, const double* __rest
 // machine always computes the same.
 __attribute__((target("avx512f,fma")))
 void Panel_Update_8_Avx512(double* const* target, int x0, int end, const double* __restrict f,
-                           const double* __restrict rows, int width, unsigned row_mask)
+                           const double* __restrict rows, int width, unsigned row_mask, int pivots)
 {
     constexpr int NV = 2;   // vectors of eight per row and step
     for (int x = x0; x < end; x += 8 * NV) {
@@ -434,7 +454,7 @@ void Panel_Update_8_Avx512(double* const* target, int x0, int end, const double*
                 s[r][v] = _mm512_setzero_pd();
         const double* p = rows + x;
         const double* fj = f;
-        for (int j = 0; j < BLOCK_ROWS; ++j, p += width, fj += 8) {
+        for (int j = 0; j < pivots; ++j, p += width, fj += 8) {
             __m512d pv[NV];
 #pragma GCC unroll 2
             for (int v = 0; v < NV; ++v)
@@ -529,6 +549,67 @@ double Dot(const double* __restrict a, const double* __restrict b, int n)
     return sum;
 }
 
+// Zero entries of the panel's pivot rows from panel_filled up to width.
+void Extend_Panel(int width)
+{
+    if (width <= panel_filled)
+        return;
+    for (int j = 0; j < block_rows; ++j)
+        std::fill(panel + static_cast<long>(j) * panel_width + panel_filled,
+                  panel + static_cast<long>(j) * panel_width + width, 0.0);
+    panel_filled = width;
+}
+
+// The three rows of the node with elimination number k take the updates
+// of the block's pivot rows before them, all in one pass as the rows below
+// the block do.
+void Update_From_Panel(FEM_NODE* p, int k)
+{
+    const int base = 3 * block.first;
+    const int x0 = 3 * k - base;
+    if (x0 >= panel_filled)
+        return;   // every pivot row ends before this node: nothing couples
+    Extend_Panel(std::min(panel_width, x0 + 8));
+    double f[8 * BLOCK_ROWS];
+    int row_end[8] = {};
+    const unsigned row_mask = Group_Factors_Avx512(x0, 3, block_rows, block_end, block_pivot, f, row_end,
+                                                   rhs + 3 * k, rhs + base, rhs_stride, fem.load_cases);
+    if (!row_mask)
+        return;
+    int group_end = 0;
+    double* target[8] = {};
+    for (int r = 0; r < 3; ++r)
+        if (row_mask & (1u << r)) {
+            group_end = std::max(group_end, row_end[r]);
+            extent[3 * k + r] = std::max(extent[3 * k + r], row_end[r] - (x0 + r));
+            target[r] = p->column[r];
+        }
+    for (int r = 0; r < 3; ++r)
+        if ((row_mask & (1u << r)) && (!target[r] || group_end - (x0 + r) > p->column_length - r))
+            Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+    Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask, block_rows);
+}
+
+// The node's three rows, reduced, become pivot rows of the panel.
+void Add_To_Panel(FEM_NODE* p, int k)
+{
+    const int total = 3 * fem.node_count;
+    const int base = 3 * block.first;
+    for (int d = 0; d < FEM_DOF; ++d) {
+        const int j = 3 * k - base + d;
+        const int end = std::min(total - base, j + extent[3 * k + d]);
+        if (end > panel_width || end - j > p->column_length - d)
+            Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
+        double* row = panel + static_cast<long>(j) * panel_width;
+        std::copy(p->column[d], p->column[d] + (end - j), row + j);
+        Extend_Panel(end);
+        std::fill(row + end, row + panel_filled, 0.0);
+        block_end[j] = end;
+        block_pivot[j] = p->column[d][0];
+        block_rows = j + 1;
+    }
+}
+
 // The rows m = below .. stop - 1 (equations) take the block's pivot rows,
 // G rows at a time: their factors, their right-hand sides, then their
 // entries. base is the block's first equation, rows its count of pivot
@@ -573,7 +654,7 @@ void Update_Rows(int below, int stop, int base, int rows, const int* end, const 
                 if (!target[r] || group_end - (x0 + r) > q->column_length - (m + r) % 3)
                     Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
             }
-            Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask);
+            Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask, rows);
             continue;
         }
         // The factors of the G rows, panel row by panel row: divisions
@@ -648,6 +729,16 @@ void Update_Below()
     const int below = 3 * (block.last + 1);
     // End of each pivot row's entries that may be other than zero, from
     // the block's first equation.
+    if (fill_panel) {
+        int panel_end = 0;
+        for (int j = 0; j < block_rows; ++j)
+            panel_end = std::max(panel_end, block_end[j]);
+        if (below < base + panel_end)
+            Update_Rows<8>(below, base + panel_end, base, block_rows, block_end, block_pivot, rhs + base);
+        for (int k = block.first; k <= block.last; ++k)
+            fem.order[k]->state = 2;
+        return;
+    }
     int end[BLOCK_ROWS] = {};
     int panel_end = 0;
     for (int j = 0; j < rows; ++j) {
@@ -818,6 +909,12 @@ int Assemble_And_Solve()
         if (k > block.last) {
             block.first = k;
             block.last = std::min(n - 1, k + BLOCK_NODES - 1);
+            fill_panel = use_avx512;
+            if (fill_panel) {
+                panel_width = static_cast<int>(panel_bytes / (8LL * BLOCK_ROWS));
+                block_rows = 0;
+                panel_filled = 0;
+            }
         }
         Eliminate(p, k);
         if (k == block.last)
