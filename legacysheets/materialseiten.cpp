@@ -1,11 +1,13 @@
 #include "legacysheets/materialseiten.h"
 
 #include "core/ttool.h"
+#include "legacysheets/inputsheet.h"
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheetfields.h"
 #include "legacysheets/sheettext.h"
 #include "platform/pixel.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -253,6 +255,10 @@ int Concrete_Grade_Block(int sheet, int x, int y, CONCRETE_GRADE* record, GRADE_
 {
     if (!record || !list)
         return 0;
+    if (concrete_link_click) {
+        concrete_link_click = 0;
+        Edit_Concrete_Parameters(record);
+    }
     Put_Grade_Choice(x, y, list, index, Choice_State(enables.concrete_block));
     int code = -1, flags = 0;
     Grade_Entry_Code(list, index ? *index : 0, &code, &flags);
@@ -285,6 +291,10 @@ int Steel_Grade_Block(int sheet, int x, int y, REBAR_GRADE* record, GRADE_LIST* 
 {
     if (!record || !list)
         return 0;
+    if (steel_link_click) {
+        steel_link_click = 0;
+        Edit_Steel_Parameters(record);
+    }
     const int enable = enables.steel_block;
     Soft_Bold_Label(x, y, "Stahlg\x81te", enable);
     Put_Grade_Choice(x + 75, y, list, index, Choice_State(enable));
@@ -341,4 +351,83 @@ int Steel_Parameter_Page(int sheet, int x, int y, REBAR_GRADE* record)
     Parameter_Row(x, y + 69, SYMBOL_EPSILON, "su", &record->eps_su, 1000.0, 8, 3, UNIT_PER_MILLE, state, false);
     Parameter_Row(x, y + 92, "E", "s", &record->e_s, 0.001, 8, 1, UNIT_STRESS, state, false);
     return 107;
+}
+// ---------------------------------------------------------------------------
+// The modal forms of a free material.
+
+namespace {
+
+// The record the form's page shows (the forms may nest in other sheets, not
+// in each other; the previous one is kept around a run all the same).
+CONCRETE_GRADE* form_concrete = nullptr;
+REBAR_GRADE* form_steel = nullptr;
+
+void Build_Concrete_Form(int sheet, int)
+{
+    Concrete_Parameter_Page(sheet, 20, 0, form_concrete);
+}
+
+void Build_Steel_Form(int sheet, int)
+{
+    Steel_Parameter_Page(sheet, 20, 15, form_steel);
+}
+
+INPUT_SHEET* Form_Descriptor(bool concrete)
+{
+    static INPUT_SHEET descriptors[2];
+    static bool set[2] = {false, false};
+    INPUT_SHEET& d = descriptors[concrete ? 0 : 1];
+    if (!set[concrete ? 0 : 1]) {
+        Init_Input_Sheet(&d);
+        std::snprintf(d.title, sizeof d.title, "%s",
+                      concrete ? "Freie Definition des Betons" : "Freie Definition des Stahls");
+        d.page_height = concrete ? 220 : 170;
+        d.page_width = concrete ? 440 : 470;
+        set[concrete ? 0 : 1] = true;
+    }
+    return &d;
+}
+
+}  // namespace
+
+int Edit_Concrete_Parameters(CONCRETE_GRADE* record)
+{
+    if (!record)
+        return 0;
+    const CONCRETE_GRADE before = *record;
+    // A record without a strength holds no definition yet: it starts from
+    // C25/30.
+    if (!(record->f_ck > 0.0))
+        Init_Concrete_Grade_EC2(record, 3, 0, NORMAL_CONCRETE_DENSITY);
+    INPUT_PAGE page;
+    Init_Input_Pages(1, &page);
+    std::snprintf(page.tab_text, sizeof page.tab_text, "%s", "Betonparameter");
+    page.build = Build_Concrete_Form;
+    CONCRETE_GRADE* outer = form_concrete;
+    form_concrete = record;
+    const int result = Run_Input_Form(Form_Descriptor(true), &page);
+    form_concrete = outer;
+    if (!result)
+        *record = before;
+    return result;
+}
+
+int Edit_Steel_Parameters(REBAR_GRADE* record)
+{
+    if (!record)
+        return 0;
+    const REBAR_GRADE before = *record;
+    if (!(record->f_yk > 0.0))
+        Init_Rebar_Grade_EC2(record, 0);
+    INPUT_PAGE page;
+    Init_Input_Pages(1, &page);
+    std::snprintf(page.tab_text, sizeof page.tab_text, "%s", "Stahlparameter");
+    page.build = Build_Steel_Form;
+    REBAR_GRADE* outer = form_steel;
+    form_steel = record;
+    const int result = Run_Input_Form(Form_Descriptor(false), &page);
+    form_steel = outer;
+    if (!result)
+        *record = before;
+    return result;
 }

@@ -80,11 +80,19 @@ int Put_Concrete_Grade_Choice(int x, int y, GRADE_LIST* list, int* index);
 int Put_Steel_Grade_Choice(int x, int y, GRADE_LIST* list, int* index);
 int Concrete_Grade_Row(int sheet, int x, int y, CONCRETE_GRADE* record, GRADE_LIST* list, int* index);
 // The choice at (x, y) and the fields of the selected grade below it;
-// returns the height used below the choice's row.
+// returns the height used below the choice's row. A click on the link
+// since the last build first runs the form on the record.
 int Concrete_Grade_Block(int sheet, int x, int y, CONCRETE_GRADE* record, GRADE_LIST* list, int* index);
 int Steel_Grade_Block(int sheet, int x, int y, REBAR_GRADE* record, GRADE_LIST* list, int* index);
 int Concrete_Parameter_Page(int sheet, int x, int y, CONCRETE_GRADE* record);
 int Steel_Parameter_Page(int sheet, int x, int y, REBAR_GRADE* record);
+
+// The modal forms of a free concrete ("Freie Definition des Betons") and a
+// free steel: 1 confirmed, 0 cancelled. The form starts from the record's
+// own values when it holds a definition (a strength above 0), else from
+// C25/30 (BSt 500 (A)); a cancelled form leaves the record as it was.
+int Edit_Concrete_Parameters(CONCRETE_GRADE* record);
+int Edit_Steel_Parameters(REBAR_GRADE* record);
 
 // The link clicks of the two blocks (tests press them as the sheet would).
 int* Concrete_Link_Click();

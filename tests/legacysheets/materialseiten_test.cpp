@@ -1,6 +1,7 @@
 #include "legacysheets/materialseiten.h"
 
 #include "core/ttool.h"
+#include "legacysheets/inputsheet.h"
 #include "platform/pixel.h"
 
 #include <QImage>
@@ -143,6 +144,7 @@ protected:
     {
         LabelSheet::SetUp();
         Reset_Material_Pages();
+        Reset_Input_Sheets();
         Sheet_Text_Begin(sheet);
         concrete = New_Concrete_Grade_List(1, 1 | 2 | 4);
         steel = New_Steel_Grade_List(1);
@@ -153,7 +155,9 @@ protected:
     {
         Free_Grade_List(&concrete);
         Free_Grade_List(&steel);
+        Screen_Script_Clear();
         Reset_Material_Pages();
+        Reset_Input_Sheets();
         LabelSheet::TearDown();
     }
     GRADE_LIST* concrete = nullptr;
@@ -329,6 +333,118 @@ TEST_F(MaterialPages, PicturesOfThePages)
     for (int x = 130; x < 200; ++x)
         blue += (shown.pixel(sx + 220 + x, sy + 40 + 60) & 0xFFFFFFu) == 0x0000C8u ? 1 : 0;
     EXPECT_GT(blue, 50);
+}
+
+// ---------------------------------------------------------------------------
+// The modal forms. The concrete form (page 440 x 220) stands around the
+// screen's centre: sheet from (284, 236) to (739, 531), its page from
+// (292, 277); the f_ck field of the page at (20, 0) is the number item at
+// x 102, y 103 of the page; the cancel button at (289, 502), OK at
+// (702, 502). The steel form (470 x 170): sheet from (269, 261) to
+// (754, 506), page from (277, 302), the f_yk field at x 102, y 38 of the
+// page (page at (20, 15)), OK at (717, 477).
+constexpr int CONCRETE_FCK_X = 292 + 102 + 20, CONCRETE_FCK_Y = 277 + 103 - 4;
+constexpr int CONCRETE_OK_X = 702 + 16, CONCRETE_OK_Y = 502 + 12;
+constexpr int CONCRETE_CANCEL_X = 289 + 16, CONCRETE_CANCEL_Y = 502 + 12;
+constexpr int STEEL_FYK_X = 277 + 102 + 20, STEEL_FYK_Y = 302 + 38 - 4;
+constexpr int STEEL_OK_X = 717 + 16, STEEL_OK_Y = 477 + 12;
+
+// Types into a field: Enter takes the value and opens the next field, Esc
+// leaves that one unchanged.
+void Type_Into(int x, int y, const char* text)
+{
+    Screen_Script_Click(x, y);
+    Screen_Script_Text(text);
+    Screen_Script_Key(KEY_ENTER);
+    Screen_Script_Key(KEY_ESC);
+}
+
+TEST_F(MaterialPages, AConfirmedFormStoresTheEnteredValues)
+{
+    // A record without a definition starts from C25/30.
+    CONCRETE_GRADE blank{};
+    Screen_Script_Snapshot(1);
+    Type_Into(CONCRETE_FCK_X, CONCRETE_FCK_Y, "30");
+    Screen_Script_Click(CONCRETE_OK_X, CONCRETE_OK_Y);
+    EXPECT_EQ(Edit_Concrete_Parameters(&blank), 1);
+    if (const char* folder = std::getenv("KARN07_SNAPSHOTS"))
+        Screen_Snapshot(1).save(QString(folder) + "/betonformular.png");
+    EXPECT_DOUBLE_EQ(blank.f_ck, 30000.0);
+    EXPECT_DOUBLE_EQ(blank.density, 2200.0);
+    EXPECT_NEAR(blank.eps_c2, -0.002, 1e-12);
+    // E_cm follows the entered strength: 28309.4 MN/m2 (see above).
+    EXPECT_NEAR(blank.e_cm, 28309400.0, 100.0);
+    EXPECT_EQ(Current_Prop_Sheet(), ps);
+
+    REBAR_GRADE steel_blank{};
+    Screen_Script_Snapshot(2);
+    Type_Into(STEEL_FYK_X, STEEL_FYK_Y, "550");
+    Screen_Script_Click(STEEL_OK_X, STEEL_OK_Y);
+    EXPECT_EQ(Edit_Steel_Parameters(&steel_blank), 1);
+    if (const char* folder = std::getenv("KARN07_SNAPSHOTS"))
+        Screen_Snapshot(2).save(QString(folder) + "/stahlformular.png");
+    EXPECT_DOUBLE_EQ(steel_blank.f_yk, 550000.0);
+    // The rest from BSt 500 (A): f_tk 1.05 * 500 MN/m2.
+    EXPECT_DOUBLE_EQ(steel_blank.f_tk, 525000.0);
+    EXPECT_DOUBLE_EQ(steel_blank.e_s, 200000000.0);
+}
+
+// The form starts from the record's own values, and cancelling it leaves
+// the record as it was before the call.
+TEST_F(MaterialPages, ACancelledFormKeepsTheValuesFromBefore)
+{
+    Init_Concrete_Grade_EC2(&record, 6, 0, 0);   // C40/50
+    record.density = 2100.0;
+    const CONCRETE_GRADE before = record;
+    Type_Into(CONCRETE_FCK_X, CONCRETE_FCK_Y, "55");
+    Screen_Script_Click(CONCRETE_CANCEL_X, CONCRETE_CANCEL_Y);
+    EXPECT_EQ(Edit_Concrete_Parameters(&record), 0);
+    EXPECT_STREQ(record.name, before.name);
+    EXPECT_EQ(record.f_ck, before.f_ck);
+    EXPECT_EQ(record.density, 2100.0);
+    EXPECT_EQ(record.e_cm, before.e_cm);
+    EXPECT_EQ(record.eps_c2u, before.eps_c2u);
+    EXPECT_EQ(record.e_automatic, before.e_automatic);
+
+    Screen_Script_Clear();
+    Screen_Script_Click(CONCRETE_OK_X, CONCRETE_OK_Y);
+    EXPECT_EQ(Edit_Concrete_Parameters(&record), 1);
+    EXPECT_DOUBLE_EQ(record.f_ck, 40000.0);   // not the 25000 of C25/30
+    EXPECT_DOUBLE_EQ(record.density, 2100.0);
+
+    // Without a user the form is cancelled.
+    Screen_Script_Clear();
+    Init_Rebar_Grade_EC2(&rebar, 1);
+    rebar.f_yk = 450000.0;
+    EXPECT_EQ(Edit_Steel_Parameters(&rebar), 0);
+    EXPECT_DOUBLE_EQ(rebar.f_yk, 450000.0);
+    EXPECT_STREQ(rebar.name, "BSt 500 (B)");
+}
+
+// In link mode a click on the link opens the form at the next build; the
+// confirmed values go into the record and the click is used up.
+TEST_F(MaterialPages, TheLinkOpensTheFormAtTheNextBuild)
+{
+    Set_Material_Link_Mode(1);
+    int index = 34;
+    EXPECT_EQ(Concrete_Grade_Block(sheet, 100, 100, &record, concrete, &index), 23);
+    *Concrete_Link_Click() = 1;   // what the link's owner item stores
+    Rebuild();
+    Type_Into(CONCRETE_FCK_X, CONCRETE_FCK_Y, "35");
+    Screen_Script_Click(CONCRETE_OK_X, CONCRETE_OK_Y);
+    EXPECT_EQ(Concrete_Grade_Block(sheet, 100, 100, &record, concrete, &index), 23);
+    EXPECT_EQ(*Concrete_Link_Click(), 0);
+    EXPECT_DOUBLE_EQ(record.f_ck, 35000.0);
+    EXPECT_EQ(Screen_Script_Left(), 0);
+
+    int steel_index = 7;
+    *Steel_Link_Click() = 1;
+    Rebuild();
+    Type_Into(STEEL_FYK_X, STEEL_FYK_Y, "600");
+    Screen_Script_Click(STEEL_OK_X, STEEL_OK_Y);
+    EXPECT_EQ(Steel_Grade_Block(sheet, 100, 100, &rebar, steel, &steel_index), 23);
+    EXPECT_DOUBLE_EQ(rebar.f_yk, 600000.0);
+    EXPECT_EQ(*Steel_Link_Click(), 0);
 }
 
 }  // namespace
