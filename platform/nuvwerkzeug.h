@@ -5,7 +5,7 @@
 // process start: the tool's window.
 
 #include "platform/screen.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 
 #include <string>
 

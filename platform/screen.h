@@ -291,8 +291,8 @@ void* Screen_Window_Widget();
 
 // ---------------------------------------------------------------------------
 // The environment's message box: built line by line, then drawn. Every box
-// is also recorded by the sheet recorder of platform/sheetstub.h, whose
-// scripted user answers it when no screen user does.
+// is also recorded by platform/messagebox_record.h, whose test user answers
+// it when no screen user does.
 void Init_Message();
 void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);

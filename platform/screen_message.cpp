@@ -2,7 +2,7 @@
 
 #include "platform/screen.h"
 #include "platform/screen_internal.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 #include "platform/varnwin.h"
 
 #include <algorithm>
@@ -231,7 +231,7 @@ void Init_Message()
     M().lines.clear();
     M().title.clear();
     M().symbol = 0;
-    Sheet_Stub_Message_Init();
+    Message_Box_Record_Init();
 }
 
 const std::string& Message_Title()
@@ -246,7 +246,7 @@ void Set_Message_Title(const char* title)
 
 void Fill_Message(const char* line)
 {
-    Sheet_Stub_Message_Line(line);
+    Message_Box_Record_Line(line);
     if (M().lines.size() >= static_cast<size_t>(MESSAGE_LINES_MAX))
         return;
     // A line with breaks is several lines of the box.
@@ -267,7 +267,7 @@ void Fill_Message(const char* line)
 
 void Set_Message_Symbol(int symbol, int a, int b, int c)
 {
-    Sheet_Stub_Message_Symbol(symbol, a, b, c);
+    Message_Box_Record_Symbol(symbol, a, b, c);
     M().symbol = symbol >= 0 && symbol <= 4 ? symbol : 0;
 }
 
@@ -277,7 +277,7 @@ int Answer_is_Yes(int argument)
     if (scripted >= 0)
         return scripted;
     if (!Message_On_Screen())
-        return Sheet_Stub_Message_Ask_Yes(argument);
+        return Message_Box_Headless_Ask(argument);
     const bool shown_before = Screen_Window_Shown();
     Show_Window();
     Draw_Box(1);
@@ -297,7 +297,7 @@ int Draw_Message()
         // console before the lines.
         if (!M().title.empty())
             PrintMessage(M().title.c_str());
-        return Sheet_Stub_Message_Draw();
+        return Message_Box_Headless_Draw();
     }
     const bool shown_before = Screen_Window_Shown();
     Show_Window();
@@ -312,7 +312,7 @@ int Draw_Message()
 void Show_Message()
 {
     if (!Message_On_Screen()) {
-        Sheet_Stub_Message_Show();
+        Message_Box_Headless_Show();
         return;
     }
     if (!Screen_Window_Shown()) {
@@ -325,7 +325,7 @@ void Show_Message()
 void Quit_Message()
 {
     if (!Message_On_Screen())
-        Sheet_Stub_Message_Quit();
+        Message_Box_Record_Quit();
     Take_Away();
     if (depth_shown > 0) {
         --depth_shown;

@@ -15,7 +15,7 @@ namespace {
 
 bool Stub_Recorded(const std::string& line)
 {
-    const auto& r = Sheet_Stub_Recorded();
+    const auto& r = Message_Box_Recorded();
     return std::find(r.begin(), r.end(), line) != r.end();
 }
 
@@ -115,19 +115,19 @@ TEST_F(EnvKorvamel, ImportRemembersItsOwnComponentAndAsksInTheMessageBox)
     // The second import asks in the environment's message box; yes keeps
     // the component without the selection tool.
     fs::remove(exec / "Quirnelo");
-    SHEET_STUB_USER yes;
+    MESSAGE_BOX_USER yes;
     yes.answer_yes = 1;
-    Sheet_Stub_Set_User(&yes);
+    Message_Box_Set_User(&yes);
     ASSERT_EQ(Env_Import_BeamCutMultiResults(1000, 45119, 0, 1, 1, names), 1);
     EXPECT_TRUE(Stub_Recorded("message_line \"Gleiches Bauteil\""));
     EXPECT_TRUE(Stub_Recorded("message_line \"(Pos 1)\""));
     EXPECT_TRUE(Stub_Recorded("message_line \"wie zuvor?\""));
     EXPECT_TRUE(Stub_Recorded("message_ask 1"));
     // No: the selection tool (removed here) fails, the import ends with 0.
-    SHEET_STUB_USER no;
-    Sheet_Stub_Set_User(&no);
+    MESSAGE_BOX_USER no;
+    Message_Box_Set_User(&no);
     EXPECT_EQ(Env_Import_BeamCutMultiResults(1000, 45119, 0, 1, 1, names), 0);
-    Sheet_Stub_Set_User(nullptr);
+    Message_Box_Set_User(nullptr);
 }
 
 TEST_F(EnvKorvamel, SingleCutImportThroughTheSecondEntry)

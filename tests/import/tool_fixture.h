@@ -8,7 +8,7 @@
 
 #include "import/korvamel.h"
 #include "import/werkzeuge.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ protected:
         ::setenv("TEMP", temp.c_str(), 1);
         ::setenv("FAKE_LOG", log.c_str(), 1);
         Import_Temp_Folder_Remove();
-        SHEET_STUB_USER user;
-        Sheet_Stub_Set_User(&user);
+        MESSAGE_BOX_USER user;
+        Message_Box_Set_User(&user);
         Tool_Answer() = 0;
         Tool_Last_Question().clear();
         Set_BeamCut_Question_Handler(Tool_Question_Handler);
@@ -94,7 +94,7 @@ protected:
     void TearDown() override
     {
         Set_BeamCut_Question_Handler(nullptr);
-        Sheet_Stub_Set_User(nullptr);
+        Message_Box_Set_User(nullptr);
         Reset_BeamCut_Import();
         Import_Temp_Folder_Remove();
         for (const char* v : {"EXEC", "TEMP", "FAKE_LOG"})

@@ -2,7 +2,7 @@
 
 #include "platform/nuvwerkzeug.h"
 #include "platform/pixel.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 #include "platform/varnwin.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +71,9 @@ protected:
         ::setenv("TEMP", temp.c_str(), 1);
         ::setenv("FAKE_LOG", log.c_str(), 1);
         Import_Temp_Folder_Remove();
-        Sheet_Stub_Record_Clear();
-        SHEET_STUB_USER user;
-        Sheet_Stub_Set_User(&user);
+        Message_Box_Record_Clear();
+        MESSAGE_BOX_USER user;
+        Message_Box_Set_User(&user);
         // The selection tool: notes its arguments, waits FAKE_DELAY seconds
         // and then leaves FAKE_RESULT as its result file in its TEMP.
         Write_Script(exec / "Quirnelo",
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        Sheet_Stub_Set_User(nullptr);
+        Message_Box_Set_User(nullptr);
         Import_Temp_Folder_Remove();
         for (const char* v : {"EXEC", "TEMP", "FAKE_LOG", "FAKE_RESULT", "FAKE_DELAY"})
             ::unsetenv(v);
@@ -252,14 +252,14 @@ TEST_F(Tools, PhotoViewerStartsOnceWhileItRuns)
 
     fs::remove(exec / "Brustane");
     NUVSleep(1200);   // the first viewer has ended
-    Sheet_Stub_Record_Clear();
+    Message_Box_Record_Clear();
     Start_Photo_Viewer("bild 3.png");
     EXPECT_EQ(Message_Title(), "Installationsproblem");
-    EXPECT_TRUE(Has_Line(Sheet_Stub_Recorded(), "message_line \"- Brustane -\""));
+    EXPECT_TRUE(Has_Line(Message_Box_Recorded(), "message_line \"- Brustane -\""));
     ::unsetenv("EXEC");
     Start_Photo_Viewer("bild 3.png");
     EXPECT_EQ(Message_Title(), "Installationsfehler");
-    EXPECT_TRUE(Has_Line(Sheet_Stub_Recorded(), "message_line \"ist nicht ermittelbar!\""));
+    EXPECT_TRUE(Has_Line(Message_Box_Recorded(), "message_line \"ist nicht ermittelbar!\""));
 }
 
 // ---------------------------------------------------------------------------
@@ -382,17 +382,17 @@ TEST(FileName, Check)
     for (const Case& c : cases)
         EXPECT_EQ(Check_File_Name(c.name, 0), c.allowed) << c.name;
 
-    SHEET_STUB_USER user;
-    Sheet_Stub_Set_User(&user);
-    Sheet_Stub_Record_Clear();
+    MESSAGE_BOX_USER user;
+    Message_Box_Set_User(&user);
+    Message_Box_Record_Clear();
     EXPECT_EQ(Check_File_Name("..", 1), 0);
-    EXPECT_TRUE(Has_Line(Sheet_Stub_Recorded(), "message_line \"Eine Datei darf weder '.' noch '..' hei\xE1" "en!\""));
+    EXPECT_TRUE(Has_Line(Message_Box_Recorded(), "message_line \"Eine Datei darf weder '.' noch '..' hei\xE1" "en!\""));
     EXPECT_EQ(Check_File_Name("a|b", 1), 0);
-    EXPECT_TRUE(Has_Line(Sheet_Stub_Recorded(), "message_line \"Unzul\x84ssige Zeichen (\\/:*?\"<>|) im Dateinamen!\""));
-    Sheet_Stub_Record_Clear();
+    EXPECT_TRUE(Has_Line(Message_Box_Recorded(), "message_line \"Unzul\x84ssige Zeichen (\\/:*?\"<>|) im Dateinamen!\""));
+    Message_Box_Record_Clear();
     EXPECT_EQ(Check_File_Name("a:b", 0), 0);
-    EXPECT_TRUE(Sheet_Stub_Recorded().empty());   // no box without the flag
-    Sheet_Stub_Set_User(nullptr);
+    EXPECT_TRUE(Message_Box_Recorded().empty());   // no box without the flag
+    Message_Box_Set_User(nullptr);
 }
 
 TEST(TextSubstitution, Cases)

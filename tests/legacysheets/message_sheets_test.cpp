@@ -11,7 +11,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 
 #include <QApplication>
 #include <QImage>
@@ -85,14 +85,14 @@ void Save_Picture(const QImage& image, const char* name)
 // Message boxes as the environment records them.
 bool Box_Recorded(const std::string& line)
 {
-    const std::vector<std::string>& r = Sheet_Stub_Recorded();
+    const std::vector<std::string>& r = Message_Box_Recorded();
     return std::find(r.begin(), r.end(), line) != r.end();
 }
 
 std::vector<std::string> Box_Lines(const char* prefix)
 {
     std::vector<std::string> lines;
-    for (const std::string& r : Sheet_Stub_Recorded())
+    for (const std::string& r : Message_Box_Recorded())
         if (r.compare(0, std::strlen(prefix), prefix) == 0)
             lines.push_back(r);
     return lines;
@@ -131,12 +131,12 @@ protected:
     {
         Reset_Screens();
         Install_Message_Sheets();
-        Sheet_Stub_Record_Clear();
+        Message_Box_Record_Clear();
     }
     void TearDown() override
     {
         Screen_Script_Clear();
-        Sheet_Stub_Set_User(nullptr);
+        Message_Box_Set_User(nullptr);
         Busy_Close();
         Progress_Close();
         Progress_Enable();
@@ -363,10 +363,10 @@ TEST_F(MessageSheets, QuestionsAndMessageBox)
     // The box took the line feeds off the stored messages.
     EXPECT_STREQ(Message_Text(c, 0), "^bHolz nass");
 
-    SHEET_STUB_USER user;
+    MESSAGE_BOX_USER user;
     user.answer_yes = 1;
-    Sheet_Stub_Set_User(&user);
-    Sheet_Stub_Record_Clear();
+    Message_Box_Set_User(&user);
+    Message_Box_Record_Clear();
     EXPECT_EQ(Message_Ask_No(), 1);
     EXPECT_TRUE(Box_Recorded("message_ask 0"));
     Set_Message_Mode(1);
@@ -377,8 +377,8 @@ TEST_F(MessageSheets, QuestionsAndMessageBox)
     Message_Enable();
 
     // Any other kind of show: one box with the category's symbol.
-    Sheet_Stub_Set_User(nullptr);
-    Sheet_Stub_Record_Clear();
+    Message_Box_Set_User(nullptr);
+    Message_Box_Record_Clear();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Message_Show_Category(c, 0), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Holz nass\nWeiter?\n");

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ protected:
         data_now = "Daten 1\n";
         data_read.clear();
         reads = 0;
-        Sheet_Stub_Record_Clear();
+        Message_Box_Record_Clear();
     }
     void TearDown() override
     {
-        Sheet_Stub_Set_User(nullptr);
+        Message_Box_Set_User(nullptr);
         Enable_Backups();
         for (const char* e : {"POS1.bak", "POS1.clcbak", "POS1.cmp", "a", "b", "kopie"})
             std::remove((dir_ + e).c_str());
@@ -60,7 +60,7 @@ protected:
     }
     bool Asked() const
     {
-        for (const std::string& r : Sheet_Stub_Recorded())
+        for (const std::string& r : Message_Box_Recorded())
             if (r.find("message_line") == 0 && r.find("tempor\x84re Sicherung, die w\x84hrend") != std::string::npos)
                 return true;
         return false;
@@ -98,9 +98,9 @@ TEST_F(Backups, DifferentBackupAsksAndLoadsOnYes)
 {
     ASSERT_EQ(Write_Backup(), 0);
     data_now = "Daten 2\n";
-    SHEET_STUB_USER yes;
+    MESSAGE_BOX_USER yes;
     yes.answer_yes = 1;
-    Sheet_Stub_Set_User(&yes);
+    Message_Box_Set_User(&yes);
     EXPECT_EQ(Check_Leftover_Backup(), 0);
     EXPECT_TRUE(Asked());
     EXPECT_EQ(data_read, "Daten 1\n");
@@ -112,9 +112,9 @@ TEST_F(Backups, NoRemovesTheFilesAndKeepsTheData)
     ASSERT_EQ(Write_Backup(), 0);
     ASSERT_EQ(Write_Clc_Backup(), 0);
     data_now = "Daten 2\n";
-    SHEET_STUB_USER no;
+    MESSAGE_BOX_USER no;
     no.answer_yes = 0;
-    Sheet_Stub_Set_User(&no);
+    Message_Box_Set_User(&no);
     EXPECT_EQ(Check_Leftover_Backup(), 0);
     EXPECT_TRUE(Asked());
     EXPECT_EQ(reads, 0);
@@ -132,9 +132,9 @@ TEST_F(Backups, DisabledModuleNeverWritesOrRemoves)
     EXPECT_EQ(Backup_Differs(), 1);
     // The leftover backup still asks; loading it fails, since a disabled
     // module does not open it.
-    SHEET_STUB_USER yes;
+    MESSAGE_BOX_USER yes;
     yes.answer_yes = 1;
-    Sheet_Stub_Set_User(&yes);
+    Message_Box_Set_User(&yes);
     EXPECT_EQ(Check_Leftover_Backup(), 1);
     EXPECT_TRUE(Asked());
     EXPECT_EQ(reads, 0);

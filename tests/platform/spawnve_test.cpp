@@ -106,9 +106,9 @@ TEST(ToolHelpers, ScreenRectanglesAndCursor)
 
 TEST(ToolHelpers, MessageBoxLines)
 {
-    SHEET_STUB_USER user;
-    Sheet_Stub_Set_User(&user);
-    Sheet_Stub_Record_Clear();
+    MESSAGE_BOX_USER user;
+    Message_Box_Set_User(&user);
+    Message_Box_Record_Clear();
     Init_Message();
     Set_Message_Title("Installationsfehler");
     Fill_Message("Das EXEC-Verzeichnis");
@@ -117,10 +117,10 @@ TEST(ToolHelpers, MessageBoxLines)
     EXPECT_EQ(Message_Title(), "Installationsfehler");
     const std::vector<std::string> expected = {"message_init", "message_line \"Das EXEC-Verzeichnis\"",
                                                "message_line \"ist nicht ermittelbar!\"", "message_draw"};
-    EXPECT_EQ(Sheet_Stub_Recorded(), expected);
+    EXPECT_EQ(Message_Box_Recorded(), expected);
     Init_Message();
     EXPECT_EQ(Message_Title(), "");   // a new box has no title
-    Sheet_Stub_Set_User(nullptr);
+    Message_Box_Set_User(nullptr);
 }
 
 }  // namespace

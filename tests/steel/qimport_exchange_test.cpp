@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/basepath.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 #include "steel/dwqb.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ protected:
         unsetenv("FAKE_ZELO_SILENT");
         Clear_Imported_Sections();
         Reset_Section_Import();
-        Sheet_Stub_Record_Clear();
+        Message_Box_Record_Clear();
     }
     void TearDown() override
     {
@@ -58,7 +58,7 @@ protected:
     std::string Exchange() const { return (root_ / "work" / "XPRT.TMP").string(); }
     bool Message_Shown(const std::string& line) const
     {
-        for (const std::string& r : Sheet_Stub_Recorded())
+        for (const std::string& r : Message_Box_Recorded())
             if (r.find("message_line") == 0 && r.find(line) != std::string::npos)
                 return true;
         return false;
@@ -128,7 +128,7 @@ TEST_F(Section_Exchange, NoExchangeFileLeavesTheRecordAlone)
     EXPECT_EQ(Call_Section_Program(1, nullptr), nullptr);
     EXPECT_EQ(Imported_Section_Count(), 0);
     // The wait box was taken down again.
-    const auto& rec = Sheet_Stub_Recorded();
+    const auto& rec = Message_Box_Recorded();
     bool shown = false, quit = false;
     for (const std::string& line : rec) {
         shown = shown || line.find("message_show") == 0;

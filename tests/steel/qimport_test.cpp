@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "core/basepath.h"
-#include "platform/sheetstub.h"
+#include "platform/messagebox_record.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         Set_Base_Path((folder_ + "/").c_str());
         Clear_Imported_Sections();
         Release_Imported_Geometry();
-        Sheet_Stub_Record_Clear();
+        Message_Box_Record_Clear();
     }
     void TearDown() override
     {
@@ -61,7 +61,7 @@ protected:
 
     bool Message_Shown(const std::string& line) const
     {
-        for (const std::string& r : Sheet_Stub_Recorded())
+        for (const std::string& r : Message_Box_Recorded())
             if (r.find("message_line") == 0 && r.find(line) != std::string::npos)
                 return true;
         return false;
