@@ -2,6 +2,7 @@
 // current program, the function switches and their formula pictures, the
 // German rules, read-only builds and the fire and bridge sections.
 
+#include "tests/legacysheets/golden_picture.h"
 #include "tests/legacysheets/nad_sheet_fixture.h"
 #include "tests/legacysheets/nadbilder_fixture.h"
 
@@ -282,18 +283,7 @@ TEST_F(NadDialogEc2, PictureOfTheBuildingSection)
     EC2_Parameter_Dialog(sheet, &p, 1);
     Sheet_Redraw(sheet);
     const QImage shown = Screen_Image_Copy().copy(SHEET_X, SHEET_Y, 400, SHEET_H);
-    const std::string golden = std::string(KARN07_TEST_DIR) + "/golden/ec2_hochbau.png";
-    if (std::getenv("KARN07_WRITE_GOLDEN"))
-        ASSERT_TRUE(shown.save(QString::fromStdString(golden), "PNG"));
-    QImage expected(QString::fromStdString(golden));
-    ASSERT_FALSE(expected.isNull()) << golden;
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(expected.size(), shown.size());
-    int differ = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differ += (expected.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_EQ(differ, 0);
+    Compare_Golden(shown, "ec2_hochbau.png");
 }
 
 }  // namespace
