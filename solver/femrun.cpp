@@ -321,15 +321,27 @@ int Write_Fem_File(const char* path)
         Summary_Rows(out, v);
 
         out("\nAREARESULTS_%d\n", v + 1);
-        for (int i = 0; i < fem.node_count; ++i) {
+        // The bulk of the file: each line put together as "%5d " and
+        // " %11.8f" three times and " %11.4f" per stress would write it, and
+        // written at once.
+        std::string line;
+        char number[48];
+        for (int i = 0; i < fem.node_count && out.ok; ++i) {
             const FEM_NODE& node = fem.nodes[i];
-            out("%5d ", node.id);
-            for (int d = 0; d < 3; ++d)
-                out(" %11.8f", Displacement(&node, d, v));
+            line.assign(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%5d ", node.id)));
+            for (int d = 0; d < 3; ++d) {
+                line += ' ';
+                line.append(number, static_cast<size_t>(Fem_Fixed(number, Displacement(&node, d, v), 11, 8)));
+            }
             if (fem.system_type != 0)
-                for (int s = 0; s < fem.stress_count; ++s)
-                    out(" %11.4f", node.stress ? node.stress[fem.stress_count * v + s] : 0.0);
-            out("\n");
+                for (int s = 0; s < fem.stress_count; ++s) {
+                    line += ' ';
+                    const double value = node.stress ? node.stress[fem.stress_count * v + s] : 0.0;
+                    line.append(number, static_cast<size_t>(Fem_Fixed(number, value, 11, 4)));
+                }
+            line += '\n';
+            if (std::fwrite(line.data(), 1, line.size(), f) != line.size())
+                out.ok = false;
         }
 
         Progress_Set(base + 0.5 * share);

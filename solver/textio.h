@@ -20,6 +20,13 @@ int Fem_Read_Double(std::FILE* file, double* value);
 // Returns the number of bytes written, -1 on a write error.
 int Fem_Print(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// value as printf's "%*.*f" with the given width and decimals (0 .. 9)
+// would write it, digit for digit, into out (room for 48 characters);
+// returns the length. Finite values below 2^53 are formatted here,
+// exactly rounded (a tie to the even digit) without printf's cost; others
+// go through snprintf.
+int Fem_Fixed(char* out, double value, int width, int decimals);
+
 // A line of the solver's console output (standard output, flushed): the
 // reason of a failed run, in German.
 void Fem_Console(const char* format, ...) __attribute__((format(printf, 1, 2)));

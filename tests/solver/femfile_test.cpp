@@ -3,13 +3,20 @@
 #include "solver/envelope.h"
 #include "solver/femmemory.h"
 #include "solver/model.h"
+#include "solver/textio.h"
 #include "solver_test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace solver_test;
@@ -450,5 +457,41 @@ TEST(ReplaceExtension, Cases)
         EXPECT_EQ(Replace_Extension(c.name, c.ext, out, c.size), c.ok) << c.name << " " << c.size;
         if (c.ok)
             EXPECT_STREQ(out, c.out);
+    }
+}
+
+TEST(FixedFormat, WritesWhatPrintfWrites)
+{
+    // The result file's numbers, formatted without printf, against printf
+    // itself: ties at the last decimal (0.125 to two decimals is 0.12,
+    // 0.375 is 0.38: a tie goes to the even digit), negative values that
+    // round to zero ("-0.00000000"), values near 2^53 and beyond, tiny
+    // ones, widths narrower than the number, and numbers that are not.
+    const double werte[] = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, 0.125, 0.375, 1e-9, -1e-9, -5e-9, 5e-9,
+                            -6e-9, 2.5e-8, 1.5e-4, 5e-5, 1.25e-4, 123456.123456785, 99999.99999999,
+                            9007199254740991.0, 9007199254740992.0, -1e17, 1e-300, -1e-300, 4.9e-324,
+                            std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double v : werte)
+        for (int decimals : {0, 2, 4, 6, 8})
+            for (int width : {0, 5, 11}) {
+                char ours[64], theirs[64];
+                const int n = Fem_Fixed(ours, v, width, decimals);
+                std::snprintf(theirs, sizeof theirs, "%*.*f", width, decimals, v);
+                EXPECT_STREQ(ours, theirs) << v << " " << width << " " << decimals;
+                EXPECT_EQ(n, static_cast<int>(std::strlen(theirs)));
+            }
+    // Many values of every magnitude the file holds, and multiples of
+    // small powers of two, which put ties at the last decimal.
+    std::mt19937_64 zufall(7);
+    for (int i = 0; i < 200000; ++i) {
+        const int e = static_cast<int>(zufall() % 60) - 40;
+        const double a = std::ldexp(static_cast<double>(zufall() >> 11), e - 53) * (zufall() & 1 ? -1.0 : 1.0);
+        const double b = static_cast<double>(zufall() % 100000) / static_cast<double>(1ULL << (zufall() % 20)) * 1e-4;
+        for (const auto& [v, d] : {std::pair<double, int>{a, 8}, {a, 4}, {b, 8}, {-b, 4}}) {
+            char ours[64], theirs[64];
+            Fem_Fixed(ours, v, 11, d);
+            std::snprintf(theirs, sizeof theirs, "%11.*f", d, v);
+            ASSERT_STREQ(ours, theirs) << v << " " << d;
+        }
     }
 }
