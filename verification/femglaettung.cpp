@@ -63,47 +63,57 @@ typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
 typedef std::int64_t Ganz __attribute__((vector_size(64), aligned(8), may_alias));
 typedef double Vier __attribute__((vector_size(32), aligned(8), may_alias));
 
+// 2^(j/16), j = 0 .. 15, in two vectors of eight, each to the nearest
+// double (from extended precision).
+struct Zweierpotenzen {
+    Lanes unten, oben;
+    Zweierpotenzen()
+    {
+        for (int j = 0; j < 8; ++j) {
+            unten[j] = static_cast<double>(exp2l(j / 16.0L));
+            oben[j] = static_cast<double>(exp2l((j + 8) / 16.0L));
+        }
+    }
+};
+const Zweierpotenzen zweierpotenzen;
+
 // exp(x) lane by lane, within two units in the last place of the
-// library's exp for every x <= 0 (and NaN for NaN): x = k ln 2 + r with
-// |r| <= ln 2 / 2, e^r by its Taylor polynomial of degree 13 (remainder
-// below 5e-18), times 2^k in two factors so that results down to the
-// smallest subnormal come out. Below -746 the result is 0, as exp's.
-// Always inlined into the vector loop below: no vector crosses a call
-// (the build drops the warning about the calling convention of such
-// vectors, which no call here uses).
+// library's exp for every x <= 0 (and NaN for NaN): x = (16 k + j) ln 2 /
+// 16 + r with |r| <= ln 2 / 32, e^x = 2^k 2^(j/16) e^r with e^r by its
+// Taylor polynomial of degree 7 (remainder below 2e-18) and 2^k in two
+// factors so that results down to the smallest subnormal come out. Below
+// -746 the result is 0, as exp's. Always inlined into the vector loop
+// below: no vector crosses a call (the build drops the warning about the
+// calling convention of such vectors, which no call here uses).
 __attribute__((always_inline)) inline Lanes exp_lanes(Lanes x)
 {
     const double untergrenze = -746.0;
-    const double log2e = 1.4426950408889634;
-    // ln 2 in two parts; the first has trailing zero bits, so k times it
-    // is exact for every k here.
-    const double ln2_hoch = 6.93147180369123816490e-01;
-    const double ln2_tief = 1.90821492927058770002e-10;
+    const double log2e_16 = 16.0 * 1.4426950408889634;
+    // ln 2 / 16 in two parts; the first has trailing zero bits, so n times
+    // it is exact for every n here.
+    const double ln2_hoch = 6.93147180369123816490e-01 / 16.0;
+    const double ln2_tief = 1.90821492927058770002e-10 / 16.0;
     const double schieber = 6755399441055744.0; // 1.5 * 2^52: rounds to an integer
     x = x < untergrenze ? untergrenze : x;
-    const Lanes t = x * log2e + schieber;
-    const Lanes kd = t - schieber;
-    const Lanes r = (x - kd * ln2_hoch) - kd * ln2_tief;
-    Lanes q = 1.0 / 479001600.0 + r * (1.0 / 6227020800.0);
-    q = 1.0 / 39916800.0 + r * q;
-    q = 1.0 / 3628800.0 + r * q;
-    q = 1.0 / 362880.0 + r * q;
-    q = 1.0 / 40320.0 + r * q;
-    q = 1.0 / 5040.0 + r * q;
-    q = 1.0 / 720.0 + r * q;
+    const Lanes t = x * log2e_16 + schieber;
+    const Lanes nd = t - schieber;
+    const Lanes r = (x - nd * ln2_hoch) - nd * ln2_tief;
+    Lanes q = 1.0 / 720.0 + r * (1.0 / 5040.0);
     q = 1.0 / 120.0 + r * q;
     q = 1.0 / 24.0 + r * q;
     q = 1.0 / 6.0 + r * q;
     q = 0.5 + r * q;
     q = 1.0 + r * q;
     q = 1.0 + r * q;
-    // k sits in the low bits of t; 2^k = 2^k1 2^k2 with k1 = k / 2.
-    const Ganz k = reinterpret_cast<const Ganz&>(t) - static_cast<std::int64_t>(0x4338000000000000LL);
+    // n = 16 k + j sits in the low bits of t; 2^k = 2^k1 2^k2, k1 = k / 2.
+    const Ganz n = reinterpret_cast<const Ganz&>(t) - static_cast<std::int64_t>(0x4338000000000000LL);
+    const Lanes tafel = __builtin_shuffle(zweierpotenzen.unten, zweierpotenzen.oben, n & 15);
+    const Ganz k = n >> 4;
     const Ganz k1 = k >> 1;
     const Ganz k2 = k - k1;
     const Ganz b1 = (k1 + 1023) << 52;
     const Ganz b2 = (k2 + 1023) << 52;
-    return q * reinterpret_cast<const Lanes&>(b1) * reinterpret_cast<const Lanes&>(b2);
+    return tafel * q * reinterpret_cast<const Lanes&>(b1) * reinterpret_cast<const Lanes&>(b2);
 }
 
 // f[t] = exp(a d2[t]) norm gewicht for t < anzahl; d2 and f have room for
