@@ -60,6 +60,28 @@ GRADE_LIST* Make_List(int kind, int text_length, const std::vector<GRADE_ENTRY>&
 
 int Choice_State(int enable) { return enable ? 1 : 0; }
 
+// The form's page takes the labels over; the page being built gets them back
+// for the rest of its build, and is built once more so that what it put
+// before the form (and the buttons and tooltips the form's page cleared)
+// is there again.
+struct LABEL_STATE_COPY {
+    int sheet, font, colour, background;
+};
+
+LABEL_STATE_COPY Keep_Label_State()
+{
+    return LABEL_STATE_COPY{Current_Text_Sheet(), Get_Text_Font(), Get_Text_Color(), Get_Text_Background()};
+}
+
+void Back_To_Page(const LABEL_STATE_COPY& kept)
+{
+    Sheet_Text_Begin(kept.sheet);
+    Set_Text_Font(kept.font);
+    Set_Text_Color(kept.colour);
+    Set_Text_Background(kept.background);
+    Request_Page_Rebuild();
+}
+
 // A label and, at the field column x + 75, a number field shown in another
 // unit, then its unit.
 void Parameter_Row(int x, int y, const char* symbol, const char* index, double* value, double factor, int c, int d,
@@ -257,7 +279,9 @@ int Concrete_Grade_Block(int sheet, int x, int y, CONCRETE_GRADE* record, GRADE_
         return 0;
     if (concrete_link_click) {
         concrete_link_click = 0;
+        const LABEL_STATE_COPY kept = Keep_Label_State();
         Edit_Concrete_Parameters(record);
+        Back_To_Page(kept);
     }
     Put_Grade_Choice(x, y, list, index, Choice_State(enables.concrete_block));
     int code = -1, flags = 0;
@@ -293,7 +317,9 @@ int Steel_Grade_Block(int sheet, int x, int y, REBAR_GRADE* record, GRADE_LIST* 
         return 0;
     if (steel_link_click) {
         steel_link_click = 0;
+        const LABEL_STATE_COPY kept = Keep_Label_State();
         Edit_Steel_Parameters(record);
+        Back_To_Page(kept);
     }
     const int enable = enables.steel_block;
     Soft_Bold_Label(x, y, "Stahlg\x81te", enable);

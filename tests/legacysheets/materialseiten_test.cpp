@@ -436,6 +436,11 @@ TEST_F(MaterialPages, TheLinkOpensTheFormAtTheNextBuild)
     EXPECT_EQ(*Concrete_Link_Click(), 0);
     EXPECT_DOUBLE_EQ(record.f_ck, 35000.0);
     EXPECT_EQ(Screen_Script_Left(), 0);
+    // After the form the block goes on on its own page: the choice and the
+    // link are there.
+    EXPECT_EQ(Current_Text_Sheet(), sheet);
+    EXPECT_EQ(Items(SHEET_ITEM_CHOICE).size(), 1u);
+    EXPECT_NE(Text("-> Betonparameter definieren"), nullptr);
 
     int steel_index = 7;
     *Steel_Link_Click() = 1;
@@ -445,6 +450,7 @@ TEST_F(MaterialPages, TheLinkOpensTheFormAtTheNextBuild)
     EXPECT_EQ(Steel_Grade_Block(sheet, 100, 100, &rebar, steel, &steel_index), 23);
     EXPECT_DOUBLE_EQ(rebar.f_yk, 600000.0);
     EXPECT_EQ(*Steel_Link_Click(), 0);
+    EXPECT_EQ(Items(SHEET_ITEM_CHOICE).size(), 1u);
 }
 
 }  // namespace
