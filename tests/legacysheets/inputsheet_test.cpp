@@ -4,6 +4,7 @@
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheetfields.h"
 #include "legacysheets/sheettext.h"
+#include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
 
@@ -339,6 +340,97 @@ TEST_F(InputSheets, SimpleSheet)
     EXPECT_EQ(Run_Simple_Input_Sheet(150, 200, "Einfach", 1, pages, nullptr, ""), 1);
     EXPECT_EQ(objections, -1);
     EXPECT_EQ(seen.built.size(), 2u);
+}
+
+// The descriptor's runtime controls on a two-page sheet (394, 241) -
+// (629, 526): a button of the caller added by the decorate callback at
+// (l + 150, b - 29) selects page 2 and greys page 1; page 2 asks once to be
+// built again.
+namespace {
+
+int idle_calls = 0;
+int origin_x = 0, origin_y = 0;
+int kind_of_first = -5;
+bool rebuilt = false;
+
+void Decorate(int l, int, int, int b)
+{
+    Add_Single_Button_to_PS(l + 150, b - 29, l + 200, b - 7, 0, "Mehr", 7);
+}
+
+int Own_Button(int id)
+{
+    seen.buttons.push_back(id);
+    if (id != 7)
+        return 0;
+    Select_Input_Page(1);
+    Set_Page_Kind(0, INPUT_PAGE_GREYED);
+    return 1;
+}
+
+void Status(char* text)
+{
+    std::snprintf(text, INPUT_STATUS_CHARS, "Status %d", idle_calls);
+}
+
+void Idle(int)
+{
+    ++idle_calls;
+}
+
+void Build_Rebuilt(int sheet, int)
+{
+    Build(1, sheet);
+    Input_Sheet_Origin(&origin_x, &origin_y);
+    kind_of_first = Get_Page_Kind(0);
+    if (!rebuilt) {
+        rebuilt = true;
+        Request_Page_Rebuild();
+    }
+}
+
+} // namespace
+
+TEST_F(InputSheets, RuntimeControlsOfTheDescriptor)
+{
+    idle_calls = 0;
+    rebuilt = false;
+    d.decorate = Decorate;
+    d.button = Own_Button;
+    d.idle = Idle;
+    pages[1].build = Build_Rebuilt;
+    Screen_Script_Click(560, 508);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 2, pages), 0);
+    // Page 1 first; after the button page 2, built twice on its first pass.
+    EXPECT_EQ(seen.built, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(seen.buttons, std::vector<int>{7});
+    EXPECT_EQ(origin_x, 394);
+    EXPECT_EQ(origin_y, 241);
+    EXPECT_EQ(kind_of_first, INPUT_PAGE_GREYED);
+    EXPECT_EQ(idle_calls, 2);
+    EXPECT_EQ(d.selected_page, 1);
+}
+
+// The status line: the callback's text in a framed box of the button row
+// before every wait, between the help button's place and the confirm button.
+TEST_F(InputSheets, StatusLineBeforeEveryWait)
+{
+    idle_calls = 0;
+    d.status = Status;
+    d.idle = Idle;
+    d.page_width = 300;
+    std::snprintf(d.help_key, sizeof d.help_key, "EINGABE");
+    Px_Record_Clear();
+    Screen_Script_Snapshot(0);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    if (const char* folder = std::getenv("KARN07_SHEET_PNG"))
+        Screen_Snapshot(0).save(QString::fromStdString(std::string(folder) + "/status.png"), "PNG");
+    bool status_shown = false;
+    for (const std::string& r : Px_Recorded())
+        status_shown = status_shown || r.find("\"Status 0\"") != std::string::npos;
+    EXPECT_TRUE(status_shown);
 }
 
 // ---------------------------------------------------------------------------
