@@ -587,3 +587,79 @@ TEST_F(TwoPageSheet, TableButtonsChangeTheRows)
     EXPECT_EQ(row_values[1], 30.0);
     EXPECT_EQ(row_values[2], 20.0);
 }
+
+// Under the runner, the hover feedback follows the mouse inside the page:
+// the tooltip of a text button appears while the mouse rests on it and goes
+// when it leaves.
+TEST_F(InputSheets, TooltipWhileTheSheetWaits)
+{
+    pages[0].build = [](int sheet, int) {
+        Build(0, sheet);
+        Put_Text_Button(sheet, 20, 20, 80, 0, 0, "Knopf", 9, &seen.clicked, 1);
+        Set_Tooltip("Hilfe zum Knopf", 1, 0);
+    };
+    // The page from (412, 312): the button (432, 332) - (512, 350), its box
+    // from the centre x 472, 5 below the bottom: y 355.
+    Screen_Script_Move(470, 340);
+    Screen_Script_Move(472, 341);
+    Screen_Script_Snapshot(0);
+    Screen_Script_Move(560, 420);
+    Screen_Script_Snapshot(1);
+    Screen_Script_Key(KEY_ESC);
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+    const QImage on = Screen_Snapshot(0);
+    const QImage off = Screen_Snapshot(1);
+    ASSERT_FALSE(on.isNull());
+    ASSERT_FALSE(off.isNull());
+    EXPECT_EQ(on.pixel(472, 355) & 0xFFFFFFu, 0x404040u);
+    EXPECT_NE(off.pixel(472, 355) & 0xFFFFFFu, 0x404040u);
+    EXPECT_EQ(Tooltip_Shown(), 0);
+}
+
+// The form in mode 4 covers the screen but for the environment's margin:
+// no title, no tab row, no buttons, the page 8 px inside; mode 8 has the
+// "Weiter" button (200), which Enter gives.
+TEST_F(InputSheets, FormsOverTheWholeScreen)
+{
+    static int x0, y0, x1, y1;
+    pages[0].build = [](int sheet, int) {
+        Build(0, sheet);
+        if (const SHEET_SLOT* s = Sheet_Slot(sheet))
+            x0 = s->x0, y0 = s->y0, x1 = s->x1, y1 = s->y1;
+    };
+    d.mode = 4;
+    d.preset_result = 200;
+    EXPECT_EQ(Run_Input_Form(&d, pages), 1);
+    // (2, 2) - (1013, 757), margins 8.
+    EXPECT_EQ(x0, 10);
+    EXPECT_EQ(y0, 10);
+    EXPECT_EQ(x1, 1005);
+    EXPECT_EQ(y1, 749);
+
+    d.mode = 8;
+    Screen_Script_Key(KEY_ENTER);
+    EXPECT_EQ(Run_Input_Form(&d, pages), 1);
+    // Mode 8 has no button row either: "Weiter" stands 37 px above the
+    // bottom, over the page.
+    EXPECT_EQ(y1, 749);
+}
+
+// Picture radio buttons and check boxes show the picture of their state.
+TEST_F(InputSheets, PictureTogglesShowTheirState)
+{
+    static std::vector<std::string> pictures;
+    pages[0].build = [](int sheet, int) {
+        static int choice = 2, ticked = 0, off = 0;
+        for (int v = 1; v <= 2; ++v)
+            Put_Picture_Radio_Button(sheet, 10, 20 * v, v, &choice, "an.bmp", "an_grau.bmp", "aus.bmp", "aus_grau.bmp",
+                                     nullptr);
+        Put_Picture_Check_Box(sheet, 10, 60, &ticked, "ja.bmp", "ja_grau.bmp", "nein.bmp", "nein_grau.bmp", &off);
+        pictures.clear();
+        for (const SHEET_ITEM* item = Sheet_Slot(sheet)->first; item; item = item->next)
+            if (item->kind == SHEET_ITEM_BITMAP)
+                pictures.push_back(item->text);
+    };
+    d.preset_result = 200;
+    EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 1);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"aus.bmp", "an.bmp", "nein_grau.bmp"}));
+}

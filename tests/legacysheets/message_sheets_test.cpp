@@ -267,7 +267,7 @@ TEST_F(MessageSheets, MessageSheetDrawnAndAnsweredByAUser)
     EXPECT_EQ(shown.pixel(g.page_x + 3, g.page_y + 3) & 0xFFFFFFu, 0xFFF5DCu);
     EXPECT_TRUE(Drawn("pxText " + std::to_string(g.page_x + 15) + " " + std::to_string(g.page_y + 20) + " \"Holz nass\""));
     EXPECT_TRUE(Drawn("pxText " + std::to_string(g.page_x + 15) + " " + std::to_string(g.page_y + 36) + " \"Achtung\""));
-    // After the sheet the screen is as before and nothing is left open.
+    // Nothing is left open after the sheet.
     EXPECT_EQ(Input_Sheet_Levels(), 0);
     EXPECT_EQ(Current_Prop_Sheet(), 0);
 }
