@@ -87,9 +87,16 @@ int Run_Popup(const CHOICE_POPUP& p, int sheet, int x1, int y1, int x2, int y2, 
     Activate_Prop_Sheet(sheet);
     pxBuff(pxBuff(-1));
     const int result = Edit_Prop_Sheet(sheet);
-    GetNUVMessage(NUV_MSG_LEFT_UP, nullptr);
+    // The release of the press that ended the popup must not reach the
+    // sheet below. Our buttons take their release themselves: wait only
+    // while the button is still down (an escape area, a click beside),
+    // else the popup would stay until the next click.
     int mx = 0, my = 0, buttons = 0;
     msStat(&mx, &my, &buttons);
+    if (buttons & 1) {
+        GetNUVMessage(NUV_MSG_LEFT_UP, nullptr);
+        msStat(&mx, &my, &buttons);
+    }
     offset.x = mx - x;
     offset.y = my - y;
     Undefine_Prop_Sheet(sheet);

@@ -144,6 +144,15 @@ TEST_F(ChoicePopups, RowFormEndsOnAButtonBesideItOrCancelled)
         EXPECT_EQ(Choice_Popup_Row(popup), c.expected);
         EXPECT_EQ(Current_Prop_Sheet(), 0);
     }
+    // The popup ends with the press's release: a step after it is left
+    // for the sheet below, whether a button or the click beside ended it.
+    for (const int x : {Button_X(0), 100}) {
+        Screen_Script_Clear();
+        Screen_Script_Click(x, x == 100 ? 600 : Button_Y());
+        Screen_Script_Move(50, 50);
+        EXPECT_EQ(Choice_Popup_Row(popup), x == 100 ? CHOICE_POPUP_OUTSIDE : 1);
+        EXPECT_EQ(Screen_Script_Left(), 1) << x;
+    }
     // Without a user the popup ends at once: nothing chosen.
     Screen_Script_Clear();
     EXPECT_EQ(Choice_Popup_Row(popup), CHOICE_POPUP_CANCELLED);
