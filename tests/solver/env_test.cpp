@@ -43,6 +43,25 @@ void Record_Load(void* context, int equation, int load_case, double value)
     l[static_cast<size_t>(equation)] += value;
 }
 
+// Eigen's sparse LDL^T solution of the recorded system of n equations,
+// one per recorded load case; none when the factorisation fails.
+std::vector<Eigen::VectorXd> Eigen_Solutions(const Recorded& rec, int n)
+{
+    Eigen::SparseMatrix<double> k(n, n);
+    k.setFromTriplets(rec.entries.begin(), rec.entries.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+    std::vector<Eigen::VectorXd> x;
+    if (ldlt.info() != Eigen::Success)
+        return x;
+    for (const std::vector<double>& loads : rec.loads) {
+        Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
+        for (size_t i = 0; i < loads.size(); ++i)
+            f[static_cast<int>(i)] = loads[i];
+        x.push_back(ldlt.solve(f));
+    }
+    return x;
+}
+
 // A distorted membrane plate of g x g squares (nodes shifted inwards by a
 // fixed pattern, all corners stay counterclockwise), every node a model
 // point; the left edge is held (x everywhere, y at the bottom node), load
@@ -117,6 +136,18 @@ protected:
         Set_Net_Name(dir_ + "/p.net");
         return Run_Fem();
     }
+    // Run with the recorder on: the assembled system lands in rec.
+    int Run_Recorded(const Plate& p, Recorded& rec)
+    {
+        ENVELOPE_RECORDER r;
+        r.entry = Record_Entry;
+        r.load = Record_Load;
+        r.context = &rec;
+        Envelope_Set_Recorder(&r);
+        const int ok = Run(p);
+        Envelope_Set_Recorder(nullptr);
+        return ok;
+    }
     double Displacement(int equation, int load_case) const
     {
         return fem.order[equation / 3]->load[equation % 3][load_case];
@@ -129,26 +160,14 @@ protected:
 TEST_F(Envelope, DisplacementsEqualSparseLdltOfTheSameSystem)
 {
     Recorded rec;
-    ENVELOPE_RECORDER r;
-    r.entry = Record_Entry;
-    r.load = Record_Load;
-    r.context = &rec;
-    Envelope_Set_Recorder(&r);
-    ASSERT_EQ(Run(Distorted_Plate(12)), 1);
-    Envelope_Set_Recorder(nullptr);
+    ASSERT_EQ(Run_Recorded(Distorted_Plate(12), rec), 1);
 
     const int n = 3 * fem.node_count;
     ASSERT_EQ(Envelope_Statistics().equations, n);
-    Eigen::SparseMatrix<double> k(n, n);
-    k.setFromTriplets(rec.entries.begin(), rec.entries.end());
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
-    ASSERT_EQ(ldlt.info(), Eigen::Success);
-    ASSERT_EQ(rec.loads.size(), 2u);
+    const std::vector<Eigen::VectorXd> solutions = Eigen_Solutions(rec, n);
+    ASSERT_EQ(solutions.size(), 2u);
     for (int v = 0; v < 2; ++v) {
-        Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
-        for (size_t i = 0; i < rec.loads[static_cast<size_t>(v)].size(); ++i)
-            f[static_cast<int>(i)] = rec.loads[static_cast<size_t>(v)][i];
-        const Eigen::VectorXd x = ldlt.solve(f);
+        const Eigen::VectorXd& x = solutions[static_cast<size_t>(v)];
         const double scale = x.cwiseAbs().maxCoeff();
         ASSERT_GT(scale, 0.0);
         for (int i = 0; i < n; ++i)
@@ -168,26 +187,14 @@ TEST_F(Envelope, BothKernelSetsGiveTheSparseLdltDisplacements)
             SCOPED_TRACE("g " + std::to_string(g) + (portable ? " portable" : " processor"));
             Envelope_Use_Portable_Kernels(portable);
             Recorded rec;
-            ENVELOPE_RECORDER r;
-            r.entry = Record_Entry;
-            r.load = Record_Load;
-            r.context = &rec;
-            Envelope_Set_Recorder(&r);
-            const int ok = Run(Distorted_Plate(g));
-            Envelope_Set_Recorder(nullptr);
+            const int ok = Run_Recorded(Distorted_Plate(g), rec);
             Envelope_Use_Portable_Kernels(0);
             ASSERT_EQ(ok, 1);
             const int n = 3 * fem.node_count;
-            Eigen::SparseMatrix<double> k(n, n);
-            k.setFromTriplets(rec.entries.begin(), rec.entries.end());
-            Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
-            ASSERT_EQ(ldlt.info(), Eigen::Success);
-            ASSERT_EQ(rec.loads.size(), 2u);
+            const std::vector<Eigen::VectorXd> solutions = Eigen_Solutions(rec, n);
+            ASSERT_EQ(solutions.size(), 2u);
             for (int v = 0; v < 2; ++v) {
-                Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
-                for (size_t i = 0; i < rec.loads[static_cast<size_t>(v)].size(); ++i)
-                    f[static_cast<int>(i)] = rec.loads[static_cast<size_t>(v)][i];
-                const Eigen::VectorXd x = ldlt.solve(f);
+                const Eigen::VectorXd& x = solutions[static_cast<size_t>(v)];
                 const double scale = x.cwiseAbs().maxCoeff();
                 ASSERT_GT(scale, 0.0);
                 for (int i = 0; i < n; ++i) {
