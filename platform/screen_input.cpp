@@ -573,6 +573,22 @@ int GetNUVMessage(int mask, NUV_MESSAGE* message)
     }
 }
 
+void Screen_Repost_Left_Down(int x, int y)
+{
+    INPUT_STATE& s = I();
+    if (s.ended || getkeymask() == 1)
+        return;
+    if (s.script_active) {
+        NUV_SCRIPT_STEP step;
+        step.kind = NUV_SCRIPT_LEFT_DOWN;
+        step.x = x;
+        step.y = y;
+        s.script.push_front(step);
+    } else {
+        s.queue.push_front({NUV_MSG_LEFT_DOWN, x, y, 0});
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The scripted user.
 

@@ -18,6 +18,10 @@ QImage& Screen_Image();
 void Screen_Resize(int width, int height);
 // The window shows the image anew.
 void Screen_Update_Window();
+// Puts a press of the left button back in front of the input, so that the
+// next wait takes it again (a field editor that a click elsewhere ended
+// leaves that click to the sheet). Nothing once the user has gone.
+void Screen_Repost_Left_Down(int x, int y);
 // Records one call ("pxLine 1 2 3 4 #000000").
 void Screen_Record(const std::string& line);
 // The close callback of the solver's window.

@@ -101,7 +101,9 @@ int Edit_Field(int x, int y, int width, std::string& text, size_t max_length, bo
                     GetNUVMessage(NUV_MSG_LEFT_UP, nullptr);
                 continue;
             }
-            // A click elsewhere keeps the text; the click stays pending.
+            // A click elsewhere keeps the text and stays pending: the
+            // sheet takes it next (a click on OK ends the edit and the sheet).
+            Screen_Repost_Left_Down(M_XPOS, M_YPOS);
             break;
         }
         const int key = getkey();

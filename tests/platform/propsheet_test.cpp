@@ -187,6 +187,37 @@ TEST_F(PropSheet, NumberFieldTakesACommaAndSingleSteps)
     EXPECT_DOUBLE_EQ(value, 10.0);
 }
 
+// A click on OK while a number is being typed keeps the number and ends the
+// sheet with that one click (the click used to end only the editor, and the
+// user had to click OK a second time).
+TEST_F(PropSheet, AClickOnOkWhileTypingKeepsTheNumberAndEndsTheSheet)
+{
+    for (const int field_code : {PS_CODE_NONE, 6}) {
+        SCOPED_TRACE(field_code);
+        PS_Reset();
+        const int sheet = Open();
+        double value = 1.0;
+        Add_Float_to_PS(200, 150, 300, 170, &value, "%.2f", 0.0, 10.0, field_code);
+        Add_Single_Button_to_PS(120, 350, 0, 0, SYMBOLIC_OK_RASTER, nullptr, 2);
+        Activate_Prop_Sheet(sheet);
+        Screen_Script_Clear();
+        Screen_Script_Click(220, 160);
+        Screen_Script_Text("2,5");
+        Screen_Script_Click(130, 360);
+        int code = Edit_Prop_Sheet(sheet);
+        // A field with a code reports the edit first; the click on OK is
+        // the next answer of the sheet, without another click.
+        if (field_code != PS_CODE_NONE) {
+            EXPECT_EQ(code, field_code);
+            code = Edit_Prop_Sheet(sheet);
+        }
+        EXPECT_EQ(code, 2);
+        EXPECT_DOUBLE_EQ(value, 2.5);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+        EXPECT_EQ(Undefine_Prop_Sheet(sheet), 1);
+    }
+}
+
 TEST_F(PropSheet, NumbersAreReadWithACommaOrAPoint)
 {
     struct Case {
