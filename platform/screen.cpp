@@ -430,14 +430,21 @@ int Flood_Colour(int x, int y)
 // Shared with the input and the window.
 
 // The screen draws the program's bytes with the program's code page, as the
-// environment's raster fonts do: 0xC0 is a gamma, not a box corner.
+// environment's raster fonts do: 0xC0 is a gamma, not a box corner. The
+// code page keeps byte 0x89 as the control character U+0089, which no font
+// draws; the sheets write it as the per-mille sign of their strain units, so
+// the screen shows and types it as that sign.
+constexpr unsigned char PER_MILLE_BYTE = 0x89;
+
 QString Screen_Dos_Text(const char* text, int length)
 {
     QString out;
     const int n = Text_Length(text, length);
     out.reserve(n);
-    for (int i = 0; i < n; ++i)
-        out += QChar(dos_byte_to_unicode(static_cast<unsigned char>(text[i])));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        out += QChar(byte == PER_MILLE_BYTE ? u'\u2030' : dos_byte_to_unicode(byte));
+    }
     return out;
 }
 
@@ -445,6 +452,8 @@ int Screen_Dos_Byte(unsigned code)
 {
     if (code < 0x80)
         return static_cast<int>(code);
+    if (code == 0x2030)
+        return PER_MILLE_BYTE;
     const int byte = code > 0xFFFF ? -1 : dos_unicode_to_byte(static_cast<char16_t>(code));
     return byte < 0 ? 0 : byte;
 }

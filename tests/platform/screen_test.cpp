@@ -284,6 +284,7 @@ TEST_F(Screen, TextBytesAreTheProgramsCodePage)
         {0xBA, u'\u03B1'},  // alpha_cc
         {0xC5, u'\u03BB'},  // lambda_lim
         {0xF2, u'\u2265'},  // greater or equal
+        {0x89, u'\u2030'},  // per mille of the strain units
         {0x84, u'\u00E4'},  // umlauts as in code page 850
         {0xE1, u'\u00DF'},
     };
