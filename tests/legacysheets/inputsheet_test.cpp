@@ -7,6 +7,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/golden_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -534,22 +535,6 @@ protected:
     bool had_data = false;
     std::string saved_data;
 };
-
-void Compare_Golden(const QImage& shown, const std::string& name)
-{
-    const std::string golden = std::string(KARN07_TEST_DIR) + "/golden/" + name;
-    if (std::getenv("KARN07_WRITE_GOLDEN"))
-        ASSERT_TRUE(shown.save(QString::fromStdString(golden), "PNG"));
-    QImage expected(QString::fromStdString(golden));
-    ASSERT_FALSE(expected.isNull()) << golden;
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(expected.size(), shown.size());
-    int differ = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differ += (expected.pixel(x, y) & 0xFFFFFFu) != (shown.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_EQ(differ, 0) << name;
-}
 
 } // namespace
 
