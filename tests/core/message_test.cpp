@@ -1,6 +1,7 @@
 #include "core/message.h"
 
 #include "core/ttool.h"
+#include "tests/core/message_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +9,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Every test leaves the collector as it found it: mode 0, enabled, no
-// categories.
-class MessageTest : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        for (int i = 0; i < MESSAGE_CATEGORIES; ++i)
-            Message_Close_Category(i);
-        Message_Enable();
-        Set_Message_Console_Only(0);
-        Set_Message_Mode(0);
-    }
-};
-
-} // namespace
 
 TEST_F(MessageTest, ModesPrintIgnoreAndHandOn)
 {

@@ -12,6 +12,7 @@
 #include "platform/propsheet.h"
 #include "platform/screen.h"
 #include "platform/messagebox_record.h"
+#include "tests/core/message_fixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,24 +29,6 @@
 
 // The message collector's sheet mode on the legacy sheet toolkit: its
 // labels, the message sheet, the progress sheet and the busy message.
-
-namespace {
-
-// Every test leaves the collector as it found it: mode 0, enabled, no
-// categories.
-class MessageTest : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        for (int i = 0; i < MESSAGE_CATEGORIES; ++i)
-            Message_Close_Category(i);
-        Message_Enable();
-        Set_Message_Console_Only(0);
-        Set_Message_Mode(0);
-    }
-};
-
-} // namespace
 
 namespace {
 
