@@ -178,17 +178,7 @@ TEST_F(Echo_Text, EchoRendersInTheViewer)
     Print_Check_Method(1, &data, 1);
     const std::string text = Text();
     EXPECT_NE(text.find("Querschnittswerte (Torsion)"), std::string::npos);
-    const std::string document = testing::TempDir() + "/stahlecho.ulx";
-    const std::string pdf = testing::TempDir() + "/stahlecho.pdf";
-    FILE* list = std::fopen(document.c_str(), "wb");
-    ASSERT_NE(list, nullptr);
-    std::fputs("#ULX_FLAGS 640\n#SHOWPARA\n0x0\n7\n-1\n", list);
-    std::fputs(text.c_str(), list);
-    std::fputs("#END_OF_TEXT\n0x0\n-1\n", list);
-    std::fclose(list);
-    std::remove(pdf.c_str());
-    const std::string command = std::string(KARN07_ULX2PDF) + " " + document + " " + pdf;
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(Render_Paragraph("stahlecho", text), 0);
 }
 
 TEST_F(Echo_Text, MethodOfThePlasticInteraction)

@@ -189,17 +189,7 @@ TEST_F(Section_Check, CheckTextRendersInTheViewer)
     const std::string text = Text();
     EXPECT_NE(text.find("Grenzwerte c/t (EN 1993-1-1, Tab. 5.2)"), std::string::npos);
     EXPECT_NE(text.find("Knicken in der Ebene"), std::string::npos);
-    const std::string document = testing::TempDir() + "/stahlnachweis.ulx";
-    const std::string pdf = testing::TempDir() + "/stahlnachweis.pdf";
-    FILE* list = std::fopen(document.c_str(), "wb");
-    ASSERT_NE(list, nullptr);
-    std::fputs("#ULX_FLAGS 640\n#SHOWPARA\n0x0\n7\n-1\n", list);
-    std::fputs(text.c_str(), list);
-    std::fputs("#END_OF_TEXT\n0x0\n-1\n", list);
-    std::fclose(list);
-    std::remove(pdf.c_str());
-    const std::string command = std::string(KARN07_ULX2PDF) + " " + document + " " + pdf;
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(Render_Paragraph("stahlnachweis", text), 0);
 }
 
 TEST_F(Section_Check, El749RaiseAndEl750Replacement)

@@ -1,11 +1,11 @@
 #include "steel/stahlnw.h"
 
+#include "testhilfe.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -14,11 +14,7 @@ std::string Printed(const TSV_ERGEBNIS& r, const char* indent = "  ")
 {
     FILE* f = std::tmpfile();
     EXPECT_EQ(Print_TSV_Results(f, nullptr, indent, &r), 1);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s += static_cast<char>(c);
+    const std::string s = Stream_Text(f);
     std::fclose(f);
     return s;
 }
@@ -133,19 +129,8 @@ TEST(Tsv_Print, IpeResultRendersInTheViewer)
     f.m_y = 2500;
     TSV_ERGEBNIS r;
     ASSERT_NE(tsv(&f, strength, &q, &r), 0);
-    const std::string document = testing::TempDir() + "/tsv.ulx";
-    const std::string pdf = testing::TempDir() + "/tsv.pdf";
-    FILE* list = std::fopen(document.c_str(), "wb");
-    ASSERT_NE(list, nullptr);
-    std::fputs("#ULX_FLAGS 640\n#SHOWPARA\n0x0\n7\n-1\n", list);
-    Print_TSV_Results(list, nullptr, "  ", &r);
-    std::fputs("#END_OF_TEXT\n0x0\n-1\n", list);
-    std::fclose(list);
-    std::remove(pdf.c_str());
-    const std::string command = std::string(KARN07_ULX2PDF) + " " + document + " " + pdf;
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(pdf, std::ios::binary);
-    EXPECT_GT(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).size(), 1000u);
+    ASSERT_EQ(Render_Paragraph("tsv", Printed(r)), 0);
+    EXPECT_GT(Slurp(testing::TempDir() + "/tsv.pdf").size(), 1000u);
 }
 
 }   // namespace
