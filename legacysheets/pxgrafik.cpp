@@ -98,6 +98,27 @@ int Graphic_Text_Width(const char* text)
     return w;
 }
 
+// The ends of a dimension line in world coordinates: mode 0 gives the y of
+// both ends in pixels, mode 1 the x; other modes are world coordinates.
+void Dimension_Ends_To_World(int mode, double& x1, double& y1, double& x2, double& y2)
+{
+    if (mode == 0) {
+        double ax = 0.0, ay = y1;
+        Px_Pixel_To_World(&ax, &ay);
+        y1 = ay;
+        double bx = ax, by = y2;
+        Px_Pixel_To_World(&bx, &by);
+        y2 = by;
+    } else if (mode == 1) {
+        double ax = x1, ay = 0.0;
+        Px_Pixel_To_World(&ax, &ay);
+        x1 = ax;
+        double bx = x2, by = ay;
+        Px_Pixel_To_World(&bx, &by);
+        x2 = bx;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -409,21 +430,7 @@ void Px_Dimension(int mode, double x1, double y1, double x2, double y2, const ch
     const int raised_width = has_raised ? Graphic_Text_Width(raised) : 0;
     const double w = text_width + raised_width;
 
-    if (mode == 0) {
-        double ax = 0.0, ay = y1;
-        Px_Pixel_To_World(&ax, &ay);
-        y1 = ay;
-        double bx = ax, by = y2;
-        Px_Pixel_To_World(&bx, &by);
-        y2 = by;
-    } else if (mode == 1) {
-        double ax = x1, ay = 0.0;
-        Px_Pixel_To_World(&ax, &ay);
-        x1 = ax;
-        double bx = x2, by = ay;
-        Px_Pixel_To_World(&bx, &by);
-        x2 = bx;
-    }
+    Dimension_Ends_To_World(mode, x1, y1, x2, y2);
     const double phi = Line_Direction_Angle(x1, y1, x2, y2);
     double p[2][2] = {{x1, x2}, {y1, y2}};
     Transform_Points_To_Local(p[0], p[1], 2, 0.0, 0.0, phi, 1.0);
@@ -507,21 +514,7 @@ void Px_Length_Dimension(int mode, double x1, double y1, double x2, double y2, d
     // The length of the world line, the pixel coordinates converted as
     // Px_Dimension does.
     double wx1 = x1, wy1 = y1, wx2 = x2, wy2 = y2;
-    if (mode == 0) {
-        double ax = 0.0, ay = y1;
-        Px_Pixel_To_World(&ax, &ay);
-        wy1 = ay;
-        double bx = ax, by = y2;
-        Px_Pixel_To_World(&bx, &by);
-        wy2 = by;
-    } else if (mode == 1) {
-        double ax = x1, ay = 0.0;
-        Px_Pixel_To_World(&ax, &ay);
-        wx1 = ax;
-        double bx = x2, by = ay;
-        Px_Pixel_To_World(&bx, &by);
-        wx2 = bx;
-    }
+    Dimension_Ends_To_World(mode, wx1, wy1, wx2, wy2);
     char text[64], raised[8];
     if (!Px_Length_Label(std::hypot(wx2 - wx1, wy2 - wy1), text, sizeof text, raised, sizeof raised))
         return;
