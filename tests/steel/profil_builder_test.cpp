@@ -1,5 +1,7 @@
 #include "steel/profil.h"
 
+#include "profil_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,24 +12,10 @@
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 constexpr double PI = 3.14159265358979323846;
 
-class Builder : public testing::Test {
+class Builder : public Shipped_Profiles {
 protected:
-    void SetUp() override
-    {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
-    }
-    void TearDown() override
-    {
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
-    }
     // A catalogue profile by name.
     int By_Name(const char* name_field, int mode = 1, FILE* messages = nullptr,
                 const PROFILE_PLACEMENT* placement = nullptr)

@@ -1,5 +1,7 @@
 #include "steel/profil.h"
 
+#include "profil_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,23 +12,8 @@
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
-
-class Stresses : public testing::Test {
+class Stresses : public Shipped_Profiles {
 protected:
-    void SetUp() override
-    {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
-    }
-    void TearDown() override
-    {
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
-    }
     int Ipe200(int mode)
     {
         const PROFILE_SECTION section = {0, 1};

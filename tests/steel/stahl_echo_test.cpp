@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "profil_fixture.h"
 #include "testhilfe.h"
 
 #include <cstdio>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 constexpr STAHL_NORM EN = {1, 0};
 
 // The host's records handed out by the test's check hook.
@@ -37,14 +37,11 @@ int Hook(int code, void** a, void** b, void** c)
     return 1;
 }
 
-class Echo_Text : public testing::Test {
+class Echo_Text : public Shipped_Profiles {
 protected:
     void SetUp() override
     {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
+        Shipped_Profiles::SetUp();
         echo_ = std::tmpfile();
         holz_text_beschreibung = echo_;
         Set_Check_Slot_Hook(Hook);
@@ -54,9 +51,7 @@ protected:
         Set_Check_Slot_Hook(nullptr);
         holz_text_beschreibung = nullptr;
         std::fclose(echo_);
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
+        Shipped_Profiles::TearDown();
     }
     std::string Text() { return Stream_Text(echo_); }
     // Starts an empty echo file.

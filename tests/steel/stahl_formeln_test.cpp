@@ -1,5 +1,7 @@
 #include "steel/stahlnw.h"
 
+#include "profil_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 #include "steel/profil.h"
 
 namespace {
-
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 
 // IPE 200 for condition 1 in kN and cm: A 28.48, h_S 19.15, s 0.56, W_pl 220.6, f 23.5.
 const double IPE200[6] = {28.48, 19.15, 0.56, 220.6, 23.5, 0};
@@ -141,22 +141,7 @@ TEST(Interaction, Condition3And4And5)
     EXPECT_EQ(Member_Check_Formulas(0, 100, 0, c5b, 5, &m_gr, &exceeded, &u, error), MCF_MOMENT);
 }
 
-class Slenderness : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
-    }
-    void TearDown() override
-    {
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
-    }
-};
+class Slenderness : public Shipped_Profiles {};
 
 TEST_F(Slenderness, RatiosOfAnIpe200UnderBending)
 {

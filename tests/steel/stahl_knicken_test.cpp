@@ -1,5 +1,7 @@
 #include "steel/stahlnw.h"
 
+#include "profil_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 #include "steel/profil.h"
 
 namespace {
-
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 
 // E = 210000 N/mm2 as the check takes it: 0.09999999999999998 * 210000 kN/cm2.
 const double E = 0.09999999999999998 * 210000;
@@ -86,22 +86,7 @@ TEST(Buckling, Heb200With4Metres)
     EXPECT_EQ(Flexural_Buckling(-500, 78.08, 2003, 1.0, 4.0, E, 23.5, 0, 3, &b), 0);
 }
 
-class Edge : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
-    }
-    void TearDown() override
-    {
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
-    }
-};
+class Edge : public Shipped_Profiles {};
 
 TEST_F(Edge, StressesOfTheGeneralSectionAndOfTheProfile)
 {

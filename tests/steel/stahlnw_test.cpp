@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "profil_fixture.h"
 #include "testhilfe.h"
 
 #include <cstdio>
@@ -15,7 +16,6 @@
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 constexpr STAHL_NORM EN = {1, 0};
 constexpr STAHL_NORM DIN = {0, 0};
 
@@ -24,14 +24,11 @@ std::int32_t En_Option(int bits)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) << 16);
 }
 
-class Section_Check : public testing::Test {
+class Section_Check : public Shipped_Profiles {
 protected:
     void SetUp() override
     {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
+        Shipped_Profiles::SetUp();
         list_ = std::tmpfile();
         holz_text_spannungen = list_;
         check_ = STAHL_NACHWEIS{};
@@ -40,9 +37,7 @@ protected:
     {
         holz_text_spannungen = nullptr;
         std::fclose(list_);
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
+        Shipped_Profiles::TearDown();
     }
     std::string Text()
     {

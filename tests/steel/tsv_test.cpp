@@ -1,5 +1,7 @@
 #include "steel/stahlnw.h"
 
+#include "profil_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(KARN07_SOURCE_DIR) + "/data";
 constexpr double F = 23.5;   // S235, kN/cm2
 const double STRENGTH[2] = {F, F};
 
@@ -217,21 +218,12 @@ TEST(Tsv, NoResultOrNoSection)
 // ---------------------------------------------------------------------------
 // Three-plate sections of members.
 
-class Member : public testing::Test {
+class Member : public Shipped_Profiles {
 protected:
     void SetUp() override
     {
-        setenv("DATA", SHIPPED_DATA.c_str(), 1);
-        Profile_Cache_Clear();
-        Invalidate_Section_Request();
-        outline_switch = 0;
+        Shipped_Profiles::SetUp();
         check_ = STAHL_NACHWEIS{};
-    }
-    void TearDown() override
-    {
-        Invalidate_Section_Request();
-        Profile_Cache_Clear();
-        unsetenv("DATA");
     }
     int Record(const char* name)
     {
