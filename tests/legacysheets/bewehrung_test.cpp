@@ -2,6 +2,7 @@
 
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -164,12 +165,7 @@ class RebarSheet : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "rebar_sheet_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -4,6 +4,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,12 +51,7 @@ class ChoicePopups : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "choice_popup_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -8,6 +8,7 @@
 #include "platform/propsheet.h"
 #include "platform/screen.h"
 #include "tests/legacysheets/golden_picture.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -68,12 +69,7 @@ class InputSheets : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "inputsheet_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -11,6 +11,7 @@
 #include "legacysheets/sheetworld.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ class LabelSheet : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "label_sheet_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

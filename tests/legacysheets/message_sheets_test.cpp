@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/messagebox_record.h"
 #include "tests/core/message_fixture.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -103,12 +104,7 @@ class MessageSheets : public MessageTest {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "message_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -73,8 +73,9 @@ TEST_F(NadDialogEc2, EveryFieldAndFormulaStandsInItsCell)
     }
     // The explanations end inside their column (x 206 to 382).
     for (SHEET_ITEM* text : Items(SHEET_ITEM_TEXT)) {
-        if (text->x >= 200)
+        if (text->x >= 200) {
             EXPECT_LE(text->x + Sheet_Text_Width(text->text, text->font), 382) << text->text;
+        }
     }
     // Each formula stands in the explanation column of the row of its
     // switch "= Funktion von x" (the line from 13 above to 5 below the
@@ -166,8 +167,9 @@ TEST_F(NadDialogEc2, ReadOnlyBuildNamesTheTablesAndTakesNoValue)
         SCOPED_TRACE(editable);
         EC2_Parameter_Dialog(sheet, &p, editable);
         for (SHEET_ITEM* field : Items(SHEET_ITEM_NUMBER)) {
-            if (field->number != &p.gamma_m_fi)
+            if (field->number != &p.gamma_m_fi) {
                 EXPECT_EQ(*field->active, editable);
+            }
         }
         EXPECT_EQ(Text_Item("f\x81r die Anforderungsklasse S4") != nullptr, editable == 0);
         EXPECT_EQ(Text_Item("(vgl. Tabelle 4.4N)") != nullptr, editable == 0);

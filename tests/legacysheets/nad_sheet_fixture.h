@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 
 #include "tests/annex/annex_fixture.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,7 @@ class NadSheetEnv : public AnnexEnv {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "nad_sheet_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -5,6 +5,7 @@
 #include "tests/legacysheets/nadbilder_fixture.h"
 
 #include "tests/annex/annex_fixture.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,6 @@ namespace {
 std::string Bytes(const fs::path& path)
 {
     return Read_All(path);
-}
-
-void Need_Application()
-{
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "nadbilder_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
 }
 
 }  // namespace

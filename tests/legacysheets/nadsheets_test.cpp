@@ -8,6 +8,7 @@
 
 #include "tests/annex/annex_fixture.h"
 #include "tests/legacysheets/golden_picture.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ class NadSheets : public AnnexEnv {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "nadsheets_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

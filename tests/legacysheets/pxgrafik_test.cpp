@@ -1,6 +1,7 @@
 #include "legacysheets/pxgrafik.h"
 
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,12 +18,7 @@ class PxGrafik : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "pxgrafik_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

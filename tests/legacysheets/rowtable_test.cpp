@@ -3,6 +3,7 @@
 #include "legacysheets/sheet.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,7 @@ class RowTable : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "rowtable_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

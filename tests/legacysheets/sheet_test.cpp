@@ -3,6 +3,7 @@
 
 #include "platform/propsheet.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ class LegacySheet : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "sheet_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {

@@ -2,6 +2,7 @@
 
 #include "legacysheets/pxgrafik.h"
 #include "platform/screen.h"
+#include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,12 +24,7 @@ class Sprites : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "sprites_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        Need_Application();
     }
     void SetUp() override
     {
