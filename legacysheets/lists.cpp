@@ -79,6 +79,17 @@ void Draw_Scroll_Bar(const LIST& l)
     pxLine(R - 3, T + 16 + o, R - 3, T + 16 + o + l.thumb);
 }
 
+// The pause between two steps of a held scroll arrow: 100 ms, or less when
+// the button comes up.
+void Repeat_Pause()
+{
+    Screen_Pace(100);
+    NUV_MESSAGE record;
+    InitNUVMessage(&record);
+    record.word[NUV_MESSAGE_TIMEOUT_WORD] = 100;
+    GetNUVMessage(NUV_MSG_TIMEOUT | NUV_MSG_LEFT_UP, &record);
+}
+
 void Draw_List(const LIST& l)
 {
     const int buffered = pxBuff(-1);
@@ -201,22 +212,14 @@ int Run(LIST& l, int dot_y)
                         while (M_LEFT && l.F > 0 && getkeymask() != 1) {
                             --l.S, --l.F;
                             Draw_List(l);
-                            Screen_Pace(100);
-                            NUV_MESSAGE record;
-                            InitNUVMessage(&record);
-                            record.word[NUV_MESSAGE_TIMEOUT_WORD] = 100;
-                            GetNUVMessage(NUV_MSG_TIMEOUT | NUV_MSG_LEFT_UP, &record);
+                            Repeat_Pause();
                         }
                         Wait_Release();
                     } else if (M_YPOS >= l.bottom - 14 && M_YPOS < l.bottom - 3) {
                         while (M_LEFT && l.F < l.n - l.r && getkeymask() != 1) {
                             ++l.S, ++l.F;
                             Draw_List(l);
-                            Screen_Pace(100);
-                            NUV_MESSAGE record;
-                            InitNUVMessage(&record);
-                            record.word[NUV_MESSAGE_TIMEOUT_WORD] = 100;
-                            GetNUVMessage(NUV_MSG_TIMEOUT | NUV_MSG_LEFT_UP, &record);
+                            Repeat_Pause();
                         }
                         Wait_Release();
                     } else if (M_YPOS < l.top + 16 + o) {

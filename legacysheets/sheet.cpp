@@ -48,12 +48,15 @@ int Read_Setting(const char* name)
     return value;
 }
 
+// The first free slot; -1, said on the console, when every slot is taken.
 int First_Free()
 {
     Init_Table();
     for (int i = 0; i < SHEET_MAX; ++i)
         if (table[i].area < 0)
             return i;
+    std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
+    std::fflush(stdout);
     return -1;
 }
 
@@ -227,11 +230,8 @@ int Sheet_Create(int x0, int y0, int x1, int y1, int horizontal_slider, int vert
         sheet_jump_shortcut = Read_Setting("UseSheetJumpShortKey");
     }
     const int index = First_Free();
-    if (index < 0) {
-        std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
-        std::fflush(stdout);
+    if (index < 0)
         return -1;
-    }
     SHEET_SLOT& s = table[index];
     Clear_Settings(s);
     Make_Area(index, x0, y0, x1, y1, horizontal_slider, vertical_slider);
@@ -242,11 +242,8 @@ int Sheet_Reserve()
 {
     Init_Default_Colour();
     const int index = First_Free();
-    if (index < 0) {
-        std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
-        std::fflush(stdout);
+    if (index < 0)
         return -1;
-    }
     SHEET_SLOT& s = table[index];
     Clear_Settings(s);
     s.activity = 0;
