@@ -27,6 +27,29 @@ int Width(const std::string& text, size_t n)
     return e[1] - e[0];
 }
 
+// The place of an editor or popup on the screen: what lay under it, the
+// drawing view and the drawing colour, given back by Restore.
+class Screen_Place {
+public:
+    Screen_Place(int l, int t, int r, int b) : l_(l), t_(t), r_(r), b_(b)
+    {
+        Save_Screen_Rectangle(l, t, r, b);
+        pxQVwp(&view_[0], &view_[1], &view_[2], &view_[3]);
+        colour_ = pxQFgc();
+    }
+    void Restore() const
+    {
+        Restore_Screen_Rectangle(l_, t_, r_, b_);
+        pxView(view_[0], view_[1], view_[2], view_[3]);
+        pxFgc(colour_);
+    }
+
+private:
+    int l_, t_, r_, b_;
+    int view_[4];
+    int colour_;
+};
+
 // The field editor shared by numbers and texts. filter decides which keys
 // may be typed. Returns 1 (go on), 0 (ended otherwise); cancelled is set
 // for Esc.
@@ -39,13 +62,10 @@ int Edit_Field(int x, int y, int width, std::string& text, size_t max_length, bo
     Pop_RFont(EDIT_FONT);
     const int height = 19;
     const int l = x, t = y, r = x + std::max(20, width), b = y + height;
-    Save_Screen_Rectangle(l, t, r, b);
+    const Screen_Place place(l, t, r, b);
     size_t cursor = text.size();
     size_t first = 0;      // first character shown
     bool replace = true;   // the first typed key replaces the whole text
-    int view[4];
-    pxQVwp(&view[0], &view[1], &view[2], &view[3]);
-    const int colour = pxQFgc();
     auto draw = [&]() {
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxFgc(0xFFFFFF);
@@ -153,9 +173,7 @@ int Edit_Field(int x, int y, int width, std::string& text, size_t max_length, bo
         replace = false;
         draw();
     }
-    Restore_Screen_Rectangle(l, t, r, b);
-    pxView(view[0], view[1], view[2], view[3]);
-    pxFgc(colour);
+    place.Restore();
     Push_RFont();
     pxFlsh();
     return result;
@@ -270,10 +288,7 @@ int Run_Menu(NUV_MENU* menu, int x, int y, int depth)
     l = std::max(0, l);
     t = std::max(0, t);
     const int r = l + w, b = t + h;
-    Save_Screen_Rectangle(l, t, r, b);
-    int view[4];
-    pxQVwp(&view[0], &view[1], &view[2], &view[3]);
-    const int colour = pxQFgc();
+    const Screen_Place place(l, t, r, b);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     int highlighted = -1;
     auto draw = [&]() {
@@ -344,16 +359,12 @@ int Run_Menu(NUV_MENU* menu, int x, int y, int depth)
         }
         if (!e.action)
             continue;   // an entry without a function does nothing
-        Restore_Screen_Rectangle(l, t, r, b);
-        pxView(view[0], view[1], view[2], view[3]);
-        pxFgc(colour);
+        place.Restore();
         Push_RFont();
         pxFlsh();
         return e.action();
     }
-    Restore_Screen_Rectangle(l, t, r, b);
-    pxView(view[0], view[1], view[2], view[3]);
-    pxFgc(colour);
+    place.Restore();
     Push_RFont();
     pxFlsh();
     return result;
@@ -381,10 +392,7 @@ int Get_UserSelected_SpecialCharacter()
     const int w = columns * cell + 8, h = rows * cell + 30;
     const int l = std::max(0, std::min(M_XPOS, NPIXEL_X - 1 - w));
     const int t = std::max(0, std::min(M_YPOS, NPIXEL_Y - 1 - h));
-    Save_Screen_Rectangle(l, t, l + w, t + h);
-    int view[4];
-    pxQVwp(&view[0], &view[1], &view[2], &view[3]);
-    const int colour = pxQFgc();
+    const Screen_Place place(l, t, l + w, t + h);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Screen_Panel(l, t, l + w, t + h, 1);
     Screen_Title_Bar(l + 3, t + 3, l + w - 3, "Sonderzeichen", 1);
@@ -419,9 +427,7 @@ int Get_UserSelected_SpecialCharacter()
         }
         break;
     }
-    Restore_Screen_Rectangle(l, t, l + w, t + h);
-    pxView(view[0], view[1], view[2], view[3]);
-    pxFgc(colour);
+    place.Restore();
     pxFlsh();
     return result;
 }
