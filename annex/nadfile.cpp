@@ -5,9 +5,9 @@
 #include "annex/nad.h"
 #include "annex/nadinternal.h"
 
-#include "core/dostext.h"
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "platform/dostext.h"
 #include "platform/numformat.h"
 #include "platform/varnwin.h"
 

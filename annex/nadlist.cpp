@@ -3,10 +3,10 @@
 #include "annex/nad.h"
 #include "annex/nadinternal.h"
 
-#include "core/dostext.h"
 #include "core/message.h"
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "platform/dostext.h"
 #include "platform/numformat.h"
 #include "platform/varnwin.h"
 

@@ -1,6 +1,6 @@
 #include "core/meldung.h"
 
-#include "core/dostext.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <cstdlib>

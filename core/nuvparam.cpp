@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/dostext.h"
 #include "core/memfacade.h"
 #include "core/textfile.h"
+#include "platform/dostext.h"
 
 namespace {
 

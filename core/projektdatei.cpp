@@ -1,13 +1,13 @@
 #include "core/projektdatei.h"
 
 #include "annex/nad.h"
-#include "core/dostext.h"
 #include "core/gtools.h"
 #include "core/meldung.h"
-#include "core/startup.h"
 #include "core/stabhelp.h"
+#include "core/startup.h"
 #include "core/ttool.h"
 #include "materials/vmkatalog.h"
+#include "platform/dostext.h"
 
 #include <cctype>
 #include <charconv>

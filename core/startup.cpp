@@ -1,7 +1,7 @@
 #include "core/startup.h"
 
-#include "core/dostext.h"
 #include "core/ttool.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <QByteArray>

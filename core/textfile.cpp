@@ -1,6 +1,6 @@
 #include "core/textfile.h"
 
-#include "core/dostext.h"
+#include "platform/dostext.h"
 #include "platform/pixel.h"
 
 #include <climits>

@@ -10,7 +10,7 @@
 //     Find_Key_Line always searches from the start of the file, so chapters
 //     may stand in any order; the first line that begins with the key wins.
 //  2. A name that may hold blanks stands between the bytes 0xAE and 0xAF
-//     (DOS_QUOTE_OPEN / DOS_QUOTE_CLOSE of core/dostext.h); readers skip
+//     (DOS_QUOTE_OPEN / DOS_QUOTE_CLOSE of platform/dostext.h); readers skip
 //     tabs, line feeds and blanks before the opening byte, so a name may
 //     stand at the start of the next line.
 //  3. Numbers follow in free format with whitespace between them.

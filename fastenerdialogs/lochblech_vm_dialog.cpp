@@ -2,12 +2,12 @@
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
-#include "core/dostext.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "fastenerdialogs/vmdialog_logik.h"
 #include "fastenerdialogs/vmsicherung.h"
 #include "materials/lochblech.h"
 #include "materials/matnamen.h"
+#include "platform/dostext.h"
 #include "platform/helpview.h"
 #include "resources/resources.h"
 #include "verification/geometrie.h"

@@ -4,13 +4,13 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/dostext.h"
-#include "core/startup.h"
 #include "core/stabhelp.h"
+#include "core/startup.h"
 #include "materials/matnamen.h"
 #include "materials/stahlguete.h"
 #include "materials/vmkatalog.h"
 #include "materials/vmtypen.h"
+#include "platform/dostext.h"
 #include "platform/helpview.h"
 #include "resources/resources.h"
 

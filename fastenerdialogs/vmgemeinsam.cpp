@@ -1,8 +1,8 @@
 #include "fastenerdialogs/vmgemeinsam.h"
 
-#include "core/dostext.h"
 #include "materials/stahlguete.h"
 #include "materials/vmtypen.h"
+#include "platform/dostext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

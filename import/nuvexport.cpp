@@ -1,9 +1,9 @@
 #include "import/nuvexport.h"
 
-#include "core/dostext.h"
 #include "core/memfacade.h"
 #include "core/textfile.h"
 #include "platform/curob.h"
+#include "platform/dostext.h"
 
 #include <climits>
 #include <cmath>

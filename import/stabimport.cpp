@@ -1,10 +1,10 @@
 #include "import/stabimport.h"
 
-#include "core/dostext.h"
 #include "core/karn07data.h"
 #include "import/dlg_import.h"
 #include "import/korvamel.h"
 #include "import/nuvexputil.h"
+#include "platform/dostext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "materials/lochblech.h"
 
-#include "core/dostext.h"
 #include "core/gtools.h"
 #include "core/message.h"
 #include "core/ttool.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <QFile>

@@ -3,7 +3,6 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/dostext.h"
 #include "core/lastkombi.h"
 #include "core/stabhelp.h"
 #include "core/ttool.h"
@@ -13,6 +12,7 @@
 #include "materials/vmkatalog.h"
 #include "materials/vmtypen.h"
 #include "outputlist/iulxwrt.h"
+#include "platform/dostext.h"
 #include "platform/ulxlayout.h"
 #include "report/bericht_fem.h"
 #include "verification/geometrie.h"

@@ -8,12 +8,12 @@
 #include "verification/femmodell.h"
 
 #include "connection/vmregeln.h"
-#include "core/dostext.h"
 #include "core/meldung.h"
 #include "core/stabhelp.h"
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"
 #include "materials/stahlguete.h"
+#include "platform/dostext.h"
 #include "verification/geometrie.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 
 #include "verification/verifikation.h"
 
-#include "core/dostext.h"
 #include "core/karn07data.h"
 #include "core/meldung.h"
 #include "core/stabhelp.h"
+#include "platform/dostext.h"
 #include "verification/femlauf.h"
 #include "verification/geometrie.h"
 #include "verification/holznachweis.h"

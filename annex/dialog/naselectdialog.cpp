@@ -1,9 +1,9 @@
 #include "annex/dialog/naselectdialog.h"
 
 #include "annex/nad.h"
-#include "core/dostext.h"
 #include "core/message.h"
 #include "core/ttool.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <QFile>

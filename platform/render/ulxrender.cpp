@@ -5,7 +5,7 @@
 
 #include "platform/ulxrender_internal.h"
 
-#include "core/dostext.h"
+#include "platform/dostext.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

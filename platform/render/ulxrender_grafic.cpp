@@ -3,7 +3,7 @@
 
 #include "platform/ulxrender_internal.h"
 
-#include "core/dostext.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <QFileInfo>

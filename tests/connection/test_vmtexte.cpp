@@ -1,7 +1,7 @@
 #include "connection/vmregeln.h"
 
 #include "annexmodus.h"
-#include "core/dostext.h"
+#include "platform/dostext.h"
 
 #include <gtest/gtest.h>
 

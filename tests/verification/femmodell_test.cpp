@@ -1,9 +1,9 @@
 #include "verification/femmodell.h"
 
 #include "annex/nad.h"
-#include "core/dostext.h"
 #include "core/meldung.h"
 #include "core/projektdatei.h"
+#include "platform/dostext.h"
 #include "verification/geometrie.h"
 #include "verification/verifikation.h"
 

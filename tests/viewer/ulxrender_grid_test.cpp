@@ -4,9 +4,9 @@
 
 #include "ulxrender_fixture.h"
 
-#include "core/dostext.h"
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"
+#include "platform/dostext.h"
 #include "platform/ulxrender.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/dostext.h"
+#include "platform/dostext.h"
 
 #include <gtest/gtest.h>
 
