@@ -109,44 +109,32 @@ def europa(b, top):
 
 # The flags by annex id: national annexes of the member states where the id
 # names one, otherwise the plain blue flag with the id in dots.
+FLAGGEN = {
+    0: lambda b, top: streifen_hoch(b, top, [BLUE, WHITE, RED]),      # France
+    1: lambda b, top: streifen_quer(b, top, [RED, WHITE, RED]),       # Austria
+    2: lambda b, top: streifen_hoch(b, top, [GREEN, WHITE, RED]),     # Italy
+    3: lambda b, top: streifen_quer(b, top, [RED, WHITE, BLUE]),      # the Netherlands
+    4: lambda b, top: streifen_hoch(b, top, [BLACK, GOLD, RED]),      # Belgium
+    5: lambda b, top: kreuz(b, top, RED, WHITE),                      # Denmark
+    6: lambda b, top: kreuz(b, top, BLUE, GOLD),                      # Sweden
+    7: lambda b, top: kreuz(b, top, WHITE, BLUE),                     # Finland
+    8: lambda b, top: kreuz(b, top, RED, BLUE, WHITE),                # Norway
+    9: lambda b, top: streifen_quer(b, top, [WHITE, RED]),            # Poland
+    10: lambda b, top: streifen_quer(b, top, [RED, GOLD, RED]),       # Spain
+    11: lambda b, top: streifen_hoch(b, top, [GREEN, WHITE, ORANGE]), # Ireland
+    12: lambda b, top: streifen_quer(b, top, [WHITE, GREEN, RED]),    # Bulgaria
+    13: lambda b, top: streifen_quer(b, top, [RED, WHITE, GREEN]),    # Hungary
+    14: lambda b, top: streifen_quer(b, top, [GOLD, GREEN, RED]),     # Lithuania
+    15: lambda b, top: streifen_quer(b, top, [WHITE, BLUE, RED]),     # Slovenia
+    18: lambda b, top: streifen_quer(b, top, [BLACK, RED, GOLD]),     # Germany
+    19: europa,                                                       # EC recommendations
+}
+
+
 def flagge(b, i):
     top = i * FLAG_H
-    if i == 0:
-        streifen_hoch(b, top, [BLUE, WHITE, RED])          # France
-    elif i == 1:
-        streifen_quer(b, top, [RED, WHITE, RED])           # Austria
-    elif i == 2:
-        streifen_hoch(b, top, [GREEN, WHITE, RED])         # Italy
-    elif i == 3:
-        streifen_quer(b, top, [RED, WHITE, BLUE])          # the Netherlands
-    elif i == 4:
-        streifen_hoch(b, top, [BLACK, GOLD, RED])          # Belgium
-    elif i == 5:
-        kreuz(b, top, RED, WHITE)                          # Denmark
-    elif i == 6:
-        kreuz(b, top, BLUE, GOLD)                          # Sweden
-    elif i == 7:
-        kreuz(b, top, WHITE, BLUE)                         # Finland
-    elif i == 8:
-        kreuz(b, top, RED, BLUE, WHITE)                    # Norway
-    elif i == 9:
-        streifen_quer(b, top, [WHITE, RED])                # Poland
-    elif i == 10:
-        streifen_quer(b, top, [RED, GOLD, RED])            # Spain
-    elif i == 11:
-        streifen_hoch(b, top, [GREEN, WHITE, ORANGE])      # Ireland
-    elif i == 12:
-        streifen_quer(b, top, [WHITE, GREEN, RED])         # Bulgaria
-    elif i == 13:
-        streifen_quer(b, top, [RED, WHITE, GREEN])         # Hungary
-    elif i == 14:
-        streifen_quer(b, top, [GOLD, GREEN, RED])          # Lithuania
-    elif i == 15:
-        streifen_quer(b, top, [WHITE, BLUE, RED])          # Slovenia
-    elif i == 18:
-        streifen_quer(b, top, [BLACK, RED, GOLD])          # Germany
-    elif i == 19:
-        europa(b, top)                                     # EC recommendations
+    if i in FLAGGEN:
+        FLAGGEN[i](b, top)
     else:
         b.rechteck(0, top, FLAG_W - 1, top + FLAG_H - 1, BLUE)
         for k in range(i % 10 + 1):
