@@ -78,7 +78,7 @@ void Allocate_Columns(FEM_NODE* node)
     running_length = length - 3;
     node->column_length = length;
     for (int d = 0; d < FEM_DOF; ++d)
-        node->column[d] = static_cast<double*>(Fem_Alloc(static_cast<long long>(length - d) * 8));
+        node->column[d] = Fem_Alloc_Column(length - d, 1);
     for (int d = 0; d < FEM_DOF; ++d)
         node->load[d] = static_cast<double*>(Fem_Alloc(static_cast<long long>(fem.load_cases) * 8));
     for (int d = 0; d < FEM_DOF; ++d)

@@ -1,6 +1,7 @@
 #include "solver/femmemory.h"
 
 #include "platform/varnwin.h"
+#include "solver/femarena.h"
 #include "solver/femdata.h"
 
 #include <cerrno>
@@ -67,7 +68,9 @@ long long Fem_Memory_Total()
     return total;
 }
 
-void* Fem_Alloc(long long size)
+namespace {
+
+void* Accounted_Block(long long size, FEM_ARENA_STREAM stream, bool zero)
 {
     if (size <= 0) {
         total += size;
@@ -75,21 +78,42 @@ void* Fem_Alloc(long long size)
     }
     if (static_cast<unsigned long long>(size) > SIZE_MAX)
         Out_Of_Memory();
-    void* block = std::calloc(1, static_cast<size_t>(size));
-    if (!block)
-        Out_Of_Memory();
+    // The reduced nodes go out before the block is cut, so that the columns
+    // they leave are the ones the new block reuses.
     if (total + size > budget)
         Swap_Out_Blocks();
+    void* block = Fem_Arena_Alloc(static_cast<size_t>(size), stream, zero);
+    if (!block)
+        Out_Of_Memory();
     total += size;
     return block;
+}
+
+}  // namespace
+
+void* Fem_Alloc(long long size)
+{
+    return Accounted_Block(size, FEM_ARENA_RECORDS, true);
+}
+
+double* Fem_Alloc_Column(long long count, int zero)
+{
+    return static_cast<double*>(Accounted_Block(count * static_cast<long long>(sizeof(double)), FEM_ARENA_COLUMNS,
+                                                zero != 0));
 }
 
 void Fem_Free(void* block, long long size)
 {
     if (!block)
         return;
-    std::free(block);
+    if (!Fem_Arena_Free(block))
+        std::free(block);
     total -= size;
+}
+
+void Fem_Memory_Return()
+{
+    Fem_Arena_Return_Memory();
 }
 
 long long Fem_Memory_Left()
@@ -202,7 +226,8 @@ int Reload_One(FEM_NODE* node)
         return 0;
     for (int d = 0; d < FEM_DOF; ++d) {
         size_t count = static_cast<size_t>(node->column_length - d);
-        auto* column = static_cast<double*>(Fem_Alloc(static_cast<long long>(count) * sizeof(double)));
+        // Every value is read from the file: no zeroing.
+        double* column = Fem_Alloc_Column(static_cast<long long>(count), 0);
         node->column[d] = column;
         if (std::fread(column, sizeof(double), count, scratch) != count)
             return 0;

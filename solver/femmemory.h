@@ -27,6 +27,10 @@ long long Fem_Memory_Total();
 // adds size to the total and returns null. Ends the process with exit code 0
 // when memory cannot be had.
 void* Fem_Alloc(long long size);
+// The same for a node column of count values (zeroed when zero is set): the
+// columns come from blocks of their own, which the paging and the back
+// substitution empty and the next columns reuse.
+double* Fem_Alloc_Column(long long count, int zero);
 // Frees a block of Fem_Alloc and subtracts its size; nulls the pointer.
 void Fem_Free(void* block, long long size);
 template <typename T>
@@ -35,6 +39,9 @@ inline void Fem_Free_Array(T*& block, long long count)
     Fem_Free(block, count * static_cast<long long>(sizeof(T)));
     block = nullptr;
 }
+// Gives the memory of the blocks that no run uses any more back to the
+// system, so that the next run in this process starts cold (benchmarks).
+void Fem_Memory_Return();
 // budget - total, 0 when the total is above the budget.
 long long Fem_Memory_Left();
 

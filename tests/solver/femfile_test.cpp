@@ -1,6 +1,7 @@
 #include "solver/femrun.h"
 
 #include "solver/envelope.h"
+#include "solver/femarena.h"
 #include "solver/femmemory.h"
 #include "solver/model.h"
 #include "solver/textio.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -243,6 +245,50 @@ TEST_F(FemRun, PagedRunGivesTheSameResultFile)
         EXPECT_EQ(Read_File(dir_ + "/p.fem"), reference) << budget;
         EXPECT_FALSE(Exists(FEM_SCRATCH_NAME)) << budget;
     }
+}
+
+TEST_F(FemRun, PagedColumnsGiveTheirMemoryToTheNextColumns)
+{
+    // A strip of 70 x 70 squares: 71 x 71 = 5041 nodes whose columns hold
+    // about 3 x 216 values each (bandwidth about 71 nodes), some 26 MB in
+    // all. Unpaged, all of them are in memory at the end of the elimination;
+    // with a budget of 1 MB the reduced nodes go out and the blocks they
+    // leave carry the next columns, so the paged run needs at most the
+    // budget and a few blocks more than the records both runs share.
+    std::string net, inp;
+    Strip_Model(70, &net, &inp);
+    Fem_Memory_Return();
+    ASSERT_EQ(Run(net, inp), 1);
+    const double envelope_bytes = 8.0 * static_cast<double>(Envelope_Statistics().envelope);
+    const std::string reference = Read_File(dir_ + "/p.fem");
+    // The emptied blocks stay with the arena: what it holds is the peak.
+    Fem_Reset();
+    const double unpaged = static_cast<double>(Fem_Arena_Mapped());
+    EXPECT_GE(unpaged, envelope_bytes);
+    Fem_Memory_Return();
+
+    constexpr double budget = 1e6;
+    setenv(FEM_BUDGET_VARIABLE, "1000000", 1);
+    ASSERT_EQ(Run(net, inp), 1);
+    EXPECT_GT(Fem_Nodes_Paged_Out(), 4000);
+    EXPECT_EQ(Read_File(dir_ + "/p.fem"), reference);
+    Fem_Reset();
+    const double paged = static_cast<double>(Fem_Arena_Mapped());
+    EXPECT_LE(paged - (unpaged - envelope_bytes), budget + 4.0 * FEM_ARENA_BLOCK);
+
+    // Blocks given back and cut again are zero where the assembly adds.
+    double* column = Fem_Alloc_Column(1000, 1);
+    std::fill(column, column + 1000, 7.0);
+    Fem_Free(column, 8000);
+    std::vector<double*> again;
+    bool zero = true;
+    for (int k = 0; k < 2000 && zero; ++k) {
+        again.push_back(Fem_Alloc_Column(1000, 1));
+        zero = std::all_of(again.back(), again.back() + 1000, [](double v) { return v == 0.0; });
+    }
+    EXPECT_TRUE(zero);
+    for (double* c : again)
+        Fem_Free(c, 8000);
 }
 
 namespace {
