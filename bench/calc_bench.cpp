@@ -21,6 +21,22 @@
 // cpu_median give the processor time of the whole calculation, the
 // solver process included.
 //
+// BM_Example_Calculation_Cold: the same calculation as users get it, in a
+// fresh process for every run (this program started again with
+// --calc-once), so that nothing the first run brought into memory helps the
+// next. Counters: t_cold_min, t_cold_median (wall seconds, from the start of
+// the process to its end), cpu_cold_min, cpu_cold_median (processor seconds
+// of the process and its solver), faults_cold (page faults of the median
+// run, solver included), and the fixed reference workload of
+// ../shared/bench/eigen_ref.cpp (Eigen's SimplicialLDLT on a 120 x 100 grid
+// of 3 unknowns per node) timed in the same run, before and after the
+// calculations: t_eigen_ref (the least of its best-of-three times) and
+// ratio_eigen_ref (t_cold_median over it), ratio_eigen_ref_min (t_cold_min
+// over it). The warm case gives faults (page faults of the median run) as
+// well. On a machine shared with other work the wall time measures the
+// neighbours too: compare the processor times and the fault counts beside
+// it.
+//
 // Run: build with -DKARN07_BENCH=ON, then bench/calc_bench from anywhere
 // (the example is found through the source folder compiled in).
 
@@ -32,6 +48,7 @@
 #include "verification/verifikation.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -39,6 +56,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,16 +79,107 @@ double Seconds_Since(Clock::time_point start)
 // Processor time (user and system) of this process and of its waited-for
 // children (the solver): on a machine shared with other work the wall time
 // measures the neighbours as well.
+double Cpu_Of(const rusage& u)
+{
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 double Cpu_Seconds()
 {
     double sum = 0.0;
     for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
         rusage u{};
         getrusage(who, &u);
-        sum += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-               1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+        sum += Cpu_Of(u);
     }
     return sum;
+}
+
+// Page faults (minor and major) of this process and its waited-for children.
+double Faults()
+{
+    double sum = 0.0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        sum += static_cast<double>(u.ru_minflt + u.ru_majflt);
+    }
+    return sum;
+}
+
+// Runs a program with an argument vector; returns its exit code (-1 when it
+// did not run or end normally), its wall seconds, its processor seconds and
+// page faults (its own children included) and, with out, its standard output.
+struct Process_Run {
+    int code = -1;
+    double wall = 0.0;
+    double cpu = 0.0;
+    double faults = 0.0;
+    std::string out;
+};
+
+Process_Run Run_Process(std::vector<std::string> args, bool capture)
+{
+    Process_Run r;
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    int pipe_fd[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (capture && ::pipe(pipe_fd) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, pipe_fd[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe_fd[0]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pipe_fd[1] >= 0)
+        ::close(pipe_fd[1]);
+    if (spawned != 0) {
+        if (pipe_fd[0] >= 0)
+            ::close(pipe_fd[0]);
+        return r;
+    }
+    if (pipe_fd[0] >= 0) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(pipe_fd[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0)
+                r.out.append(buffer, static_cast<size_t>(n));
+        ::close(pipe_fd[0]);
+    }
+    int status = 0;
+    rusage u{};
+    pid_t ended = 0;
+    while ((ended = wait4(pid, &status, 0, &u)) < 0 && errno == EINTR) {
+    }
+    if (ended != pid)
+        return r;
+    r.wall = Seconds_Since(start);
+    r.cpu = Cpu_Of(u);
+    r.faults = static_cast<double>(u.ru_minflt + u.ru_majflt);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The fixed reference workload, built beside the benchmarks when its source
+// is at hand; its best of three runs in seconds, 0 when it is not there.
+double Eigen_Reference()
+{
+#ifdef KARN07_EIGEN_REF
+    const Process_Run r = Run_Process({KARN07_EIGEN_REF}, true);
+    if (r.code != 0)
+        return 0.0;
+    return std::atof(r.out.c_str());
+#else
+    return 0.0;
+#endif
 }
 
 std::string Source(const std::string& rel)
@@ -81,8 +190,16 @@ std::string Source(const std::string& rel)
 // The example's environment; the solver is looked up as EXEC/7r-krn07/plavex.
 struct Environment {
     std::string dir;
+    // TEMP points into the scratch folder while it exists; the system's
+    // temporary folder is looked up through it too, so it is put back.
+    bool had_temp = false;
+    std::string old_temp;
     Environment()
     {
+        if (const char* t = std::getenv("TEMP")) {
+            had_temp = true;
+            old_temp = t;
+        }
         dir = (std::filesystem::temp_directory_path() / ("karn07_calc_bench_" + std::to_string(::getpid())))
                   .string();
         std::filesystem::create_directories(dir + "/exec/7r-krn07");
@@ -100,6 +217,10 @@ struct Environment {
         fem_base[0] = 0;
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
+        if (had_temp)
+            setenv("TEMP", old_temp.c_str(), 1);
+        else
+            unsetenv("TEMP");
     }
 };
 
@@ -204,10 +325,11 @@ double Median(std::vector<double> v)
 void BM_Example_Calculation(benchmark::State& state)
 {
     Environment env;
-    std::vector<double> walls, cpus;
+    std::vector<double> walls, cpus, faults;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpu = Cpu_Seconds();
+        const double fault = Faults();
         std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
         if (!Read_Example(*m) || !Check_Example(*m)) {
             state.SkipWithError("example not read or not plausible");
@@ -219,6 +341,7 @@ void BM_Example_Calculation(benchmark::State& state)
         }
         const double s = Seconds_Since(start);
         cpus.push_back(Cpu_Seconds() - cpu);
+        faults.push_back(Faults() - fault);
         state.SetIterationTime(s);
         walls.push_back(s);
         benchmark::DoNotOptimize(m->max_ausnutzung);
@@ -261,6 +384,7 @@ void BM_Example_Calculation(benchmark::State& state)
     state.counters["t_wall_median"] = wall;
     state.counters["cpu_min"] = *std::min_element(cpus.begin(), cpus.end());
     state.counters["cpu_median"] = Median(cpus);
+    state.counters["faults"] = Median(faults);
     state.counters["t_plavex"] = plavex;
     state.counters["t_smooth"] = smooth;
     state.counters["t_smooth_min"] = *std::min_element(smooths.begin(), smooths.end());
@@ -273,8 +397,68 @@ void BM_Example_Calculation(benchmark::State& state)
     state.counters["share_rest"] = std::max(0.0, wall - read - check - plate - smooth) / wall;
 }
 
+// The calculation of --calc-once: what one click on the calculation asks
+// of the engine, in this process.
+int Calculate_Once()
+{
+    Environment env;
+    std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+    if (!Read_Example(*m) || !Check_Example(*m))
+        return 2;
+    if (Cal_Nachweise_Modell(*m, 1) != 0 || m->fem_fehler != 0)
+        return 3;
+    return 0;
+}
+
+std::string self_path;
+
+void BM_Example_Calculation_Cold(benchmark::State& state)
+{
+    std::vector<double> walls, cpus, faults;
+    double reference = Eigen_Reference();
+    for (auto _ : state) {
+        const Process_Run r = Run_Process({self_path, "--calc-once"}, false);
+        if (r.code != 0) {
+            const std::string what = "calculation in a fresh process failed: " + std::to_string(r.code);
+            state.SkipWithError(what.c_str());
+            return;
+        }
+        state.SetIterationTime(r.wall);
+        walls.push_back(r.wall);
+        cpus.push_back(r.cpu);
+        faults.push_back(r.faults);
+    }
+    const double after = Eigen_Reference();
+    if (after > 0.0 && (reference <= 0.0 || after < reference))
+        reference = after;
+    const double median = Median(walls);
+    const double least = *std::min_element(walls.begin(), walls.end());
+    state.counters["t_cold_min"] = least;
+    state.counters["t_cold_median"] = median;
+    state.counters["cpu_cold_min"] = *std::min_element(cpus.begin(), cpus.end());
+    state.counters["cpu_cold_median"] = Median(cpus);
+    state.counters["faults_cold"] = Median(faults);
+    if (reference > 0.0) {
+        state.counters["t_eigen_ref"] = reference;
+        state.counters["ratio_eigen_ref"] = median / reference;
+        state.counters["ratio_eigen_ref_min"] = least / reference;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Example_Calculation)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Example_Calculation_Cold)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    self_path = std::filesystem::canonical("/proc/self/exe").string();
+    if (argc == 2 && std::string(argv[1]) == "--calc-once")
+        return Calculate_Once();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

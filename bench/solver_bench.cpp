@@ -12,7 +12,12 @@
 //                   opposite one, meshed by plavex's mesher with the largest
 //                   element s / 10 (about 11 000 and 44 000 nodes);
 //   Paged/nx/ny     the strip with a budget of 100 MB, against the same
-//                   strip with a budget that never pages.
+//                   strip with a budget that never pages, run by run in
+//                   turn and each from memory returned to the system;
+//   Plavex_Example  the whole of plavex on the example's model (mesh,
+//                   numbering, solution, result file): in a fresh process
+//                   for every run (cold, as the calculation starts it)
+//                   against the same work repeated in this process (warm).
 // Each case reads the mesh and model, numbers them, assembles and solves
 // with plavex's envelope solver (timed: assembly of the element matrices,
 // elimination, back substitution and result recovery), then factors and
@@ -25,7 +30,11 @@
 // difference of the displacements relative to the largest displacement;
 // the paged case gives t_unpaged and paged_ratio (paged over unpaged time,
 // paged_ratio_cpu in processor time) and compares the displacements of
-// both runs (max_rel_diff_unpaged, 0 when bit-identical).
+// both runs (max_rel_diff_unpaged, 0 when bit-identical). Beside the warm
+// runs (the timed ones: memory the run before left to the process is used
+// again) each solver case runs three times cold, from memory returned to
+// the system (t_envelope_cold, cpu_envelope_cold, cold_over_warm); faults
+// and faults_cold count the page faults of a median run.
 //
 // Run: build with -DKARN07_BENCH=ON, then bench/solver_bench.
 
@@ -42,9 +51,16 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <cstdlib>
 #include <cmath>
@@ -54,6 +70,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -168,12 +186,34 @@ double Cpu_Seconds()
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-double last_cpu = 0.0;   // processor seconds of the last Solve_Once
+// Page faults of the process so far.
+double Faults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_minflt + u.ru_majflt);
+}
 
-// Reads, numbers and solves the plate; returns the envelope time.
-double Solve_Once(const std::string& dir, System* record)
+double last_cpu = 0.0;      // processor seconds of the last Solve_Once
+double last_faults = 0.0;   // and its page faults
+
+// Gives what the last run left to the process back to the system: the
+// solver's blocks and the C library's free memory. The next run starts as
+// a fresh process would.
+void Return_Memory()
 {
     Fem_Reset();
+    Fem_Memory_Return();
+    malloc_trim(0);
+}
+
+// Reads, numbers and solves the plate; returns the envelope time. A cold
+// run first returns the memory of the one before.
+double Solve_Once(const std::string& dir, System* record, bool cold = false)
+{
+    Fem_Reset();
+    if (cold)
+        Return_Memory();
     Progress_Reset();
     Fem_Memory_Init();
     std::snprintf(fem_net_name, sizeof fem_net_name, "%s/p.net", dir.c_str());
@@ -189,8 +229,10 @@ double Solve_Once(const std::string& dir, System* record)
     Envelope_Set_Recorder(record ? &r : nullptr);
     const auto start = std::chrono::steady_clock::now();
     const double cpu = Cpu_Seconds();
+    const double faults = Faults();
     const int ok = Assemble_And_Solve();
     last_cpu = Cpu_Seconds() - cpu;
+    last_faults = Faults() - faults;
     const double seconds = Seconds_Since(start);
     Envelope_Set_Recorder(nullptr);
     return ok ? seconds : -1.0;
@@ -225,6 +267,14 @@ std::vector<double> Displacements()
     return x;
 }
 
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // Largest difference relative to the largest value of a.
 double Relative_Difference(const double* a, const double* b, int n)
 {
@@ -245,17 +295,22 @@ void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
         state.SkipWithError("plate not solved");
         return;
     }
-    std::vector<double> seconds, cpu;
+    std::vector<double> seconds, cpu, faults;
     for (auto _ : state) {
         const double s = Solve_Once(dir, nullptr);
         state.SetIterationTime(s);
         seconds.push_back(s);
         cpu.push_back(last_cpu);
+        faults.push_back(last_faults);
     }
-    std::sort(seconds.begin(), seconds.end());
-    std::sort(cpu.begin(), cpu.end());
-    const double envelope_seconds = seconds[seconds.size() / 2];
-    const double envelope_cpu = cpu[cpu.size() / 2];
+    const double envelope_seconds = Median(seconds);
+    const double envelope_cpu = Median(cpu);
+    std::vector<double> cold, cold_cpu, cold_faults;
+    for (int run = 0; run < 3; ++run) {
+        cold.push_back(Solve_Once(dir, nullptr, true));
+        cold_cpu.push_back(last_cpu);
+        cold_faults.push_back(last_faults);
+    }
     const ENVELOPE_STATISTICS stats = Envelope_Statistics();
     const int n = 3 * fem.node_count;
     const std::vector<double> envelope_x = Displacements();
@@ -291,6 +346,11 @@ void Envelope_Against_Eigen(benchmark::State& state, const std::string& dir)
     state.counters["cpu_eigen"] = eigen_cpu;
     state.counters["ratio_cpu"] = eigen_cpu > 0.0 ? envelope_cpu / eigen_cpu : 0.0;
     state.counters["max_rel_diff"] = Relative_Difference(x.data(), envelope_x.data(), n);
+    state.counters["faults"] = Median(faults);
+    state.counters["t_envelope_cold"] = Median(cold);
+    state.counters["cpu_envelope_cold"] = Median(cold_cpu);
+    state.counters["faults_cold"] = Median(cold_faults);
+    state.counters["cold_over_warm"] = envelope_seconds > 0.0 ? Median(cold) / envelope_seconds : 0.0;
 }
 
 void BM_Strip(benchmark::State& state)
@@ -324,41 +384,146 @@ void BM_Plate(benchmark::State& state)
     Envelope_Against_Eigen(state, scratch.dir);
 }
 
-// The strip with a budget of 100 MB against the same strip unpaged.
+// The strip with a budget of 100 MB against the same strip unpaged, run by
+// run in turn, each from memory returned to the system: both see the same
+// machine and start from the same state.
 void BM_Paged(benchmark::State& state)
 {
     Scratch scratch;
     Write_Plate(scratch.dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    setenv(FEM_BUDGET_VARIABLE, "8000000000", 1);
-    const double unpaged = Solve_Once(scratch.dir, nullptr);
-    const double unpaged_cpu = last_cpu;
-    const std::vector<double> reference = Displacements();
-    setenv(FEM_BUDGET_VARIABLE, "100000000", 1);
-    std::vector<double> seconds, cpu;
+    std::vector<double> paged, paged_cpu, paged_faults, unpaged, unpaged_cpu, unpaged_faults;
+    std::vector<double> reference, x;
+    int paged_nodes = 0;
     for (auto _ : state) {
-        const double s = Solve_Once(scratch.dir, nullptr);
-        if (s < 0.0 || unpaged < 0.0) {
+        setenv(FEM_BUDGET_VARIABLE, "8000000000", 1);
+        const double u = Solve_Once(scratch.dir, nullptr, true);
+        unpaged.push_back(u);
+        unpaged_cpu.push_back(last_cpu);
+        unpaged_faults.push_back(last_faults);
+        reference = Displacements();
+        setenv(FEM_BUDGET_VARIABLE, "100000000", 1);
+        const double s = Solve_Once(scratch.dir, nullptr, true);
+        if (s < 0.0 || u < 0.0) {
             state.SkipWithError("plate not solved");
             return;
         }
+        paged_nodes = Fem_Nodes_Paged_Out();
+        x = Displacements();
         state.SetIterationTime(s);
-        seconds.push_back(s);
-        cpu.push_back(last_cpu);
+        paged.push_back(s);
+        paged_cpu.push_back(last_cpu);
+        paged_faults.push_back(last_faults);
     }
-    std::sort(seconds.begin(), seconds.end());
-    std::sort(cpu.begin(), cpu.end());
-    const double paged = seconds[seconds.size() / 2];
-    const double paged_cpu = cpu[cpu.size() / 2];
-    const std::vector<double> x = Displacements();
+    const double t_paged = Median(paged), t_unpaged = Median(unpaged);
+    const double c_paged = Median(paged_cpu), c_unpaged = Median(unpaged_cpu);
     state.counters["nodes"] = fem.node_count;
     state.counters["envelope"] = static_cast<double>(Envelope_Statistics().envelope);
-    state.counters["paged"] = Fem_Nodes_Paged_Out();
-    state.counters["t_paged"] = paged;
-    state.counters["t_unpaged"] = unpaged;
-    state.counters["paged_ratio"] = unpaged > 0.0 ? paged / unpaged : 0.0;
-    state.counters["paged_ratio_cpu"] = unpaged_cpu > 0.0 ? paged_cpu / unpaged_cpu : 0.0;
+    state.counters["paged"] = paged_nodes;
+    state.counters["t_paged"] = t_paged;
+    state.counters["t_unpaged"] = t_unpaged;
+    state.counters["paged_ratio"] = t_unpaged > 0.0 ? t_paged / t_unpaged : 0.0;
+    state.counters["paged_ratio_cpu"] = c_unpaged > 0.0 ? c_paged / c_unpaged : 0.0;
+    state.counters["faults_paged"] = Median(paged_faults);
+    state.counters["faults_unpaged"] = Median(unpaged_faults);
     state.counters["max_rel_diff_unpaged"] =
         Relative_Difference(reference.data(), x.data(), static_cast<int>(x.size()));
+}
+
+// One run of the program plavex in a fresh process, without a display (no
+// window, no pacing): wall and processor seconds, page faults.
+struct Process_Run {
+    bool ok = false;
+    double wall = 0.0, cpu = 0.0, faults = 0.0;
+};
+
+Process_Run Run_Plavex_Process(const std::string& base)
+{
+    Process_Run r;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
+            env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    std::string program = KARN07_PLAVEX, name = base, zero = "0";
+    char* argv[] = {&program[0], &name[0], &zero[0], nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return r;
+    int status = 0;
+    rusage u{};
+    if (wait4(pid, &status, 0, &u) != pid)
+        return r;
+    r.wall = Seconds_Since(start);
+    r.cpu = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+            1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    r.faults = static_cast<double>(u.ru_minflt + u.ru_majflt);
+    // plavex ends with 1 when it wrote its results.
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    return r;
+}
+
+// The whole of plavex on the example's model, in this process: mesh, then
+// the finite-element run with its result file.
+bool Plavex_In_Process(const std::string& dir)
+{
+    Fem_Reset();
+    Progress_Reset();
+    if (!Generate_Mesh((dir + "/p.inp").c_str(), 0))
+        return false;
+    std::snprintf(fem_net_name, sizeof fem_net_name, "%s/p.net", dir.c_str());
+    return Run_Fem() != 0;
+}
+
+void BM_Plavex_Example(benchmark::State& state)
+{
+    Scratch scratch;
+    std::filesystem::copy_file(std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/work/POS1_01_fem.inp",
+                               scratch.dir + "/p.inp");
+    for (const char* folder : {"EXEC", "DRAM", "TEMP", "DATA"})
+        setenv(folder, scratch.dir.c_str(), 1);
+    std::vector<double> cold, cold_cpu, cold_faults, warm, warm_cpu, warm_faults;
+    if (!Plavex_In_Process(scratch.dir)) {   // the first run in this process
+        state.SkipWithError("example not solved");
+        return;
+    }
+    for (auto _ : state) {
+        const Process_Run r = Run_Plavex_Process(scratch.dir + "/p");
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu = Cpu_Seconds();
+        const double faults = Faults();
+        const bool ok = Plavex_In_Process(scratch.dir);
+        warm.push_back(Seconds_Since(start));
+        warm_cpu.push_back(Cpu_Seconds() - cpu);
+        warm_faults.push_back(Faults() - faults);
+        if (!r.ok || !ok) {
+            state.SkipWithError("example not solved");
+            return;
+        }
+        state.SetIterationTime(r.wall);
+        cold.push_back(r.wall);
+        cold_cpu.push_back(r.cpu);
+        cold_faults.push_back(r.faults);
+    }
+    state.counters["nodes"] = fem.node_count;
+    state.counters["t_cold_min"] = *std::min_element(cold.begin(), cold.end());
+    state.counters["t_cold_median"] = Median(cold);
+    state.counters["t_warm_min"] = *std::min_element(warm.begin(), warm.end());
+    state.counters["t_warm_median"] = Median(warm);
+    state.counters["cpu_cold"] = Median(cold_cpu);
+    state.counters["cpu_warm"] = Median(warm_cpu);
+    state.counters["faults_cold"] = Median(cold_faults);
+    state.counters["faults_warm"] = Median(warm_faults);
+    state.counters["cold_over_warm"] = Median(warm) > 0.0 ? Median(cold) / Median(warm) : 0.0;
+    state.counters["cold_over_warm_cpu"] = Median(warm_cpu) > 0.0 ? Median(cold_cpu) / Median(warm_cpu) : 0.0;
 }
 
 }  // namespace
@@ -377,5 +542,6 @@ BENCHMARK(BM_Example)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisec
 // Largest elements of 40 and 10.5: about 11 000 and 44 000 nodes.
 BENCHMARK(BM_Plate)->Arg(400)->Arg(105)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paged)->Args({1000, 100})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plavex_Example)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
