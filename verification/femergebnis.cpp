@@ -183,26 +183,33 @@ bool positiv(double x)
     return std::isfinite(x) && x > 0.0;
 }
 
+// The seven numbers of a node's row in the AREARESULTS chapter: node
+// number, u_x, u_y, phi, n_xx, n_yy, n_xy.
+constexpr size_t FEM_ZEILE_WERTE = 7;
+
 // Reads the AREARESULTS chapter of one load combination: one row per mesh
 // node, matched by its number; every node needs exactly one complete row.
-bool lies_knotenwerte(FILE* f, KARN07_BLECH& b, int lc, std::vector<std::vector<double>>& zeilen,
-                      const std::unordered_map<int, int>& index)
+// The rows go to werte[7 i .. 7 i + 6] for the node with index i; one
+// buffer for all load combinations, reused, and one line buffer.
+bool lies_knotenwerte(FILE* f, const KARN07_BLECH& b, int lc, std::vector<double>& werte,
+                      std::vector<char>& gelesen, const std::unordered_map<int, int>& index, std::string& zeile)
 {
     const std::string key = "AREARESULTS_" + std::to_string(lc + 1);
     if (!Kapitel_Finden(f, key.c_str(), nullptr))
         return false;
     const size_t n = b.netzknoten.size();
-    zeilen.assign(n, std::vector<double>());
-    std::string zeile;
+    werte.resize(FEM_ZEILE_WERTE * n);
+    gelesen.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        double w[7];
+        double w[FEM_ZEILE_WERTE];
         int nr = 0;
         if (!Naechste_Zeile(f, zeile) || Zahlen_Lesen(zeile, w, 7) < 7 || !Ganzzahl(w[0], &nr))
             return false;
         auto it = index.find(nr);
-        if (it == index.end() || !zeilen[static_cast<size_t>(it->second)].empty())
+        if (it == index.end() || gelesen[static_cast<size_t>(it->second)])
             return false;
-        zeilen[static_cast<size_t>(it->second)].assign(w, w + 7);
+        gelesen[static_cast<size_t>(it->second)] = 1;
+        std::copy(w, w + FEM_ZEILE_WERTE, werte.begin() + static_cast<long>(FEM_ZEILE_WERTE * static_cast<size_t>(it->second)));
     }
     return true;
 }
@@ -348,6 +355,19 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         Fem_Ergebnisse_Leeren(b);
         return code;
     };
+    const size_t n = b.netzknoten.size();
+    std::vector<double> zeilen;
+    std::vector<char> gelesen;
+    std::string zeile;
+    b.fem_ergebnisse.reserve(m.lasten.size());
+    for (FEM_NETZKNOTEN& k : b.netzknoten)
+        k.werte.reserve(m.lasten.size());
+    // The weakening of a node depends on where it lies, not on the load
+    // combination: found once per node.
+    std::vector<double> faktor(n, v_lochblech);
+    if (b.form != 3)
+        for (size_t i = 0; i < n; ++i)
+            faktor[i] = knoten_faktor(liste, b.netzknoten[i]);
 
     for (size_t lc = 0; lc < m.lasten.size(); ++lc) {
         const int klasse = m.lasten[lc].klasse;
@@ -392,14 +412,15 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         b.fem_max_werte.emplace_back(FEM_KNOTEN_WERTE, 0.0);
         b.fem_min_werte.emplace_back(FEM_KNOTEN_WERTE, 0.0);
 
-        std::vector<std::vector<double>> zeilen;
-        if (!lies_knotenwerte(f, b, static_cast<int>(lc), zeilen, index))
+        if (!lies_knotenwerte(f, b, static_cast<int>(lc), zeilen, gelesen, index, zeile))
             return fehler(FEM_ERGEBNISSE_FEHLERHAFT);
-        e.knoten.resize(b.netzknoten.size());
-        for (size_t i = 0; i < b.netzknoten.size(); ++i) {
+        // Each node's record is made once, in place, and its value list
+        // gets its room for all FEM_KNOTEN_WERTE values at once.
+        e.knoten.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
             FEM_NETZKNOTEN& k = b.netzknoten[i];
-            const std::vector<double>& z = zeilen[i];
-            FEM_KNOTEN_ERGEBNIS& r = e.knoten[i];
+            const double* z = zeilen.data() + FEM_ZEILE_WERTE * i;
+            FEM_KNOTEN_ERGEBNIS& r = e.knoten.emplace_back();
             r.nr = static_cast<int>(z[0]);
             r.x = k.x;
             r.y = k.y;
@@ -409,7 +430,9 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             r.n_xx = z[4];
             r.n_yy = z[5];
             r.n_xy = z[6];
-            k.werte.push_back({z[1], z[2], z[3], z[4] / t, z[5] / t, z[6] / t});
+            std::vector<double>& l = k.werte.emplace_back();
+            l.reserve(FEM_KNOTEN_WERTE);
+            l.insert(l.end(), {z[1], z[2], z[3], z[4] / t, z[5] / t, z[6] / t});
         }
 
         if (b.fem_smooth > 0.0) {
@@ -426,7 +449,7 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             FE_Smooth_Area_Values(p);
         }
 
-        for (size_t i = 0; i < b.netzknoten.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             FEM_NETZKNOTEN& k = b.netzknoten[i];
             std::vector<double>& l = k.werte[lc];
             FEM_KNOTEN_ERGEBNIS& r = e.knoten[i];
@@ -434,7 +457,7 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             r.n_xx = sx * t;
             r.n_yy = sy * t;
             r.n_xy = tau * t;
-            const double v = b.form == 3 ? v_lochblech : knoten_faktor(liste, k);
+            const double v = faktor[i];
             if (panel)
                 pruefe_platte(r, sx, sy, tau, v, winkel, e);
             else
@@ -466,7 +489,6 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
 
         const std::string key = "POINTRESULTS_" + std::to_string(lc + 1);
         if (Kapitel_Finden(f, key.c_str(), nullptr)) {
-            std::string zeile;
             double w[4];
             int nr = 0;
             if (Naechste_Zeile(f, zeile) && Zahlen_Lesen(zeile, w, 4) == 4 && Ganzzahl(w[0], &nr)) {

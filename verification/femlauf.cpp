@@ -167,6 +167,7 @@ int read_fem_net_datei(KARN07_BLECH& blech, const char* pfad)
     std::vector<FEM_NETZKNOTEN> knoten;
     knoten.reserve(static_cast<size_t>(n));
     std::unordered_map<int, int> erster; // node number -> first index
+    erster.reserve(static_cast<size_t>(n));
     std::string zeile;
     for (int i = 0; i < n; ++i) {
         double w[6];

@@ -16,17 +16,31 @@ int Zeile_Lesen(FILE* datei, std::string& zeile)
     zeile.clear();
     if (!datei)
         return 0;
+    // The line goes into the string's own storage, which keeps its room
+    // from line to line: a file of many thousand rows costs no allocation
+    // per row. The stream belongs to this reader alone, so it is read
+    // without the stream's lock.
+    if (zeile.capacity() < static_cast<size_t>(FEM_ZEILE_MAX))
+        zeile.reserve(FEM_ZEILE_MAX);
     bool zu_lang = false;
-    int c = std::fgetc(datei);
+    int c = getc_unlocked(datei);
     if (c == EOF)
         return 0;
+    char puffer[256];
+    size_t n = 0;
     while (c != EOF && c != '\n') {
-        if (static_cast<int>(zeile.size()) < FEM_ZEILE_MAX)
-            zeile.push_back(static_cast<char>(c));
-        else
+        if (zeile.size() + n < static_cast<size_t>(FEM_ZEILE_MAX)) {
+            puffer[n++] = static_cast<char>(c);
+            if (n == sizeof puffer) {
+                zeile.append(puffer, n);
+                n = 0;
+            }
+        } else {
             zu_lang = true;
-        c = std::fgetc(datei);
+        }
+        c = getc_unlocked(datei);
     }
+    zeile.append(puffer, n);
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return zu_lang ? -1 : 1;
@@ -51,8 +65,13 @@ bool leer(char c)
 
 int Zahlen_Lesen(const std::string& zeile, double* werte, int n)
 {
-    const char* p = zeile.data();
-    const char* ende = p + zeile.size();
+    return Zahlen_Lesen(zeile.data(), zeile.size(), werte, n);
+}
+
+int Zahlen_Lesen(const char* text, size_t laenge, double* werte, int n)
+{
+    const char* p = text;
+    const char* ende = p + laenge;
     int anzahl = 0;
     while (anzahl < n) {
         while (p < ende && leer(*p))
@@ -106,7 +125,7 @@ int Kapitel_Finden(FILE* datei, const char* key, int* count)
         if (count) {
             double w = 0.0;
             int z = 0;
-            if (Zahlen_Lesen(zeile.substr(i + n), &w, 1) != 1 || !Ganzzahl(w, &z))
+            if (Zahlen_Lesen(zeile.data() + i + n, zeile.size() - i - n, &w, 1) != 1 || !Ganzzahl(w, &z))
                 return 0;
             *count = z;
         }

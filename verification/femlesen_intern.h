@@ -4,6 +4,7 @@
 // Line readers of the solver's mesh and result files, shared by the run and
 // the plate check. Numbers are parsed without the C library's locale.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,7 @@ int Zeile_Leer(const std::string& zeile);
 // Parses up to n numbers of the line; returns how many were read before
 // the first word that is no number. A word is a number only as a whole.
 int Zahlen_Lesen(const std::string& zeile, double* werte, int n);
+int Zahlen_Lesen(const char* text, size_t laenge, double* werte, int n);
 
 // An integer value of a parsed number: 1 when it is whole and fits an int.
 int Ganzzahl(double wert, int* aus);
