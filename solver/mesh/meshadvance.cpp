@@ -55,75 +55,122 @@ struct FRONT_EDGE {
 FRONT_EDGE F;
 
 // ---------------------------------------------------------------- grid index
+// The grid squares are sized by the largest element of the area, so that
+// their 3 x 3 block around a point holds every candidate of the coarsest
+// part of the mesh. Where the elements are small, that block holds
+// hundreds of front nodes of which a handful lie near enough. The front
+// nodes are therefore kept in a finer index of cells sized by the smallest
+// element, and a search looks only at the cells around the place where a
+// find can lie; of what it sees it keeps exactly what the 3 x 3 squares
+// would have given and the tests that follow would have kept, so the mesh
+// is the same.
 struct FRONT_INDEX {
     bool active = false;
-    int bx = 1, by = 1;         // buckets per direction
-    int fx = 1, fy = 1;         // grid columns / rows per bucket
-    std::vector<std::vector<PLYNOD*>> cells;
+    double x0 = 0.0, y0 = 0.0;   // lower left corner of the cells
+    double cw = 1.0, ch = 1.0;   // cell width and height
+    int nx = 1, ny = 1;
+    std::vector<PLYNOD*> head;   // first front node per cell
+    // No front edge is longer (an upper bound: the longest edge the front
+    // has had since the index was built).
+    double longest_edge = 0.0;
 };
 
 FRONT_INDEX Index;
 
-int Bucket_X(int column)
+// At most about a quarter of a million cells.
+constexpr double MESH_INDEX_CELLS = 262144.0;
+
+int Cell_X(double x)
 {
-    return std::clamp(column, 0, Mesh.columns + 1) / Index.fx;
+    const double c = std::clamp(std::floor((x - Index.x0) / Index.cw), 0.0, Index.nx - 1.0);
+    return c == c ? static_cast<int>(c) : 0;
 }
 
-int Bucket_Y(int row)
+int Cell_Y(double y)
 {
-    return std::clamp(row, 0, Mesh.rows + 1) / Index.fy;
+    const double c = std::clamp(std::floor((y - Index.y0) / Index.ch), 0.0, Index.ny - 1.0);
+    return c == c ? static_cast<int>(c) : 0;
+}
+
+void Note_Edge(const PLYNOD* a, const PLYNOD* b)
+{
+    if (a && b)
+        Index.longest_edge = std::max(Index.longest_edge, std::hypot(b->x - a->x, b->y - a->y));
 }
 
 void Index_Build()
 {
-    Index.cells.clear();
-    // At most about a million buckets; several grid squares share one when
-    // the grid is finer than that.
-    const long long cols = Mesh.columns + 2LL, rows = Mesh.rows + 2LL;
-    Index.fx = Index.fy = 1;
-    while ((cols + Index.fx - 1) / Index.fx * ((rows + Index.fy - 1) / Index.fy) > 1000000LL) {
-        ++Index.fx;
-        ++Index.fy;
+    // Cells of about 1.4 times the smallest scaled size, as the grid
+    // squares are of the largest.
+    const DMATRIX* d = Mesh.current->density;
+    float smallest = 0.0f;
+    for (int k = 0; k < d->nx * d->ny; ++k)
+        if (d->matrix[k] > 0.0f && (smallest == 0.0f || d->matrix[k] < smallest))
+            smallest = d->matrix[k];
+    const double W = std::max(Mesh.box_x_max - Mesh.box_x_min, 0.0);
+    const double H = std::max(Mesh.box_y_max - Mesh.box_y_min, 0.0);
+    double cell = smallest > 0.0f ? smallest / 0.7 : std::max(W, H);
+    if (W * H > 0.0 && W * H / (cell * cell) > MESH_INDEX_CELLS)
+        cell = std::sqrt(W * H / MESH_INDEX_CELLS);
+    if (!(cell > 0.0) || !std::isfinite(cell))
+        cell = 1.0;
+    Index.x0 = Mesh.box_x_min;
+    Index.y0 = Mesh.box_y_min;
+    Index.nx = std::clamp(static_cast<int>(std::min(W / cell, 1.0e6)) + 1, 1, 1 << 20);
+    Index.ny = std::clamp(static_cast<int>(std::min(H / cell, 1.0e6)) + 1, 1, 1 << 20);
+    while (static_cast<double>(Index.nx) * Index.ny > 4.0 * MESH_INDEX_CELLS) {
+        Index.nx = (Index.nx + 1) / 2;
+        Index.ny = (Index.ny + 1) / 2;
     }
-    Index.bx = static_cast<int>((cols + Index.fx - 1) / Index.fx);
-    Index.by = static_cast<int>((rows + Index.fy - 1) / Index.fy);
-    Index.cells.assign(static_cast<size_t>(Index.bx) * static_cast<size_t>(Index.by), {});
+    Index.cw = W > 0.0 ? W / Index.nx : 1.0;
+    Index.ch = H > 0.0 ? H / Index.ny : 1.0;
+    Index.head.assign(static_cast<size_t>(Index.nx) * static_cast<size_t>(Index.ny), nullptr);
+    Index.longest_edge = 0.0;
     Index.active = true;
-    for (PLYNOD* p = Mesh.front_head; p; p = p->next)
+    for (PLYNOD* p = Mesh.front_head; p; p = p->next) {
         Front_Index_Add(p);
+        Note_Edge(p, p->ring_next);
+    }
 }
 
 void Index_Remove(PLYNOD* p)
 {
-    if (!Index.active)
+    if (!Index.active || p->cell < 0)
         return;
-    auto& cell = Index.cells[static_cast<size_t>(Bucket_X(p->column) + Index.bx * Bucket_Y(p->row))];
-    auto it = std::find(cell.begin(), cell.end(), p);
-    if (it != cell.end())
-        cell.erase(it);
+    if (p->cell_prev)
+        p->cell_prev->cell_next = p->cell_next;
+    else
+        Index.head[static_cast<size_t>(p->cell)] = p->cell_next;
+    if (p->cell_next)
+        p->cell_next->cell_prev = p->cell_prev;
+    p->cell = -1;
+    p->cell_next = p->cell_prev = nullptr;
 }
 
-// The front nodes on the front in the 3 x 3 squares around (k, m), in no
-// particular order (callers that need the list order sort what they keep).
-void Nodes_Near(int k, int m, std::vector<PLYNOD*>& out)
+// The front nodes on the front in the 3 x 3 squares around (k, m) that lie
+// in the box [xa, xb] x [ya, yb], in no particular order (callers that need
+// the list order sort what they keep).
+void Nodes_Near(int k, int m, double xa, double ya, double xb, double yb, std::vector<PLYNOD*>& out)
 {
     out.clear();
-    const int x0 = Bucket_X(k - 1), x1 = Bucket_X(k + 1);
-    const int y0 = Bucket_Y(m - 1), y1 = Bucket_Y(m + 1);
-    for (int j = y0; j <= y1; ++j)
-        for (int i = x0; i <= x1; ++i)
-            for (PLYNOD* c : Index.cells[static_cast<size_t>(i + Index.bx * j)])
+    const int i0 = Cell_X(xa), i1 = Cell_X(xb);
+    const int j0 = Cell_Y(ya), j1 = Cell_Y(yb);
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i)
+            for (PLYNOD* c = Index.head[static_cast<size_t>(i + Index.nx * j)]; c; c = c->cell_next)
                 if (c->ring_next && std::abs(c->column - k) <= 1 && std::abs(c->row - m) <= 1)
                     out.push_back(c);
 }
 
 // Another front node of k's mesh node: it stands at k's place, so it is in
-// k's square.
+// k's cell.
 bool Has_Front_Twin(const PLYNOD* k)
 {
     if (!Index.active)
         return true;
-    for (const PLYNOD* c : Index.cells[static_cast<size_t>(Bucket_X(k->column) + Index.bx * Bucket_Y(k->row))])
+    if (k->cell < 0)
+        return false;
+    for (const PLYNOD* c = Index.head[static_cast<size_t>(k->cell)]; c; c = c->cell_next)
         if (c != k && c->ring_next && c->number == k->number)
             return true;
     return false;
@@ -233,13 +280,19 @@ void Front_Index_Add(PLYNOD* p)
 {
     if (!Index.active)
         return;
-    Index.cells[static_cast<size_t>(Bucket_X(p->column) + Index.bx * Bucket_Y(p->row))].push_back(p);
+    p->cell = Cell_X(p->x) + Index.nx * Cell_Y(p->y);
+    PLYNOD*& head = Index.head[static_cast<size_t>(p->cell)];
+    p->cell_prev = nullptr;
+    p->cell_next = head;
+    if (head)
+        head->cell_prev = p;
+    head = p;
 }
 
 void Front_Index_Clear()
 {
     Index.active = false;
-    Index.cells.clear();
+    Index.head.clear();
 }
 
 ELEMENT* Create_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)
@@ -356,10 +409,13 @@ int Search_Optimal_Node(PLYNOD* p1)
     F.ncand = 0;
     int k = 0, m = 0;
     Grid_Square(F.xnew, F.ynew, &k, &m);
-    Nodes_Near(k, m, Near);
+    const float limit2 = (MESH_SEARCH_RADIUS * F.s) * (MESH_SEARCH_RADIUS * F.s);
+    // Candidates lie within 2.5 sizes of the ideal point; the box leaves a
+    // per cent and a little more for the rounding of the test below.
+    const double reach = 1.01 * std::sqrt(static_cast<double>(limit2)) + 1e-6 * (1.0 + std::fabs(F.xnew) + std::fabs(F.ynew));
+    Nodes_Near(k, m, F.xnew - reach, F.ynew - reach, F.xnew + reach, F.ynew + reach, Near);
     Found.clear();
     const int n1 = p1->number, n2 = F.p2->number, n3 = F.p3->number, n0 = F.p0->number;
-    const float limit2 = (MESH_SEARCH_RADIUS * F.s) * (MESH_SEARCH_RADIUS * F.s);
     for (PLYNOD* c : Near) {
         if (c->number == n1 || c->number == n2 || c->number == n3 || c->number == n0)
             continue;
@@ -518,11 +574,13 @@ int Update_Front(PLYNOD* p1)
         p1->ring_next = F.p3;
         F.p3->ring_prev = p1;
         p2->ring_next = p2->ring_prev = nullptr;
+        Note_Edge(p1, F.p3);
         Create_Element(p1, p2, F.p3, area);
     } else if (F.knopt == F.p0) {
         F.p0->ring_next = p2;
         p2->ring_prev = F.p0;
         p1->ring_next = p1->ring_prev = nullptr;
+        Note_Edge(F.p0, p2);
         Create_Element(p1, p2, F.p0, area);
     } else if (F.knopt) {
         PLYNOD* k = F.knopt;
@@ -553,6 +611,9 @@ int Update_Front(PLYNOD* p1)
         ks->ring_prev = twin;
         k->ring_next = p2;
         p2->ring_prev = k;
+        Note_Edge(p1, twin);
+        Note_Edge(twin, ks);
+        Note_Edge(k, p2);
         F.knopt = k;
         Create_Element(p1, p2, k, area);
     } else {
@@ -563,6 +624,8 @@ int Update_Front(PLYNOD* p1)
         n->ring_prev = p1;
         n->ring_next = p2;
         p2->ring_prev = n;
+        Note_Edge(p1, n);
+        Note_Edge(n, p2);
         F.knopt = n;
         Create_Element(p1, p2, n, area);
     }
@@ -576,13 +639,20 @@ bool New_Node_Crosses_Front(PLYNOD* p1)
 {
     int k = 0, m = 0;
     Grid_Square(F.xnew, F.ynew, &k, &m);
-    Nodes_Near(k, m, Near);
-    const float x1 = static_cast<float>(p1->x), y1 = static_cast<float>(p1->y);
+    // A front edge c -> cs that crosses the segment (with the test's 1 %
+    // beyond either end) has c within 1.01 of its length of the segment's
+    // box widened by 1 % of the segment: the longest front edge bounds it,
+    // and 5 % leave room for the rounding of the test.
+    const double x1 = p1->x, y1 = p1->y;
+    const double reach = 1.05 * Index.longest_edge + 0.05 * std::hypot(F.xnew - x1, F.ynew - y1) +
+                         1e-6 * (1.0 + std::fabs(x1) + std::fabs(y1));
+    Nodes_Near(k, m, std::min<double>(x1, F.xnew) - reach, std::min<double>(y1, F.ynew) - reach,
+               std::max<double>(x1, F.xnew) + reach, std::max<double>(y1, F.ynew) + reach, Near);
     for (PLYNOD* c : Near) {
         if (c == p1 || c == F.p0)
             continue;
         PLYNOD* cs = c->ring_next;
-        if (Segments_Cross(x1, y1, F.xnew, F.ynew, static_cast<float>(c->x), static_cast<float>(c->y),
+        if (Segments_Cross(static_cast<float>(x1), static_cast<float>(y1), F.xnew, F.ynew, static_cast<float>(c->x), static_cast<float>(c->y),
                            static_cast<float>(cs->x), static_cast<float>(cs->y)))
             return true;
     }

@@ -176,6 +176,10 @@ struct PLYNOD {
     // Creation order, so that a search by grid squares can list its finds
     // in the order of the front list.
     long long serial = 0;
+    // Cell of the search index and the other front nodes in it.
+    int cell = -1;
+    PLYNOD* cell_next = nullptr;
+    PLYNOD* cell_prev = nullptr;
 };
 
 // ---------------------------------------------------------------- state

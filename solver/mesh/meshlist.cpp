@@ -5,10 +5,21 @@
 
 #include "core/memfacade.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define MESH_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define MESH_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define MESH_POISON(p, n) ((void)(p), (void)(n))
+#define MESH_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 MESH_STATE Mesh;
 int Mesh_Error_Flag = 0;
@@ -16,20 +27,123 @@ int Mesh_Log_Level = 0;
 std::FILE* Mesh_Log = nullptr;
 void (*Mesh_Area_Hook)(AREA* area, int attempt) = nullptr;
 
-void* Mesh_Alloc(const char* tag, long long size)
+namespace {
+
+// The records the front makes and drops by the ten thousand (front nodes,
+// mesh nodes with their first patch, elements) come from pools of their
+// size: cut from chunks, a dropped record goes to its pool's free list and
+// is the next one handed out. The C library's calloc and free per record
+// cost the mesher more than its geometry did. Blocks of other sizes go to
+// the C library as before.
+constexpr size_t POOL_CHUNK = size_t(256) << 10;
+
+struct Pool_Chunk {
+    char* begin;
+    char* end;
+    int pool;
+};
+
+struct Record_Pool {
+    size_t size = 0;
+    void* free_list = nullptr;
+    char* cursor = nullptr;
+    char* limit = nullptr;
+};
+
+struct Record_Pools {
+    Record_Pool pools[4];
+    int count = 0;
+    std::vector<Pool_Chunk> chunks;   // by address
+};
+
+// Lives until the process ends, like the records cut from it.
+Record_Pools& record_pools = *new Record_Pools;
+
+Record_Pool* Pool_For(size_t size)
+{
+    Record_Pools& r = record_pools;
+    if (r.count == 0) {
+        const size_t sizes[] = {sizeof(PLYNOD), sizeof(NODE), sizeof(ELEMENT), MESH_PATCH_START * sizeof(ELEMENT*)};
+        for (size_t s : sizes) {
+            bool known = false;
+            for (int i = 0; i < r.count; ++i)
+                known = known || r.pools[i].size == s;
+            if (!known)
+                r.pools[r.count++].size = s;
+        }
+    }
+    for (int i = 0; i < r.count; ++i)
+        if (r.pools[i].size == size)
+            return &r.pools[i];
+    return nullptr;
+}
+
+void* Pool_Take(Record_Pool* pool)
+{
+    void* block = pool->free_list;
+    if (block) {
+        MESH_UNPOISON(block, pool->size);
+        pool->free_list = *static_cast<void**>(block);
+    } else {
+        // Records of one pool lie a multiple of 16 bytes apart, each on an
+        // alignment that suits any of them.
+        const size_t step = (pool->size + 15) / 16 * 16;
+        if (!pool->cursor || pool->cursor + step > pool->limit) {
+            char* chunk = static_cast<char*>(std::malloc(POOL_CHUNK));
+            if (!chunk)
+                return nullptr;
+            MESH_POISON(chunk, POOL_CHUNK);
+            Pool_Chunk c{chunk, chunk + POOL_CHUNK, static_cast<int>(pool - record_pools.pools)};
+            auto& chunks = record_pools.chunks;
+            chunks.insert(std::upper_bound(chunks.begin(), chunks.end(), c,
+                                           [](const Pool_Chunk& a, const Pool_Chunk& b) { return a.begin < b.begin; }),
+                          c);
+            pool->cursor = chunk;
+            pool->limit = chunk + POOL_CHUNK;
+        }
+        block = pool->cursor;
+        pool->cursor += step;
+        MESH_UNPOISON(block, pool->size);
+    }
+    std::memset(block, 0, pool->size);
+    return block;
+}
+
+// The pool a block was cut from, or null for a block of the C library.
+Record_Pool* Pool_Of(void* block)
+{
+    const auto& chunks = record_pools.chunks;
+    char* p = static_cast<char*>(block);
+    auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
+                               [](const char* x, const Pool_Chunk& c) { return x < c.begin; });
+    if (it == chunks.begin())
+        return nullptr;
+    --it;
+    return p < it->end ? &record_pools.pools[it->pool] : nullptr;
+}
+
+void Account(const char* tag, long long size)
 {
     if (Mesh_Log && tag && size != 0)
         std::fprintf(Mesh_Log, "%s %lld [%lld->%lld]\n", tag, size, Mesh.memory, Mesh.memory + size);
+    Mesh.memory += size;
+}
+
+}  // namespace
+
+void* Mesh_Alloc(const char* tag, long long size)
+{
     if (size <= 0) {
-        Mesh.memory += size;
+        Account(tag, size);
         return nullptr;
     }
     if (size > 0x7fffffffLL)
         std::exit(0);
-    void* block = Mem_Calloc(__FILE__, __LINE__, "null", 1, static_cast<int>(size));
+    Record_Pool* pool = Pool_For(static_cast<size_t>(size));
+    void* block = pool ? Pool_Take(pool) : Mem_Calloc(__FILE__, __LINE__, "null", 1, static_cast<int>(size));
     if (!block)
         std::exit(0);
-    Mesh.memory += size;
+    Account(tag, size);
     return block;
 }
 
@@ -37,8 +151,14 @@ void Mesh_Release(const char* tag, void* block, long long size)
 {
     if (!block)
         return;
-    Mem_Free(__FILE__, __LINE__, "null", block);
-    Mesh_Alloc(tag, -size);
+    if (Record_Pool* pool = Pool_Of(block)) {
+        *static_cast<void**>(block) = pool->free_list;
+        pool->free_list = block;
+        MESH_POISON(block, pool->size);
+    } else {
+        Mem_Free(__FILE__, __LINE__, "null", block);
+    }
+    Account(tag, -size);
 }
 
 NODE* New_Node()

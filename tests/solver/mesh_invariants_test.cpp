@@ -279,6 +279,46 @@ TEST(MeshInvariants, SharedLineNodesAreWrittenOnceAndUsedByBothAreas)
     EXPECT_GT(on_shared, 3);
 }
 
+TEST(MeshInvariants, SameModelGivesTheSameMeshFile)
+{
+    // The gusset plate with four bolt holes, meshed finer around them than
+    // elsewhere: the search for candidates looks at less of the front where
+    // the elements are small, and the records come from pools, but every
+    // node and element must stay what it was. The golden file is the mesh
+    // the mesher wrote before either change (test build). An optimised
+    // build may round the last printed digit of a coordinate otherwise
+    // (fused multiply-adds), never a node's place in the mesh: numbers,
+    // tags and elements are compared exactly, coordinates to 2e-6.
+    const auto dir = Scratch_Dir("same");
+    const std::string model = (dir / "knotenblech_fem.inp").string();
+    std::filesystem::copy_file(std::string(KARN07_TEST_DIR) + "/data/knotenblech_fem.inp", model);
+    const NET golden = Read_Net(std::string(KARN07_TEST_DIR) + "/data/knotenblech_fem.net");
+    ASSERT_TRUE(golden.ok);
+    ASSERT_GT(golden.elements.size(), 2000u);
+    for (int run = 0; run < 2; ++run) {   // the second from reused records
+        ASSERT_EQ(Generate_Mesh(model.c_str(), 0), 1);
+        const NET net = Read_Net(Net_Path(model));
+        ASSERT_TRUE(net.ok);
+        ASSERT_EQ(net.nodes.size(), golden.nodes.size()) << "run " << run;
+        ASSERT_EQ(net.elements.size(), golden.elements.size()) << "run " << run;
+        int moved = 0, other = 0;
+        for (size_t i = 0; i < net.nodes.size(); ++i) {
+            const NET_NODE& a = net.nodes[i];
+            const NET_NODE& b = golden.nodes[i];
+            other += a.number != b.number || a.kind != b.kind || a.ref != b.ref;
+            moved += !(std::fabs(a.x - b.x) <= 2e-6 && std::fabs(a.y - b.y) <= 2e-6);
+        }
+        for (size_t i = 0; i < net.elements.size(); ++i) {
+            const NET_ELEMENT& a = net.elements[i];
+            const NET_ELEMENT& b = golden.elements[i];
+            other += a.number != b.number || a.area != b.area || a.n[0] != b.n[0] || a.n[1] != b.n[1] ||
+                     a.n[2] != b.n[2];
+        }
+        EXPECT_EQ(moved, 0) << "run " << run;
+        EXPECT_EQ(other, 0) << "run " << run;
+    }
+}
+
 TEST(MeshInvariants, NodeOrderIsPointsThenLinesThenAreas)
 {
     // The FE run relies on the point nodes coming first and on each line's
