@@ -15,9 +15,11 @@ namespace {
 // token does not fit (the rest of an over-long token is consumed).
 int Read_Token(std::FILE* file, char* token)
 {
+    // The solver's files belong to the reading thread alone: no stream lock
+    // per character.
     int c;
     do {
-        c = std::fgetc(file);
+        c = getc_unlocked(file);
     } while (c != EOF && std::isspace(static_cast<unsigned char>(c)));
     if (c == EOF)
         return 0;
@@ -28,7 +30,7 @@ int Read_Token(std::FILE* file, char* token)
             token[n++] = static_cast<char>(c);
         else
             too_long = true;
-        c = std::fgetc(file);
+        c = getc_unlocked(file);
     }
     token[n] = '\0';
     return too_long ? 0 : 1;
