@@ -45,9 +45,43 @@ struct PROGRESS_STATE {
     PROGRESS_BAR bars[PROGRESS_BAR_SLOTS];
     PROGRESS_BAR memory;
     int scale = 0;
+    // When the window was last shown, and whether bars were drawn since.
+    std::chrono::steady_clock::time_point shown{};
+    bool unshown = false;
 };
 
 PROGRESS_STATE state;
+
+// Each flush shows the window anew: a repaint and a round trip to the
+// display. A bar of 380 pixels filled in 400 ms would ask for a repaint
+// every millisecond, far more often than the eye follows, and the run
+// would wait for the display most of its time. The bars are therefore
+// shown at most every 20 ms; what was drawn in between is shown with the
+// next flush, in a wait that lasts as long, before a sleep and at every
+// change of phase.
+constexpr std::chrono::milliseconds PROGRESS_SHOW_EVERY{20};
+
+void Show_Now()
+{
+    pxFlsh();
+    state.shown = std::chrono::steady_clock::now();
+    state.unshown = false;
+}
+
+void Show_Bars()
+{
+    if (std::chrono::steady_clock::now() - state.shown < PROGRESS_SHOW_EVERY) {
+        state.unshown = true;
+        return;
+    }
+    Show_Now();
+}
+
+void Show_Unshown()
+{
+    if (state.unshown)
+        Show_Now();
+}
 
 int Black() { return Nearest_RGB_Color(0, 0, 0); }
 int Grey() { return Nearest_RGB_Color(150, 150, 150); }
@@ -82,8 +116,10 @@ void Text(int x, int y, const char* text)
 // Waiting only serves the eye: without a window the run is not slowed.
 void Sleep_Ms(int ms)
 {
-    if (Px_Window_Visible() && ms > 0)
+    if (Px_Window_Visible() && ms > 0) {
+        Show_Unshown();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
 }
 
 void Draw_Empty_Bar(const PROGRESS_BAR& bar, const BAR_COLOURS& c)
@@ -125,7 +161,7 @@ void Set_Bar(PROGRESS_BAR& bar, double fraction, const BAR_COLOURS& c)
     pxFgc(c.black);
     pxLine(x + d, y, x + d, y + 7);
     bar.length = d;
-    pxFlsh();
+    Show_Bars();
     if (bar.delay > 0.0)
         Sleep_Ms(static_cast<int>(bar.delay * 1000.0));
 }
@@ -201,7 +237,7 @@ void Draw_Progress_Window()
     pxFgc(Black());
     pxLine(22, 132, 483, 132);
     state.phase_start = std::chrono::steady_clock::now();
-    pxFlsh();
+    Show_Now();
 }
 
 void Show_Counter(int kind, int value)
@@ -241,11 +277,13 @@ void Show_Counter(int kind, int value)
             }
     }
     Push_RFont();
-    pxFlsh();
+    Show_Now();
 }
 
 void Progress_Phase(int phase)
 {
+    // The bar of the phase that ends is shown full before the next begins.
+    Show_Unshown();
     state.phase = phase;
     state.fraction = 0.0;
     state.phase_start = std::chrono::steady_clock::now();
@@ -266,7 +304,7 @@ void Progress_Phase(int phase)
         break;
     case PHASE_FINISHED: {
         Check_Mark(102, 108, 112, 117);
-        pxFlsh();
+        Show_Now();
         // The memory bar runs down in five steps.
         const double r = 0.2 * static_cast<double>(Fem_Memory_Total()) / static_cast<double>(Scale_Bytes(state.scale));
         for (int n = 5; n >= 0; --n) {
@@ -290,8 +328,13 @@ void Progress_Set(double fraction)
     if (!Px_Window_Visible())
         return;
     const auto wanted = std::chrono::duration<double, std::milli>(fraction * PROGRESS_PHASE_MS);
-    while (std::chrono::steady_clock::now() - state.phase_start < wanted)
+    for (auto now = std::chrono::steady_clock::now(); now - state.phase_start < wanted;
+         now = std::chrono::steady_clock::now()) {
+        // A wait long enough to be seen shows what was drawn before it.
+        if (state.unshown && now - state.shown >= PROGRESS_SHOW_EVERY)
+            Show_Now();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 int Progress_Bar_Create(int x, int y, int width, int value)

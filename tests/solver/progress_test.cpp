@@ -123,3 +123,30 @@ TEST(Progress, NoWindowMeansNoWaiting)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(ms.count(), 300);
 }
+
+TEST(Progress, BarsAreShownAtMostEveryTwentyMillisecondsAndAtTheEndOfAPhase)
+{
+    // A bar set pixel by pixel draws every pixel, but the window is shown
+    // again (pxFlsh, a repaint) at most once per 20 ms of the run, and the
+    // full bar is shown when the next phase begins: after its last line
+    // comes a flush.
+    Progress_Reset();
+    Px_Record_Clear();
+    Progress_Phase(PHASE_SYSTEM);
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 1; k <= 380; ++k)
+        Progress_Set(k / 380.0);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto& r = Px_Recorded();
+    const long long flushes = std::count(r.begin(), r.end(), std::string("pxFlsh"));
+    // Every pixel drew its black end line at x + length.
+    EXPECT_TRUE(Recorded("pxLine 104 89 104 96 #000000"));   // 103 + 1
+    EXPECT_TRUE(Recorded("pxLine 483 89 483 96 #000000"));   // 103 + 380
+    // One flush as the phase is drawn, one at most per 20 ms begun after it.
+    EXPECT_LE(flushes, 2 + static_cast<long long>(ms / 20.0)) << ms << " ms";
+    Progress_Phase(PHASE_RESULTS);
+    const auto last_line = std::find(r.begin(), r.end(), std::string("pxLine 483 89 483 96 #000000"));
+    ASSERT_NE(last_line, r.end());
+    EXPECT_NE(std::find(last_line, r.end(), std::string("pxFlsh")), r.end());
+}
