@@ -74,8 +74,6 @@ public:
     QGraphicsView* ansicht_2d = nullptr;
     QGraphicsScene* szene_2d = nullptr;
     QLabel* lbl_snidef_pic = nullptr;
-    // The plate result view until the view library provides one.
-    QWidget* blech_fem_widget = nullptr;
 
     // The two parts that member k's fasteners join, from the form.
     int get_holzart(int k) const;
