@@ -1,7 +1,6 @@
 #include "core/message.h"
 
 #include "core/ttool.h"
-#include "outputlist/iulxwrt.h"
 #include "platform/numformat.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
@@ -430,6 +429,8 @@ int Message_Count(int i)
 
 int Message_Current_Count() { return Message_Count(State().current); }
 
+int Message_Current_Category() { return State().current; }
+
 int Message_Set_Symbol(int i, int symbol)
 {
     if (i >= 0 && i < MESSAGE_CATEGORIES)
@@ -631,22 +632,6 @@ int Message_Ask_Check(const char* check_text)
     // A missing text would leave the box unlabelled: it takes the default.
     Run_Message_Sheet(s.current, true, check_text && *check_text ? check_text : nullptr);
     return s.check_state == 1 ? 1 : 0;
-}
-
-void Message_Write_To_List(FILE* document)
-{
-    const CATEGORY* c = In_Use(State().current);
-    List_Msg_Open(4);
-    if (c) {
-        for (int n = 0; n < c->count; ++n) {
-            std::string line = c->messages + static_cast<size_t>(n) * MESSAGE_SLOT_BYTES;
-            if (!line.empty() && line.back() == '\n')
-                line.pop_back();
-            // The stored text is finished: it is handed on as text.
-            List_Msg_Add(4, "\xCE" "b%s", line.c_str());
-        }
-    }
-    List_Msg_Frame_Default(document, 4, -1.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -45,6 +45,8 @@ int Message_Select_Category(int i);
 int Message_Set_Title(int i, const char* text);
 int Message_Count(int i);
 int Message_Current_Count();
+// The category that Message_Printf fills in mode 2.
+int Message_Current_Category();
 int Message_Set_Symbol(int i, int symbol);
 void Message_Set_Background(int colour_index);
 // Stored message n of category i (text and line feed), null when there is
@@ -56,9 +58,6 @@ int Message_Capacity(int i);
 int Message_Show_Category(int i, int kind);
 int Message_Show_Current(int kind);
 int Message_Show(int i, int kind);
-// Writes the current category into message list 4 of the output-list writer
-// and frames it in the document.
-void Message_Write_To_List(FILE* document);
 
 // Draw position of the message sheet (mode 4).
 void Message_Draw_Position(int* x, int* y);

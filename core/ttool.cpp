@@ -1,9 +1,9 @@
 #include "core/ttool.h"
 
+#include "core/indexsort.h"
 #include "core/memfacade.h"
 #include "core/message.h"
-#include "outputlist/geometry/indexsort.h"
-#include "outputlist/geometry/numhelp.h"
+#include "core/numhelp.h"
 #include "platform/varnwin.h"
 
 #include <sys/stat.h>

@@ -5,13 +5,15 @@
 // on top of the memory facade, the record primitive of the output-list and
 // plot writers, bounded string copy, the debug and timing channel, text
 // replacement in a file, the sometimes-callback stack of the property sheets,
-// table interpolation, and the path helper that turns the environment's
-// backslash paths into paths of this system.
+// and table interpolation.
 //
 // The stateless general tools (angles, bits, tokens, the substring ring) live
-// in core/gtools.h and are reached through this header as well.
+// in core/gtools.h, the path helper that turns the environment's backslash
+// paths into paths of this system in platform/nuvpath.h; both are reached
+// through this header as well.
 
 #include "core/gtools.h"
+#include "platform/nuvpath.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -135,25 +137,5 @@ double Interpolate_Table(int n, const double* x_values, const double* y_values, 
 // 1 when the environment's cross-section program is installed (its file
 // "7R-ZELO/Z.uda" in EXEC), tested once per process; 0 otherwise.
 int Cross_Section_Program_Present();
-
-// ---------------------------------------------------------------------------
-// Paths. The environment names files the Windows way ("%s\\NADS\\%d.NAD",
-// "\\7r-krn07\\", "EXEC\\Korvamel.exe"). NUV_Path is the one place where such
-// a name becomes a path of this system:
-//  - every backslash becomes '/';
-//  - folder and tail are joined with exactly one '/';
-//  - a null or empty folder (an unset environment variable) gives the tail
-//    relative to the working folder, never a path at the file-system root;
-//  - a null or empty tail gives the folder alone.
-// The char form writes at most size - 1 characters and returns the
-// destination, or null (destination emptied) when the path does not fit or
-// the destination is null or size < 1.
-char* NUV_Path(char* destination, int size, const char* folder, const char* tail);
-std::string NUV_Path(const char* folder, const char* tail);
-// NUV_Path for a program: a trailing ".exe" (any case) of the tail is
-// dropped, since programs here carry no extension ("Korvamel.exe" is
-// looked up as "Korvamel").
-char* NUV_Program_Path(char* destination, int size, const char* folder, const char* program);
-std::string NUV_Program_Path(const char* folder, const char* program);
 
 #endif

@@ -1,7 +1,7 @@
 #include "core/zahlwort.h"
 
+#include "core/numhelp.h"
 #include "core/ttool.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <climits>
 #include <cstdio>

@@ -571,14 +571,6 @@ void Reset_BeamCut_Import()
     s.valid = 0;
 }
 
-int Korvamel_Installed()
-{
-    const char* exec = NUVGetEnv("EXEC");
-    if (!exec)
-        return 0;
-    return ::access(NUV_Program_Path(exec, KORVAMEL_PROGRAMM).c_str(), F_OK) == 0 ? 1 : 0;
-}
-
 BAUTEIL_AUSWAHL* BeamCut_Remembered_Component()
 {
     return store().component;

@@ -13,12 +13,12 @@
 
 #include "import/nuvexport.h"
 #include "import/werkzeuge.h"
+#include "platform/nuvpath.h"
 
 #include <QString>
 
 #include <cstdio>
 
-constexpr const char* KORVAMEL_PROGRAMM = "Korvamel.exe";
 constexpr const char* KORVAMEL_ERGEBNIS = "Korvamel.res";
 // Window title of the tool ("NUV - Schnittgrößenauswahl" in Latin-1, as
 // window titles are compared) and the characters compared.
@@ -91,8 +91,7 @@ const char* BeamCut_Row_Text7(int i);
 void Free_BeamCut_Rows();
 void Reset_BeamCut_Import();
 
-// 1 when the tool is installed (EXEC set and the program there).
-int Korvamel_Installed();
+// Korvamel_Installed (platform/nuvpath.h) tells whether the tool is there.
 
 // The entry of the environment's pixel dialogs: the same store and
 // readers; it remembers a component of its own, asks about it in the

@@ -7,9 +7,9 @@
 
 #include "annex/nad.h"
 #include "annex/nadparam.h"
+#include "core/numhelp.h"
 #include "core/ttool.h"
 #include "legacysheets/datenfile.h"
-#include "outputlist/geometry/numhelp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "legacysheets/bewehrung.h"
 
+#include "core/numhelp.h"
 #include "legacysheets/pxgrafik.h"
-#include "outputlist/geometry/numhelp.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/message.h"
+#include "core/numhelp.h"
 #include "core/ttool.h"
-#include "outputlist/geometry/numhelp.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/ttool.h"
 #include "core/zahlwort.h"
-#include "import/korvamel.h"
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheettext.h"
 #include "legacysheets/sheetworld.h"
+#include "platform/nuvpath.h"
 #include "platform/pixel.h"
 
 #include <algorithm>

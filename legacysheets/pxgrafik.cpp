@@ -1,7 +1,7 @@
 #include "legacysheets/pxgrafik.h"
 
+#include "core/numhelp.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/numhelp.h"
 #include "outputlist/iulxplot.h"
 #include "platform/screen.h"
 

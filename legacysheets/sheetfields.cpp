@@ -1,11 +1,11 @@
 #include "legacysheets/sheetfields.h"
 
 #include "core/message.h"
+#include "core/numhelp.h"
 #include "legacysheets/pxgrafik.h"
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheettext.h"
 #include "legacysheets/sheetworld.h"
-#include "outputlist/geometry/numhelp.h"
 #include "platform/screen.h"
 
 #include <algorithm>

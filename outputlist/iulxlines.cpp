@@ -3,7 +3,7 @@
 #include "outputlist/iulxwrt.h"
 #include "outputlist/iulxwrt_internal.h"
 
-#include "outputlist/geometry/numhelp.h"
+#include "core/numhelp.h"
 #include "platform/numformat.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "outputlist/iulxwrt.h"
 #include "outputlist/iulxwrt_internal.h"
 
+#include "core/message.h"
 #include "core/ttool.h"
 #include "platform/numformat.h"
 #include "platform/ulxlayout.h"
@@ -443,6 +444,20 @@ void List_Msg_Frame_Small(FILE* stream, int i, double width)
 {
     List_Set_Notes(1);
     List_Msg_Frame(stream, i, 1, width);
+}
+
+void Message_Write_To_List(FILE* document)
+{
+    const int category = Message_Current_Category();
+    List_Msg_Open(4);
+    for (int n = 0; n < Message_Count(category); ++n) {
+        std::string line = Message_Text(category, n);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        // The stored text is finished: it is handed on as text.
+        List_Msg_Add(4, "\xCE" "b%s", line.c_str());
+    }
+    List_Msg_Frame_Default(document, 4, -1.0);
 }
 
 int List_Push_Y_Position(FILE* stream)

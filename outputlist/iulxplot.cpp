@@ -2,9 +2,9 @@
 #include "outputlist/iulxplot_internal.h"
 
 #include "core/message.h"
+#include "core/numhelp.h"
 #include "core/ttool.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/numhelp.h"
 #include "platform/numformat.h"
 
 #include <cmath>

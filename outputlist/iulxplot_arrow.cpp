@@ -1,8 +1,8 @@
 #include "outputlist/iulxplot.h"
 #include "outputlist/iulxplot_internal.h"
 
+#include "core/numhelp.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "outputlist/iulxplot.h"
 #include "outputlist/iulxplot_internal.h"
 
+#include "core/indexsort.h"
+#include "core/numhelp.h"
 #include "core/ttool.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/indexsort.h"
-#include "outputlist/geometry/numhelp.h"
 #include "platform/numformat.h"
 
 #include <cmath>

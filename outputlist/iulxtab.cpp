@@ -6,8 +6,8 @@
 #include "outputlist/iulxwrt_internal.h"
 
 #include "core/message.h"
+#include "core/numhelp.h"
 #include "core/ttool.h"
-#include "outputlist/geometry/numhelp.h"
 #include "platform/numformat.h"
 #include "platform/ulxlayout.h"
 

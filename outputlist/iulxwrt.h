@@ -343,6 +343,9 @@ const char* List_Msg_Line(int i, int n);
 int List_Msg_Count(int i);
 void List_Msg_Remove(int i, int n);
 void List_Msg_Write(int i, int type, FILE* stream);
+// Writes the message collector's current category into message list 4 and
+// frames it in the document.
+void Message_Write_To_List(FILE* document);
 void List_Msg_Frame(FILE* stream, int i, int small, double width);
 void List_Msg_Frame_Default(FILE* stream, int i, double width);
 void List_Msg_Frame_Small(FILE* stream, int i, double width);

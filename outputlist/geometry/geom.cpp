@@ -1,7 +1,7 @@
 #include "outputlist/geometry/geom.h"
 
+#include "core/numhelp.h"
 #include "core/ttool.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,9 +4,9 @@
 
 #include "outputlist/geometry/geom2.h"
 
+#include "core/numhelp.h"
 #include "core/ttool.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <cmath>
 #include <cstdlib>

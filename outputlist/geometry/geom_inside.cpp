@@ -3,9 +3,9 @@
 
 #include "outputlist/geometry/geom2.h"
 
+#include "core/numhelp.h"
 #include "outputlist/geometry/geom.h"
 #include "outputlist/geometry/geom_internal.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <cmath>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "outputlist/geometry/geom2.h"
 
+#include "core/numhelp.h"
 #include "core/ttool.h"
 #include "outputlist/geometry/geom.h"
 #include "outputlist/geometry/geom_internal.h"
-#include "outputlist/geometry/numhelp.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -4,8 +4,8 @@
 #include "outputlist/objects/iulxobj.h"
 #include "outputlist/objects/obj_internal.h"
 
+#include "core/numhelp.h"
 #include "outputlist/geometry/geom.h"
-#include "outputlist/geometry/numhelp.h"
 #include "outputlist/iulxplot.h"
 #include "outputlist/iulxplot_internal.h"
 

@@ -1,4 +1,4 @@
-#include "core/ttool.h"
+#include "platform/nuvpath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "outputlist/geometry/indexsort.h"
+#include "core/indexsort.h"
 
 #include <climits>
 #include <cmath>
 #include <vector>
 
+#include "core/numhelp.h"
 #include "core/ttool.h"
-#include "outputlist/geometry/numhelp.h"
 
 namespace {
 

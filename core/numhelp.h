@@ -1,9 +1,9 @@
-#ifndef KARN07_OUTPUTLIST_GEOMETRY_NUMHELP_H
-#define KARN07_OUTPUTLIST_GEOMETRY_NUMHELP_H
+#ifndef KARN07_CORE_NUMHELP_H
+#define KARN07_CORE_NUMHELP_H
 
-// Small numeric helpers of the writer library: decimal rounding (also the
-// library's tolerance test), digit count, a guarded power, linear table
-// lookups and the extreme scans of a double array.
+// Small numeric helpers of the tools and the output-list writers: decimal
+// rounding (also the writers' tolerance test), digit count, a guarded power,
+// linear table lookups and the extreme scans of a double array.
 //
 // The tolerance idiom used throughout the writers and geometry helpers:
 //   Round_To_Decimals(fabs(a - b), k) == 0  ->  a equals b within k decimals

@@ -1,4 +1,8 @@
-#include "core/ttool.h"
+#include "platform/nuvpath.h"
+
+#include "platform/varnwin.h"
+
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
@@ -74,4 +78,12 @@ std::string NUV_Program_Path(const char* folder, const char* program)
 char* NUV_Program_Path(char* destination, int size, const char* folder, const char* program)
 {
     return copy_out(NUV_Program_Path(folder, program), destination, size);
+}
+
+int Korvamel_Installed()
+{
+    const char* exec = NUVGetEnv("EXEC");
+    if (!exec)
+        return 0;
+    return ::access(NUV_Program_Path(exec, KORVAMEL_PROGRAMM).c_str(), F_OK) == 0 ? 1 : 0;
 }

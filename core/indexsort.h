@@ -1,10 +1,11 @@
-#ifndef KARN07_OUTPUTLIST_GEOMETRY_INDEXSORT_H
-#define KARN07_OUTPUTLIST_GEOMETRY_INDEXSORT_H
+#ifndef KARN07_CORE_INDEXSORT_H
+#define KARN07_CORE_INDEXSORT_H
 
-// Index sorts and plain sorts of the writer library. Double keys closer than
-// 1e-5 compare as equal, so the order among them is left to the sort; the
-// sorts are not stable. The index comparators read static key pointers set
-// by the sort that calls them: the index sorts are not re-entrant.
+// Index sorts and plain sorts shared by the tools and the output-list
+// writers. Double keys closer than 1e-5 compare as equal, so the order among
+// them is left to the sort; the sorts are not stable. The index comparators
+// read static key pointers set by the sort that calls them: the index sorts
+// are not re-entrant.
 
 // Two double keys are equal when they differ by less than this.
 constexpr double INDEXSORT_KEY_EPS = 1e-5;

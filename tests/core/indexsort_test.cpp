@@ -1,4 +1,4 @@
-#include "outputlist/geometry/indexsort.h"
+#include "core/indexsort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "outputlist/geometry/numhelp.h"
+#include "core/numhelp.h"
 
 #include <cmath>
 #include <cstdio>
