@@ -325,7 +325,7 @@ int Write_Fem_File(const char* path)
         // " %11.8f" three times and " %11.4f" per stress would write it, and
         // written at once.
         std::string line;
-        char number[48];
+        char number[FEM_FIXED_CHARS];
         for (int i = 0; i < fem.node_count && out.ok; ++i) {
             const FEM_NODE& node = fem.nodes[i];
             line.assign(number, static_cast<size_t>(std::snprintf(number, sizeof number, "%5d ", node.id)));

@@ -1,5 +1,6 @@
 #include "solver/textio.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <charconv>
@@ -105,53 +106,23 @@ int Fem_Print(std::FILE* file, const char* format, ...)
 
 int Fem_Fixed(char* out, double value, int width, int decimals)
 {
-    // value = m 2^-s exactly; value 10^decimals = m 10^decimals / 2^s,
-    // rounded to the nearest integer, a tie to the even one: what printf
-    // does in the default rounding mode.
-    static const unsigned long long powers[10] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-                                                   1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL};
-    if (decimals < 0 || decimals > 9 || width < 0 || width > 40 || !std::isfinite(value)
-        || std::fabs(value) >= 9007199254740992.0)
-        return std::snprintf(out, 48, "%*.*f", width, decimals, value);
-    const bool negative = std::signbit(value);
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(value), &exponent);   // in [0.5, 1)
-    // |value| = m 2^(exponent - 53) with an integer m < 2^53.
-    const unsigned long long m = static_cast<unsigned long long>(std::ldexp(mantissa, 53));
-    const int shift = 53 - exponent;
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * powers[decimals];
-    unsigned __int128 q = 0;
-    if (shift <= 0) {
-        q = scaled << -shift;
-    } else if (shift < 127) {
-        q = scaled >> shift;
-        const unsigned __int128 rest = scaled - (q << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (q & 1)))
-            ++q;
+    if (decimals < 0 || decimals > 9 || width < 0 || width > 40 || !std::isfinite(value)) {
+        const int n = std::snprintf(out, FEM_FIXED_CHARS, "%*.*f", width, decimals, value);
+        return n < 0 ? 0 : std::min(n, FEM_FIXED_CHARS - 1);
     }
-    // Digits from the right: the decimals, the point, the integer part.
-    char digits[48];
-    int n = 0;
-    for (int i = 0; i < decimals; ++i) {
-        digits[n++] = static_cast<char>('0' + static_cast<int>(q % 10));
-        q /= 10;
-    }
-    if (decimals > 0)
-        digits[n++] = '.';
-    do {
-        digits[n++] = static_cast<char>('0' + static_cast<int>(q % 10));
-        q /= 10;
-    } while (q != 0);
-    if (negative)
-        digits[n++] = '-';
-    int length = 0;
-    for (int i = n; i < width; ++i)
-        out[length++] = ' ';
-    while (n > 0)
-        out[length++] = digits[--n];
-    out[length] = '\0';
-    return length;
+    // to_chars gives printf's "%.*f" digits in the "C" locale: exactly
+    // rounded, a tie to the even digit, "-0.0000" for a negative value that
+    // rounds to zero. The largest double has 309 integer digits, so the
+    // digits always fit and only the width's blanks are added.
+    char digits[FEM_FIXED_CHARS];
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    const int n = r.ec == std::errc() ? static_cast<int>(r.ptr - digits) : 0;
+    const int blanks = width > n ? width - n : 0;
+    std::memset(out, ' ', static_cast<size_t>(blanks));
+    std::memcpy(out + blanks, digits, static_cast<size_t>(n));
+    out[blanks + n] = '\0';
+    return blanks + n;
 }
 
 void Fem_Console(const char* format, ...)

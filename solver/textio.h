@@ -20,11 +20,16 @@ int Fem_Read_Double(std::FILE* file, double* value);
 // Returns the number of bytes written, -1 on a write error.
 int Fem_Print(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// value as printf's "%*.*f" with the given width and decimals (0 .. 9)
-// would write it, digit for digit, into out (room for 48 characters);
-// returns the length. Finite values below 2^53 are formatted here,
-// exactly rounded (a tie to the even digit) without printf's cost; others
-// go through snprintf.
+// Room for Fem_Fixed's text: the sign, the 309 integer digits of the
+// largest double, the point, 9 decimals and the terminating zero, padded to
+// a width of at most 40.
+constexpr int FEM_FIXED_CHARS = 330;
+
+// value as printf's "%*.*f" with the given width and decimals would write
+// it, digit for digit, into out (room for FEM_FIXED_CHARS characters);
+// returns the length. Finite values with 0 .. 9 decimals and widths up to
+// 40 are formatted without printf's cost; others go through snprintf and
+// are cut to the room.
 int Fem_Fixed(char* out, double value, int width, int decimals);
 
 // A line of the solver's console output (standard output, flushed): the

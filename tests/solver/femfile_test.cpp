@@ -512,15 +512,18 @@ TEST(FixedFormat, WritesWhatPrintfWrites)
     // itself: ties at the last decimal (0.125 to two decimals is 0.12,
     // 0.375 is 0.38: a tie goes to the even digit), negative values that
     // round to zero ("-0.00000000"), values near 2^53 and beyond, tiny
-    // ones, widths narrower than the number, and numbers that are not.
+    // ones, widths narrower than the number, and numbers that are not. A
+    // diverged run's huge values (1e40 is 50 characters with 8 decimals,
+    // the largest double 320 with 9) are written whole too.
     const double werte[] = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, 0.125, 0.375, 1e-9, -1e-9, -5e-9, 5e-9,
                             -6e-9, 2.5e-8, 1.5e-4, 5e-5, 1.25e-4, 123456.123456785, 99999.99999999,
                             9007199254740991.0, 9007199254740992.0, -1e17, 1e-300, -1e-300, 4.9e-324,
+                            1e40, -std::numeric_limits<double>::max(),
                             std::numeric_limits<double>::infinity(), std::nan("")};
     for (double v : werte)
-        for (int decimals : {0, 2, 4, 6, 8})
-            for (int width : {0, 5, 11}) {
-                char ours[64], theirs[64];
+        for (int decimals : {0, 2, 4, 6, 8, 9})
+            for (int width : {0, 5, 11, 40}) {
+                char ours[FEM_FIXED_CHARS], theirs[FEM_FIXED_CHARS];
                 const int n = Fem_Fixed(ours, v, width, decimals);
                 std::snprintf(theirs, sizeof theirs, "%*.*f", width, decimals, v);
                 EXPECT_STREQ(ours, theirs) << v << " " << width << " " << decimals;
@@ -534,7 +537,7 @@ TEST(FixedFormat, WritesWhatPrintfWrites)
         const double a = std::ldexp(static_cast<double>(zufall() >> 11), e - 53) * (zufall() & 1 ? -1.0 : 1.0);
         const double b = static_cast<double>(zufall() % 100000) / static_cast<double>(1ULL << (zufall() % 20)) * 1e-4;
         for (const auto& [v, d] : {std::pair<double, int>{a, 8}, {a, 4}, {b, 8}, {-b, 4}}) {
-            char ours[64], theirs[64];
+            char ours[FEM_FIXED_CHARS], theirs[FEM_FIXED_CHARS];
             Fem_Fixed(ours, v, 11, d);
             std::snprintf(theirs, sizeof theirs, "%11.*f", d, v);
             ASSERT_STREQ(ours, theirs) << v << " " << d;
