@@ -19,43 +19,42 @@ const double IPE200[6] = {28.48, 19.15, 0.56, 220.6, 23.5, 0};
 struct Condition_Case {
     const char* label;
     double n, m, v;
-    double m_gr;
+    double m_gr;  // kNcm
+    double u;
 };
 
 TEST(Interaction, Condition1OfAnIpe200)
 {
-    // M_pl = 220.6 * 23.5 = 5184.1 kNcm.
-    // N -200: n = 200/(28.48 * 23.5) = 0.29884, M_gr = M_pl * (1 - n)/0.9 = 4039.1.
-    // V 100: v = sqrt(3) * 100/(19.15 * 0.56 * 23.5) = 0.68731,
-    //   M_gr = M_pl * 1.13636 * (1 - 0.37 v) = 4393.2.
-    // N -100, V 100: n = 0.14942, M_gr = 1.25 M_pl (1 - 0.89 n - 0.33 v) = 4148.9.
-    const double m_pl = 220.6 * 23.5;
-    const double n1 = 200 / (28.48 * 23.5), n2 = 100 / (28.48 * 23.5);
-    const double v = std::sqrt(3.0) * 100 / (19.15 * 0.56 * 23.5);
+    // Doubly symmetric I section, worked by hand in kN and cm:
+    // M_pl = W_pl f = 220.6 * 23.5 = 5184.1 kNcm (51.84 kNm);
+    // N_pl = A f = 28.48 * 23.5 = 669.28 kN; V_pl = h_S s f / sqrt(3) =
+    // 19.15 * 0.56 * 23.5 / 1.73205 = 252.014 / 1.73205 = 145.50 kN.
+    // N -200: n = 200 / 669.28 = 0.298829 > 0.1, v = 0:
+    //   0.9 M / M_pl + n <= 1 -> M_gr = 5184.1 * 0.701171 / 0.9 = 4038.8 (40.39 kNm).
+    // V 100: v = 100 / 145.50 = 0.687284 > 0.33, n = 0:
+    //   0.88 M / M_pl + 0.37 v <= 1 -> M_gr = 5184.1 * (1 - 0.254295) / 0.88 = 4393.0 (43.93 kNm).
+    // N -100, V 100: n = 0.149414, v = 0.687284:
+    //   0.8 M / M_pl + 0.89 n + 0.33 v <= 1
+    //   -> M_gr = 1.25 * 5184.1 * (1 - 0.132979 - 0.226804) = 4148.7 (41.49 kNm).
+    // U = max(v, n, |M / M_gr|) with M = 3000: 3000 / 5184.1 = 0.57869,
+    // 3000 / 4038.8 = 0.74279, max(0.68728, 3000 / 4393.0 = 0.68291) = 0.68728,
+    // 3000 / 4148.7 = 0.72312.
     const Condition_Case cases[] = {
-        {"M only", 0, 3000, 0, m_pl},
-        {"N -200", -200, 3000, 0, m_pl * (1 - n1) / 0.9},
-        {"V 100", 0, 3000, 100, m_pl * 1.1363636363636365 * (1 - 0.37 * v)},
-        {"N -100, V 100", -100, 3000, 100, m_pl * 1.25 * (1 - 0.89 * n2 - 0.33 * v)},
-        {"negative moment", 0, -3000, 0, -m_pl},
+        {"M only", 0, 3000, 0, 5184.1, 0.57869},
+        {"N -200", -200, 3000, 0, 4038.8, 0.74279},
+        {"V 100", 0, 3000, 100, 4393.0, 0.68728},
+        {"N -100, V 100", -100, 3000, 100, 4148.7, 0.72312},
+        {"negative moment", 0, -3000, 0, -5184.1, 0.57869},
     };
     for (const Condition_Case& c : cases) {
         SCOPED_TRACE(c.label);
         double m_gr = 0, u = 0, error[2] = {};
         int exceeded = -1;
         ASSERT_EQ(Member_Check_Formulas(c.n, c.m, c.v, IPE200, 1, &m_gr, &exceeded, &u, error), 0);
-        EXPECT_NEAR(m_gr, c.m_gr, 0.5);
+        EXPECT_NEAR(m_gr, c.m_gr, 0.1);
         EXPECT_EQ(exceeded, 0);
-        // U = max(v, n, |M/M_gr|)
-        const double vv = std::sqrt(3.0) * std::fabs(c.v) / (19.15 * 0.56 * 23.5);
-        const double nn = std::fabs(c.n) / (28.48 * 23.5);
-        EXPECT_NEAR(u, std::max({vv, nn, std::fabs(c.m / c.m_gr)}), 1e-3);
+        EXPECT_NEAR(u, c.u, 1e-4);
     }
-    // The values of the check: 51.84, 40.39, 43.93, 41.49 kNm.
-    EXPECT_NEAR(m_pl / 100, 51.84, 0.01);
-    EXPECT_NEAR(m_pl * (1 - n1) / 0.9 / 100, 40.39, 0.01);
-    EXPECT_NEAR(m_pl * 1.1363636363636365 * (1 - 0.37 * v) / 100, 43.93, 0.01);
-    EXPECT_NEAR(m_pl * 1.25 * (1 - 0.89 * n2 - 0.33 * v) / 100, 41.49, 0.01);
 }
 
 TEST(Interaction, Condition1ShearLimitIsNinetyPercent)
