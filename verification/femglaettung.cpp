@@ -77,15 +77,30 @@ struct Zweierpotenzen {
 };
 const Zweierpotenzen zweierpotenzen;
 
+// 2^(j/16) for the lanes' j = 0 .. 15. GCC picks the lanes from both
+// vectors at once (one permute with AVX-512); clang has no shuffle with
+// lane numbers known only at run time, so there each lane is read on its
+// own, with the same values.
+__attribute__((always_inline)) inline void zweierpotenz_lanes(const Ganz& j, Lanes& tafel)
+{
+#if defined(__clang__)
+    for (int l = 0; l < 8; ++l)
+        tafel[l] = j[l] < 8 ? zweierpotenzen.unten[j[l]] : zweierpotenzen.oben[j[l] - 8];
+#else
+    tafel = __builtin_shuffle(zweierpotenzen.unten, zweierpotenzen.oben, j);
+#endif
+}
+
 // exp(x) lane by lane, within two units in the last place of the
 // library's exp for every x <= 0 (and NaN for NaN): x = (16 k + j) ln 2 /
 // 16 + r with |r| <= ln 2 / 32, e^x = 2^k 2^(j/16) e^r with e^r by its
 // Taylor polynomial of degree 7 (remainder below 2e-18) and 2^k in two
 // factors so that results down to the smallest subnormal come out. Below
 // -746 the result is 0, as exp's. Always inlined into the vector loop
-// below: no vector crosses a call (the build drops the warning about the
-// calling convention of such vectors, which no call here uses).
-__attribute__((always_inline)) inline Lanes exp_lanes(Lanes x)
+// below; the vectors go in and out by reference, so no eight-lane vector
+// is passed by value to a function built without AVX-512 (which the
+// compilers reject or warn about as a change of the calling convention).
+__attribute__((always_inline)) inline void exp_lanes(const Lanes& argument, Lanes& ergebnis)
 {
     const double untergrenze = -746.0;
     const double log2e_16 = 16.0 * 1.4426950408889634;
@@ -94,7 +109,7 @@ __attribute__((always_inline)) inline Lanes exp_lanes(Lanes x)
     const double ln2_hoch = 6.93147180369123816490e-01 / 16.0;
     const double ln2_tief = 1.90821492927058770002e-10 / 16.0;
     const double schieber = 6755399441055744.0; // 1.5 * 2^52: rounds to an integer
-    x = x < untergrenze ? untergrenze : x;
+    const Lanes x = argument < untergrenze ? untergrenze : argument;
     const Lanes t = x * log2e_16 + schieber;
     const Lanes nd = t - schieber;
     const Lanes r = (x - nd * ln2_hoch) - nd * ln2_tief;
@@ -107,13 +122,14 @@ __attribute__((always_inline)) inline Lanes exp_lanes(Lanes x)
     q = 1.0 + r * q;
     // n = 16 k + j sits in the low bits of t; 2^k = 2^k1 2^k2, k1 = k / 2.
     const Ganz n = reinterpret_cast<const Ganz&>(t) - static_cast<std::int64_t>(0x4338000000000000LL);
-    const Lanes tafel = __builtin_shuffle(zweierpotenzen.unten, zweierpotenzen.oben, n & 15);
+    Lanes tafel;
+    zweierpotenz_lanes(n & 15, tafel);
     const Ganz k = n >> 4;
     const Ganz k1 = k >> 1;
     const Ganz k2 = k - k1;
     const Ganz b1 = (k1 + 1023) << 52;
     const Ganz b2 = (k2 + 1023) << 52;
-    return tafel * q * reinterpret_cast<const Lanes&>(b1) * reinterpret_cast<const Lanes&>(b2);
+    ergebnis = tafel * q * reinterpret_cast<const Lanes&>(b1) * reinterpret_cast<const Lanes&>(b2);
 }
 
 // f[t] = exp(a d2[t]) norm gewicht for t < anzahl; d2 and f have room for
@@ -122,8 +138,10 @@ __attribute__((target_clones("avx512f", "avx2", "default")))
 void gewichte(const double* d2, int anzahl, double a, double norm, double gewicht, double* f)
 {
     for (int t = 0; t < anzahl; t += 8) {
-        const Lanes d = *reinterpret_cast<const Lanes*>(d2 + t);
-        *reinterpret_cast<Lanes*>(f + t) = exp_lanes(a * d) * norm * gewicht;
+        const Lanes d = *reinterpret_cast<const Lanes*>(d2 + t) * a;
+        Lanes e;
+        exp_lanes(d, e);
+        *reinterpret_cast<Lanes*>(f + t) = e * norm * gewicht;
     }
 }
 
