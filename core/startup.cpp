@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,11 +105,17 @@ int Check_Bauteil_Id(const char* id)
 
 int Parse_File_Id(const char* text)
 {
-    // "%d": optional blanks and sign, then digits; anything else gives 0.
-    int value = 0;
-    if (!text || std::sscanf(text, "%d", &value) != 1)
+    // As "%d": optional blanks and sign, then digits, whatever follows them
+    // is not read; anything else gives 0. A number beyond the range of int,
+    // where "%d" is undefined, gives 0 as well.
+    if (!text)
         return 0;
-    return value;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || errno != 0 || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return static_cast<int>(value);
 }
 
 int Build_Component_Names()

@@ -42,8 +42,8 @@ void qt_message_sink(QtMsgType type, const QMessageLogContext& context, const QS
 // 1 when the identifier can name the component's files: 1 to 15
 // characters, no path separator, not "." or "..".
 int Check_Bauteil_Id(const char* id);
-// The file number of the third argument ("%d"; a text that is not a number
-// gives 0).
+// The file number of the third argument ("%d"; a text that is not a number,
+// or a number beyond int, gives 0).
 int Parse_File_Id(const char* text);
 // The file names of the component from bauteil_id and file_id.
 int Build_Component_Names();

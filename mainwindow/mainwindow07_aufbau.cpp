@@ -13,6 +13,7 @@
 #include "materials/lochblech.h"
 #include "materials/matnamen.h"
 #include "platform/dostext.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 #include "resources/resources.h"
 #include "views/blech_fem.h"
@@ -347,7 +348,7 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // Unattended runs (scripts, tests on an offscreen display) may ask the
     // window to end itself after a time.
     if (const char* ms = NUVGetEnv("KARN07_CLOSE_AFTER_MS")) {
-        int wait = std::atoi(ms);
+        const int wait = Screen_Close_After_Ms(ms);
         if (wait >= 0)
             QTimer::singleShot(wait, this, &MainWindow07::unattended_end);
     }

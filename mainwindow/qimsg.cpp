@@ -1,6 +1,7 @@
 #include "mainwindow/qimsg.h"
 
 #include "core/widgets/busywindow.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 #include "resources/resources.h"
 
@@ -131,7 +132,7 @@ bool QIMsg::run()
     // An unattended run has nobody to answer: the box ends itself with the
     // cancelling answer (never "ja") after the same time the window waits.
     if (const char* ms = NUVGetEnv("KARN07_CLOSE_AFTER_MS")) {
-        int wait = std::atoi(ms);
+        const int wait = Screen_Close_After_Ms(ms);
         if (wait >= 0)
             QTimer::singleShot(wait, this, [this] { done(0); });
     }

@@ -217,6 +217,11 @@ int GetNUVMessage(int mask, NUV_MESSAGE* message);
 int Screen_Display();
 // Shows the window (with a display) and starts KARN07_CLOSE_AFTER_MS.
 void Screen_Show(const char* title);
+// The time in ms after which an unattended run ends its window and its
+// message boxes, from the text of KARN07_CLOSE_AFTER_MS: a decimal number
+// of 0 to INT_MAX (blanks and a "+" before it allowed, nothing after it);
+// -1 for no text or any other text, which sets no time.
+int Screen_Close_After_Ms(const char* text);
 // Hides the window again; the image stays.
 void Screen_Hide();
 // 1 while the window is shown.

@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -287,18 +289,26 @@ int Screen_Display()
     return (x11 && *x11) || (wayland && *wayland) ? 1 : 0;
 }
 
+int Screen_Close_After_Ms(const char* text)
+{
+    if (!text || !*text)
+        return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long ms = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != 0 || ms < 0 || ms > INT_MAX)
+        return -1;
+    return static_cast<int>(ms);
+}
+
 void Screen_Show(const char* title)
 {
     INPUT_STATE& s = I();
     if (!s.deadline_set) {
-        const char* close_after = std::getenv("KARN07_CLOSE_AFTER_MS");
-        if (close_after && *close_after) {
-            char* end = nullptr;
-            const long ms = std::strtol(close_after, &end, 10);
-            if (end && *end == 0 && ms >= 0) {
-                s.deadline_set = true;
-                s.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-            }
+        const int ms = Screen_Close_After_Ms(std::getenv("KARN07_CLOSE_AFTER_MS"));
+        if (ms >= 0) {
+            s.deadline_set = true;
+            s.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         }
     }
     if (!s.script_active)

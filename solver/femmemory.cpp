@@ -39,19 +39,24 @@ void Out_Of_Memory()
 
 }  // namespace
 
+long long Fem_Budget_From_Text(const char* text)
+{
+    if (!text)
+        return FEM_MEMORY_BUDGET;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno == 0 && end != text && *end == '\0' && value > 0)
+        return value;
+    return FEM_MEMORY_BUDGET;
+}
+
 void Fem_Memory_Init()
 {
     total = 0;
     paging = 0;
     nodes_paged_out = 0;
-    budget = FEM_MEMORY_BUDGET;
-    if (const char* text = NUVGetEnv(FEM_BUDGET_VARIABLE)) {
-        char* end = nullptr;
-        errno = 0;
-        long long value = std::strtoll(text, &end, 10);
-        if (errno == 0 && end != text && *end == '\0' && value > 0)
-            budget = value;
-    }
+    budget = Fem_Budget_From_Text(NUVGetEnv(FEM_BUDGET_VARIABLE));
     if (!exit_hook_set) {
         std::atexit(Remove_Scratch_At_Exit);
         exit_hook_set = 1;

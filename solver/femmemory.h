@@ -16,6 +16,9 @@ constexpr long long FEM_MEMORY_BUDGET = 671088000LL;
 constexpr const char* FEM_BUDGET_VARIABLE = "PLAVEX_MEMORY_BUDGET";
 constexpr const char* FEM_SCRATCH_NAME = "FEM.OOC";
 
+// The budget from the text of PLAVEX_MEMORY_BUDGET: a decimal byte count
+// > 0 with nothing after it; FEM_MEMORY_BUDGET for no text or any other.
+long long Fem_Budget_From_Text(const char* text);
 // Reads the budget setting and clears the accounted total. Registers the
 // removal of the scratch file at every end of the process.
 void Fem_Memory_Init();

@@ -81,7 +81,11 @@ std::string Fem_Programm_Pfad()
 
 long long Fem_Laufzeit_Ms()
 {
-    const char* text = NUVGetEnv(FEM_LAUFZEIT_VARIABLE);
+    return Fem_Laufzeit_Ms_Aus(NUVGetEnv(FEM_LAUFZEIT_VARIABLE));
+}
+
+long long Fem_Laufzeit_Ms_Aus(const char* text)
+{
     double w = 0.0;
     int s = 0;
     if (text && Zahlen_Lesen(text, &w, 1) == 1 && Ganzzahl(w, &s) && s > 0)

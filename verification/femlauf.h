@@ -65,6 +65,10 @@ const char* Fem_Fehler_Text(int code);
 // The solver's path (EXEC/7r-krn07/plavex) and its run limit in ms.
 std::string Fem_Programm_Pfad();
 long long Fem_Laufzeit_Ms();
+// The run limit in ms from the text of KARN07_PLAVEX_TIMEOUT: its first
+// number when that is a whole number of seconds > 0, else the default
+// (also for no text).
+long long Fem_Laufzeit_Ms_Aus(const char* text);
 
 // ---------------------------------------------------------------------------
 // The run (KARN07_DATA::cal_FEM_blech) and the check (cal_nw_blech) on a

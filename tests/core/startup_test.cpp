@@ -82,9 +82,25 @@ TEST(Startup, ComponentIdentifier)
 
 TEST(Startup, FileNumberAndNames)
 {
-    EXPECT_EQ(Parse_File_Id("7"), 7);
-    EXPECT_EQ(Parse_File_Id("abc"), 0);
-    EXPECT_EQ(Parse_File_Id(" 12x"), 12);
+    struct Case {
+        const char* text;
+        int id;
+    } cases[] = {
+        {"7", 7},
+        {"abc", 0},
+        {" 12x", 12},       // "%d" stops at the first non-digit
+        {"\n\t+5", 5},      // blanks of every kind and a sign before it
+        {"-3", -3},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},  // beyond int: undefined for "%d", read as no number
+        {"99999999999999999999", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse_File_Id(c.text), c.id) << c.text;
+    EXPECT_EQ(Parse_File_Id(nullptr), 0);
     std::strcpy(bauteil_id, "POS1");
     file_id = Parse_File_Id("keine");
     ASSERT_EQ(Build_Component_Names(), 1);

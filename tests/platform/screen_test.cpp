@@ -431,6 +431,29 @@ TEST_F(Screen, TheWindowTakesQTestEventsDuringAWait)
     EXPECT_EQ(getkeymask(), 1);
 }
 
+TEST(CloseAfter, OnlyAWholeNumberOfMillisecondsSetsATime)
+{
+    struct Case {
+        const char* text;
+        int ms;
+    } cases[] = {
+        {"30", 30},
+        {"0", 0},
+        {" +1500", 1500},
+        {"2147483647", 2147483647},
+        {"2147483648", -1}, // beyond int
+        {"99999999999999999999", -1},
+        {"-1", -1},
+        {"", -1},
+        {"abc", -1},        // no longer 0, which closed a message box at once
+        {"100ms", -1},
+        {"1.5", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Screen_Close_After_Ms(c.text), c.ms) << c.text;
+    EXPECT_EQ(Screen_Close_After_Ms(nullptr), -1);
+}
+
 TEST_F(Screen, CloseAfterEndsTheWaits)
 {
     ::setenv("KARN07_CLOSE_AFTER_MS", "30", 1);

@@ -482,6 +482,27 @@ TEST_F(FemRun, ZeroPivotEndsTheProcessWithCodeZero)
     EXPECT_FALSE(Exists(dir_ + "/p.fem"));
 }
 
+TEST(MemoryBudget, APositiveByteCountReplacesTheDefault)
+{
+    struct Case {
+        const char* text;
+        long long budget;
+    } cases[] = {
+        {"1", 1},
+        {"8000000000", 8000000000LL},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"9223372036854775808", FEM_MEMORY_BUDGET}, // beyond 64 bits
+        {"0", FEM_MEMORY_BUDGET},
+        {"-100", FEM_MEMORY_BUDGET},
+        {"100 MB", FEM_MEMORY_BUDGET},
+        {"", FEM_MEMORY_BUDGET},
+        {"abc", FEM_MEMORY_BUDGET},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fem_Budget_From_Text(c.text), c.budget) << c.text;
+    EXPECT_EQ(Fem_Budget_From_Text(nullptr), FEM_MEMORY_BUDGET);
+}
+
 TEST(ReplaceExtension, Cases)
 {
     struct Case {

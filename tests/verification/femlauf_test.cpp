@@ -244,6 +244,31 @@ TEST_F(FemLauf, DriverListsThePlateOnlyAfterASuccessfulRun)
 // ---------------------------------------------------------------------------
 // Mesh reader.
 
+TEST(FemLaufzeit, WholeSecondsAboveZeroReplaceTheDefault)
+{
+    // The default: 600 s = 600000 ms.
+    struct Case {
+        const char* text;
+        long long ms;
+    } cases[] = {
+        {"1", 1000},
+        {"120", 120000},
+        {" 2e1", 20000},    // 2e1 = 20 s, a whole number
+        {"10 s", 10000},    // the first number counts
+        {"2147483647", 2147483647000LL},
+        {"2147483648", 600000}, // beyond int
+        {"0", 600000},
+        {"-5", 600000},
+        {"1.5", 600000},
+        {"abc", 600000},
+        {"", 600000},
+        {"inf", 600000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fem_Laufzeit_Ms_Aus(c.text), c.ms) << c.text;
+    EXPECT_EQ(Fem_Laufzeit_Ms_Aus(nullptr), 600000);
+}
+
 TEST(FemNetz, ReadsNodesTagsAndTriangles)
 {
     KARN07_BLECH b;

@@ -1,0 +1,31 @@
+// The numbers the program takes from its command line and environment:
+// the file number (third argument), the solver's run limit
+// (KARN07_PLAVEX_TIMEOUT), its memory budget (PLAVEX_MEMORY_BUDGET) and the
+// end of an unattended run (KARN07_CLOSE_AFTER_MS), each from the same text.
+
+#include "core/startup.h"
+#include "fuzz/fuzzhilfe.h"
+#include "platform/screen.h"
+#include "solver/femmemory.h"
+#include "verification/femlauf.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // An argument or a variable ends at its first zero byte.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const char* t = text.c_str();
+    Parse_File_Id(t);
+    // A run limit is whole seconds > 0, a budget a byte count > 0, a time
+    // to close 0 ms or more, or -1 for none.
+    const long long laufzeit = Fem_Laufzeit_Ms_Aus(t);
+    if (laufzeit <= 0 || laufzeit % 1000 != 0)
+        std::abort();
+    if (Fem_Budget_From_Text(t) <= 0)
+        std::abort();
+    if (Screen_Close_After_Ms(t) < -1)
+        std::abort();
+    return 0;
+}
