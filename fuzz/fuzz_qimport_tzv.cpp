@@ -2,6 +2,7 @@
 // brings along as the geometry, the print and the preview read them.
 
 #include "fuzz/fuzzhilfe.h"
+#include "platform/pixel.h"
 #include "core/basepath.h"
 #include "steel/qimport.h"
 
@@ -33,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Print_Thin_Walled_Section(list, r);
             Print_Imported_Section(list, r);
         }
-        Draw_Imported_Section_Preview(r, 10, 10, 210, 210, 5, 3);
+        // A small preview: the background is filled pixel by pixel, work
+        // that no input steers; the clipping of the walls and polygons
+        // runs the same in 32 x 32 pixels as in 200 x 200.
+        Draw_Imported_Section_Preview(r, 10, 10, 42, 42, 2, 3);
         Rename_Imported_Section(r, "Fuzz");
     }
     if (list)
@@ -41,5 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Release_Imported_Geometry();
     Clear_Imported_Sections();
     Set_Base_Path(nullptr);
+    // The screen records every drawing call for the tests; emptied, the
+    // record neither grows from input to input nor makes each new input a
+    // suspected leak, which libFuzzer then checks at great cost.
+    Px_Record_Clear();
     return 0;
 }

@@ -35,7 +35,10 @@ exes=()
 for t in $targets; do exes+=("fuzz_$t"); done
 cmake --build "$build" -j "$(nproc)" --target "${exes[@]}"
 
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+# A small quarantine of freed blocks: a use after free within one input is
+# still caught, and the readers that allocate much (text layout in the
+# viewer) are not slowed several times by ever fresh memory pages.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
