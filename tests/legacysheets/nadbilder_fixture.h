@@ -26,9 +26,6 @@ inline std::string Run_Nadbilder(const QStringList& arguments, bool* ok)
 {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The tool ends without freeing what the font system keeps.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral(KARN07_NADBILDER), arguments);
