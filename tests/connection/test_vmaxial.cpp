@@ -174,6 +174,50 @@ TEST(Axial, SchraubeKd)
     EXPECT_EQ(e3.hinweis, 152);
 }
 
+TEST(Axial, SchraubeOhneScheibeKopf)
+{
+    // Wood screw A, d = 6, d1 = 3 (k_d = 1), d_k = 12, thread 50 mm at 90
+    // degrees, C24 on both sides (rho_k 350), t_pen 60:
+    // f_ax = 0.52 * 6^-0.5 * 50^-0.1 * 350^0.8 = 0.52 * 0.408248 * 0.676243
+    // * 108.4562 = 15.5699; F_w = 15.5699 * 6 * 50 = 4670.96.
+    // Without a washer (d_u <= d_k) the head side is the pull-through:
+    // - German annex: f_head = 60e-6 * 350^2 = 7.35, F_h = 7.35 * 12^2 =
+    //   1058.4 governs;
+    // - annex without the German rules: EN 1995-1-1 gives no f_head for
+    //   wood screws, so f_head = 0 and the screw carries nothing;
+    // - a washer of 30 carries 3 * 2.5 * pi/4 * (30^2 - 7^2) = 5.890486 *
+    //   851 = 5012.80 > F_w: F_w governs in either annex; a washer no wider
+    //   than the head counts as none.
+    struct Fall {
+        const char* name;
+        Modus modus;
+        double du;
+        double fax, f_head;
+    } faelle[] = {
+        {"nad_ohne_scheibe", Modus::EC_NAD, 0.0, 1058.4, 7.35},
+        {"ec_ohne_scheibe", Modus::EC, 0.0, 0.0, 0.0},
+        {"ec_scheibe_gleich_kopf", Modus::EC, 12.0, 0.0, 0.0},
+        {"ec_scheibe_30", Modus::EC, 30.0, 4670.96, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AnnexModus modus(f.modus);
+        VERBINDUNGSMITTEL vm = nagel();
+        vm.typ = 2;
+        vm.d = 6.0;
+        vm.d1 = 3.0;
+        vm.dk = 12.0;
+        vm.du = f.du;
+        vm.gewindelaenge = 50.0;
+        vm.einschraubwinkel = 90.0;
+        VM_ERGEBNIS erg;
+        erg.rho_k_b = 350.0;
+        EXPECT_NEAR(cal_vm_ausziehen(vm, 60.0, 2.5, &erg), f.fax, 0.01);
+        EXPECT_NEAR(erg.fax_gewinde_rk, 4670.96, 0.01);
+        EXPECT_NEAR(erg.f_head_k, f.f_head, 1e-9);
+    }
+}
+
 TEST(Axial, SchraubenGruppe)
 {
     AnnexModus modus(Modus::EC_NAD);

@@ -402,12 +402,19 @@ bool Profile_Outline_Values(const Profile_Dimensions& d, Outline_Values* v)
     v->w_1_neg = v->i_1 / -zeta_min;
     v->w_2_pos = v->i_2 / eta_max;
     v->w_2_neg = v->i_2 / -eta_min;
-    // Plastic moduli about the axes y and z; the angles, whose plastic
-    // bending axes are not these, get none.
-    if (shape != PROFIL_FORM_L) {
-        v->w_pl_y = Plastic_Modulus(polygons, 1, -d.h, 0.0);
-        v->w_pl_z = Plastic_Modulus(polygons, 0, -d.b, 0.0);
-    }
+    // Plastic moduli about the principal axes, the axes of I_1 and I_2 that
+    // the record gives: an angle bends plastically about the equal-area
+    // lines parallel to its principal axes, not about lines parallel to
+    // its legs. The outline is turned into the principal frame first
+    // (alpha = 0 leaves the symmetric shapes as they are).
+    std::vector<std::vector<Point>> turned = polygons;
+    for (auto& polygon : turned)
+        for (Point& p : polygon) {
+            const double dy = p.y - yc, dz = p.z - zc;
+            p = {dy * ca + dz * sa, -dy * sa + dz * ca};
+        }
+    v->w_pl_y = Plastic_Modulus(turned, 1, zeta_min, zeta_max);
+    v->w_pl_z = Plastic_Modulus(turned, 0, eta_min, eta_max);
     Mm_To_Cm(v);
     return true;
 }
