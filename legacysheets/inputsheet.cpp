@@ -48,6 +48,7 @@ struct LEVEL {
     int ok_id = INPUT_ID_CONFIRM;
     int cancel_id = INPUT_ID_CANCEL;
     int status_x1 = 0, status_x2 = 0;
+    int screen_base[4] = {0, 0, 0, 0};   // given back at the close: x, y, width, height
     bool cancel_request = false;
     bool finish_request = false;
     bool rebuild_request = false;
@@ -202,6 +203,8 @@ void Close_Level(LEVEL& lv, int level)
         lv.d->close();
     lv.d->selected_page = lv.shown;
     Undefine_Prop_Sheet(lv.ps);
+    const int* base = lv.screen_base;
+    Set_Prop_Sheet_Screen_Base(base[0], base[1], base[0] + base[2], base[1] + base[3]);
 }
 
 int Add_Raster(int x, int y, int raster, int id, const char* comment)
@@ -250,12 +253,32 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
     if (simple)
         pw = std::min(pw, NPIXEL_X - (multi ? 50 : 44) - 2 * frame - ml - mr);
     int l, t, r, b;
+    int saved_base[4] = {0, 0, 0, 0};
+    Prop_Sheet_Screen_Base(&saved_base[0], &saved_base[1], &saved_base[2], &saved_base[3]);
     if (full) {
-        // The form in these modes leaves the environment a 2-pixel margin.
-        const int margin = runner == RUN_FORM ? 2 : 0;
-        l = margin, t = margin;
-        r = NPIXEL_X - 1 - (runner == RUN_FORM ? 10 : 0);
-        b = NPIXEL_Y - 1 - (runner == RUN_FORM ? 10 : 0);
+        if (mode == 8) {
+            // The environment's window takes the screen's size and the menu
+            // colour before the sheet covers it.
+            NUVSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+            int view[4];
+            pxQVwp(&view[0], &view[1], &view[2], &view[3]);
+            const int colour = pxQFgc();
+            pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+            pxFgc(MENUE_CI);
+            pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+            pxFgc(colour);
+            pxView(view[0], view[1], view[2], view[3]);
+        }
+        // The form in these modes leaves the environment a margin: the
+        // screen base from (2, 2) to 10 pixels before the screen's edges.
+        if (runner == RUN_FORM)
+            Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+        int bw = NPIXEL_X, bh = NPIXEL_Y;
+        l = 0, t = 0;
+        if (runner == RUN_FORM)
+            Prop_Sheet_Screen_Base(&l, &t, &bw, &bh);
+        r = l + bw - 1;
+        b = t + bh - 1;
         pw = r - l + 1 - ml - mr - 2 * frame;
         ph = b - t + 1 - mt - mb - 2 * frame - tab_row - buttons - title;
     } else {
@@ -273,8 +296,11 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
     if (full)
         Set_NoFrameFlag_to_Next_PropSheet();
     const int ps = Define_Prop_Sheet(l, t, r, b, full ? 0 : 1, full ? 0 : 1, d->title, elements, 0);
-    if (ps < 0)
+    if (ps < 0) {
+        Set_Prop_Sheet_Screen_Base(saved_base[0], saved_base[1], saved_base[0] + saved_base[2],
+                                   saved_base[1] + saved_base[3]);
         return 0;
+    }
     if (full)
         Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 
@@ -290,6 +316,7 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
     lv.multi = multi;
     lv.p.assign(static_cast<size_t>(count), PAGE_RUN());
     lv.ps = ps;
+    std::copy(saved_base, saved_base + 4, lv.screen_base);
     lv.l = l, lv.t = t, lv.r = r, lv.b = b;
     if (simple) {
         lv.ok_id = 2;
@@ -398,7 +425,9 @@ int Run(INPUT_SHEET* d, int count, INPUT_PAGE* pages, int runner)
     const int cancel_x = l + ml - 3;
     const int ok_x = r - mr + 3 - PS_RASTER_WIDTH;
     const bool status = d->status != nullptr;
-    const int help_x = status ? cancel_x + PS_RASTER_WIDTH + 9 : centre_x - PS_RASTER_WIDTH / 2;
+    // The help button: left of the status box when there is one, else
+    // near the sheet's centre.
+    const int help_x = status ? l + ml + 32 : centre_x - 23;
     auto help = [&]() {
         if (d->help_key[0])
             Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, d->help_key, PS_CODE_NONE), "Hilfe");

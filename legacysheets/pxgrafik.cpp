@@ -29,6 +29,8 @@ PX_STATE& S()
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int FONT_BOLD = 0x10000;
+// Centred on its point in both directions.
+constexpr int DIMENSION_TEXT_CODE = 210;
 
 void To_Pixel(double x, double y, int* px, int* py)
 {
@@ -421,14 +423,19 @@ void Px_Dimension(int mode, double x1, double y1, double x2, double y2, const ch
                   double e)
 {
     const bool has_text = text && *text, has_raised = raised && *raised;
-    pxExpF(70);
-    pxSpac(0);
-    pxChH(12);
-    pxOrnt(0);
-    const int text_width = has_text ? Graphic_Text_Width(text) : 0;
-    pxChH(8);
-    const int raised_width = has_raised ? Graphic_Text_Width(raised) : 0;
-    const double w = text_width + raised_width;
+    // The widths are measured in the sizes the texts are written in: the
+    // main text 12 pixels high, the raised one 8.4.
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12.0);
+    double w = 0.0;
+    if (has_text) {
+        pxOrnt(0.0, 0);
+        w = Graphic_Text_Width(text);
+    }
+    pxChH(8.4);
+    if (has_raised)
+        w += Graphic_Text_Width(raised);
 
     Dimension_Ends_To_World(mode, x1, y1, x2, y2);
     const double phi = Line_Direction_Angle(x1, y1, x2, y2);
@@ -437,7 +444,10 @@ void Px_Dimension(int mode, double x1, double y1, double x2, double y2, const ch
     const double ax = p[0][0], ay = p[1][0], bx = p[0][1], by = p[1][1];
     const double d = 5.0 / std::fabs(S().sx), ey = e / std::fabs(S().sy);
     const double k = bx >= ax ? 1.0 : -1.0;
-    // p2 ... p9 of the construction (index 0 ... 7).
+    // p2 ... p9 of the construction (index 0 ... 7) in the line's frame:
+    // the ends of the extension lines, the dimension line 5 pixels beyond
+    // both ends, the main text 10 pixels off the line at its middle and the
+    // raised text half an extension further out, before the main text.
     double xs[8] = {ax, ax - k * d, ax, bx, bx + k * d, bx, (ax + bx) / 2.0, 0.0};
     double ys[8] = {ay - d, ay, ay + ey, by - d, by, by + ey, ay + 10.0 / std::fabs(S().sy), 0.0};
     xs[7] = xs[6] - k * (w / 2.0) / std::fabs(S().sx);
@@ -450,29 +460,14 @@ void Px_Dimension(int mode, double x1, double y1, double x2, double y2, const ch
     pxLine(X[0], Y[0], X[2], Y[2]);
     pxLine(X[3], Y[3], X[5], Y[5]);
 
-    // The texts run along the drawn line, kept readable, centred on p8 with
-    // the raised text after the main text.
-    double deg = std::atan2(-(static_cast<double>(Y[4]) - Y[1]), static_cast<double>(X[4]) - X[1]) * 180.0 / PI;
-    if (deg > 90.0)
-        deg -= 180.0;
-    else if (deg < -90.0)
-        deg += 180.0;
-    const int orientation = Px_Round(deg);
-    pxOrnt(orientation);
-    const double c = std::cos(orientation * PI / 180.0), s = std::sin(orientation * PI / 180.0);
-    const double sx0 = X[6] - c * w / 2.0, sy0 = Y[6] + s * w / 2.0;
-    if (has_text) {
-        pxChH(12);
-        pxGBTt(Px_Round(sx0), Px_Round(sy0), text, static_cast<int>(std::strlen(text)));
-    }
-    if (has_raised) {
-        pxChH(8);
-        const double rx = sx0 + c * text_width - s * 5.0, ry = sy0 - s * text_width - c * 5.0;
-        pxGBTt(Px_Round(rx), Px_Round(ry), raised, static_cast<int>(std::strlen(raised)));
-    }
-    pxOrnt(0);
-    pxExpF(100);
-    pxChH(12);
+    // The texts run along the line, centred on their points.
+    pxOrnt(PI - phi, 0);
+    pxChH(12.0);
+    if (has_text)
+        pxGBTt(X[6], Y[6], X[6], Y[6], text, static_cast<int>(std::strlen(text)), DIMENSION_TEXT_CODE);
+    pxChH(8.4);
+    if (has_raised)
+        pxGBTt(X[7], Y[7], X[7], Y[7], raised, static_cast<int>(std::strlen(raised)), DIMENSION_TEXT_CODE);
 }
 
 int Px_Length_Label(double length, char* text, int text_size, char* raised, int raised_size)
@@ -574,15 +569,16 @@ void Px_Box_Text(double x, double y, const char* text, int font, int c, int k)
         return;
     int X, Y;
     To_Pixel(x, y, &X, &Y);
-    // The screen's box text aligns by the low bits of its mode (0 left,
-    // 1 centred, 2 right) and centres vertically in the box; the vertical
-    // code therefore moves the box: c 0 the text below the point's top
-    // edge, 4 on it, else above it.
-    const int mode = k == 1 ? 2 : (k == 4 ? 1 : 0);
-    const int dy = c == 0 ? 0 : (c == 4 ? 0 : -5);
     Pop_RFont(font);
-    pxBTxt(X - 5, Y - 5 + dy, X + 5, Y + 5 + dy, text, static_cast<int>(std::strlen(text)), mode);
+    pxBTxt(X - 5, Y - 5, X + 5, Y + 5, text, static_cast<int>(std::strlen(text)), Px_Box_Text_Code(c, k));
     Push_RFont();
+}
+
+int Px_Box_Text_Code(int c, int k)
+{
+    const int h = k == 1 ? 4 : (k == 4 ? 2 : 1);
+    const int v = c == 0 ? 0 : (c == 4 ? 8 : 24);
+    return TEXT_ALIGN_BASE + h + v;
 }
 
 // ---------------------------------------------------------------------------

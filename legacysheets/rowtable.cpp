@@ -603,71 +603,102 @@ int Edit_Row_Table(int handle)
         if (!M_LEFT)
             return 0;
     }
-    int width = 0, height = 0, ox = 0, oy = 0, ux = 0, uy = 0;
-    Sheet_Get_Size(sheet, &width, &height);
-    Sheet_Get_Screen_Origin(sheet, &ox, &oy);
-    Sheet_Inquire_Area(sheet, &ux, &uy);
-    (void)width;
-    (void)height;
-    const int x1 = t->left + ox - ux, x2 = t->right + ox - ux;
-    const int y1 = t->top + oy - uy - (t->columns ? 25 : 0);
-    const int y2 = t->top + oy - uy + (t->row_count + (t->append_button.on ? 1 : 0)) * t->row_height;
-    if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2)
-        return 0;
-    LAST_SHEET_EDIT_KEY = 0;
-    if (!Sheet_Run(sheet)) {
-        Wait_Left_Release();
-        return 1;
-    }
-    // The sheet's callbacks may have deleted the table.
-    t = Table(handle);
-    if (!t)
-        return 1;
-    if (t->delete_button.on && t->row_to_delete) {
-        ROW_NODE* node = Node_At(*t, t->row_to_delete);
-        t->row_to_delete = 0;
-        if (node) {
-            Unlink(*t, node);
-            return 2;
+    // One press, and then as long as a field edit ends on the arrow up or
+    // down: the press is taken again one row higher or lower, so that the
+    // user walks the column with the arrows, the sheet scrolling along.
+    for (;;) {
+        int width = 0, height = 0, ox = 0, oy = 0, ux = 0, uy = 0;
+        Sheet_Get_Size(sheet, &width, &height);
+        Sheet_Get_Screen_Origin(sheet, &ox, &oy);
+        Sheet_Inquire_Area(sheet, &ux, &uy);
+        const int x1 = t->left + ox - ux, x2 = t->right + ox - ux;
+        const int y1 = t->top + oy - uy - (t->columns ? 25 : 0);
+        const int y2 = t->top + oy - uy + (t->row_count + (t->append_button.on ? 1 : 0)) * t->row_height;
+        if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2)
+            return 0;
+        LAST_SHEET_EDIT_KEY = 0;
+        if (!Sheet_Run(sheet)) {
+            Wait_Left_Release();
+            return 1;
         }
-    }
-    if (t->duplicate_button.on && t->row_to_duplicate) {
-        ROW_NODE* node = Node_At(*t, t->row_to_duplicate);
-        t->row_to_duplicate = 0;
-        if (node) {
-            if (ROW_NODE* copy = New_Node(*t, node->data)) {
-                Link_After(*t, node, copy);
+        // The sheet's callbacks may have deleted the table.
+        t = Table(handle);
+        if (!t)
+            return 1;
+        if (t->delete_button.on && t->row_to_delete) {
+            ROW_NODE* node = Node_At(*t, t->row_to_delete);
+            t->row_to_delete = 0;
+            if (node) {
+                Unlink(*t, node);
+                return 2;
+            }
+        }
+        if (t->duplicate_button.on && t->row_to_duplicate) {
+            ROW_NODE* node = Node_At(*t, t->row_to_duplicate);
+            t->row_to_duplicate = 0;
+            if (node) {
+                if (ROW_NODE* copy = New_Node(*t, node->data)) {
+                    Link_After(*t, node, copy);
+                    return 2;
+                }
+                return 1;
+            }
+        }
+        if (t->append_button.on && t->append_requested) {
+            t->append_requested = 0;
+            // Without a template there is nothing to copy: the request is refused.
+            if (!t->template_row)
+                return 1;
+            if (ROW_NODE* node = New_Node(*t, t->template_row)) {
+                Link_After(*t, t->tail, node);
                 return 2;
             }
             return 1;
         }
-    }
-    if (t->append_button.on && t->append_requested) {
-        t->append_requested = 0;
-        // Without a template there is nothing to copy: the request is refused.
-        if (!t->template_row)
+        if (t->columns && t->chosen_column) {
+            TABLE_COLUMN* column = Column_At(*t, t->chosen_column);
+            t->chosen_column = 0;
+            if (column) {
+                current_table = t;
+                current_column = column;
+                Run_Column_Menu(column);
+                current_table = nullptr;
+                current_column = nullptr;
+                Sheet_Layout(sheet);
+            }
             return 1;
-        if (ROW_NODE* node = New_Node(*t, t->template_row)) {
-            Link_After(*t, t->tail, node);
-            return 2;
         }
-        return 1;
-    }
-    if (t->columns && t->chosen_column) {
-        TABLE_COLUMN* column = Column_At(*t, t->chosen_column);
-        t->chosen_column = 0;
-        if (column) {
-            current_table = t;
-            current_column = column;
-            Run_Column_Menu(column);
-            current_table = nullptr;
-            current_column = nullptr;
+        const int key = LAST_SHEET_EDIT_KEY;
+        LAST_SHEET_EDIT_KEY = 0;
+        if ((key != KEY_UP && key != KEY_DOWN) || getkeymask() == 1)
+            return 1;
+        // The field editor left the mouse on the field it edited.
+        int y = M_YPOS;
+        int dx = 0, dy = 0;
+        if (key == KEY_UP) {
+            y -= t->row_height;
+            // Near the sheet's top edge of a scrolled sheet: one row back.
+            if (!(y > oy + 9 || uy <= 0))
+                dy = -t->row_height;
+        } else {
+            y += t->row_height;
+            if (y > oy + height - t->row_height + 10)
+                dy = t->row_height;
+        }
+        if (dy != 0) {
+            // The row moves on the screen by what the sheet could scroll:
+            // nothing at the end of its range, or on a sheet without a
+            // slider in that direction.
+            Sheet_Get_Scroll_Position(sheet, &dx, &dy);
             Sheet_Layout(sheet);
+            int sx = ux, sy = uy;
+            Sheet_Inquire_Area(sheet, &sx, &sy);
+            y -= sy - uy;
         }
-        return 1;
+        Screen_Hold_Left(M_XPOS, y);
+        if (!M_LEFT)
+            return 1;
     }
-    LAST_SHEET_EDIT_KEY = 0;
-    return 1;
 }
 
 void* First_Row(int handle)

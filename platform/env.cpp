@@ -1,4 +1,5 @@
 #include "platform/varnwin.h"
+#include "platform/screen_internal.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,8 @@ int Get_CallSometimesFunc_of_PS()
 
 void PrintMessage(const char* text)
 {
+    // The console keeps every message, also those a person saw in a box.
     std::fprintf(stderr, "%s\n", text ? text : "");
     std::fflush(stderr);
+    Screen_Print_Message(text);
 }

@@ -31,8 +31,12 @@ enum ELEMENT_KIND {
     EL_LINE,
     EL_AREA,
     EL_VSLIDER,
-    EL_HSLIDER
+    EL_HSLIDER,
+    EL_STRINGLIST
 };
+
+// Rows of a string list: 16 pixels each, a 2-pixel border.
+constexpr int LIST_ROW = 16;
 
 constexpr int FIELD_FONT = 0x1000;
 constexpr int TEXT_CHARS_MAX = 511;
@@ -99,7 +103,9 @@ struct PS_STATE {
     int next_sheet = 1;
     int next_element = 1;
     bool no_frame_next = false;
-    int base_x = 0, base_y = 0;
+    // The screen area the environment's window gives the sheets; a width
+    // of 0 is the whole screen.
+    int base_x = 0, base_y = 0, base_w = 0, base_h = 0;
     int float_auto = 1;
     int scroll_mode = 0;
     int min_max[4] = {0, 0, 0, 0};
@@ -257,6 +263,15 @@ void Draw_Field_Box(const RECT& r, bool active)
 
 void Draw_Slider(const ELEMENT& slider);
 
+// The first row shown of a string list, kept so that the list is full
+// where it can be.
+void Scroll_List(ELEMENT& e, int first)
+{
+    const int rows = std::max(1, (e.y2 - e.y1 - 3) / LIST_ROW);
+    const int last = std::max(0, static_cast<int>(e.members.size()) - rows);
+    e.sy = std::max(0, std::min(first, last));
+}
+
 void Draw_Area(const ELEMENT& e)
 {
     const RECT r = Screen_Rect(e);
@@ -386,6 +401,27 @@ void Draw_Element(const ELEMENT& e)
         pxLine(r.l, r.t, r.r, r.b);
         break;
     case EL_AREA: Draw_Area(e); break;
+    case EL_STRINGLIST: {
+        Draw_Field_Box(r, !grey);
+        int view[4];
+        pxQVwp(&view[0], &view[1], &view[2], &view[3]);
+        pxView(r.l + 2, r.t + 2, r.r - 2, r.b - 2);
+        Pop_RFont(FIELD_FONT);
+        const int current = e.selected ? *e.selected : -1;
+        int y = r.t + 2;
+        for (size_t k = static_cast<size_t>(std::max(0, e.sy)); k < e.members.size() && y < r.b - 2; ++k) {
+            if (static_cast<int>(k) == current) {
+                pxFgc(grey ? 0xC0C0C0 : 0x99B4D1);
+                pxRect(r.l + 2, y, r.r - 2, y + LIST_ROW - 1);
+            }
+            pxFgc(grey ? 0x808080 : GetNUVColor(e.members[k].second));
+            pxText(r.l + 5, y + 12, e.members[k].first.c_str(), -1);
+            y += LIST_ROW;
+        }
+        Push_RFont();
+        pxView(view[0], view[1], view[2], view[3]);
+        break;
+    }
     default: break;
     }
     Draw_Label(e);
@@ -761,10 +797,10 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int title_flag,
     }
     SHEET s;
     s.handle = p.next_sheet++;
-    s.x1 = std::min(x1, x2) + p.base_x;
-    s.y1 = std::min(y1, y2) + p.base_y;
-    s.x2 = std::max(x1, x2) + p.base_x;
-    s.y2 = std::max(y1, y2) + p.base_y;
+    s.x1 = std::min(x1, x2);
+    s.y1 = std::min(y1, y2);
+    s.x2 = std::max(x1, x2);
+    s.y2 = std::max(y1, y2);
     s.frame = p.no_frame_next ? 0 : frame;
     p.no_frame_next = false;
     s.title_flag = title_flag;
@@ -853,9 +889,17 @@ int Edit_Prop_Sheet(int sheet)
         if (got == NUV_MSG_WHEEL) {
             const int steps = M_SCROLL;
             M_SCROLL = 0;
-            for (ELEMENT& e : P().elements)
-                if (e.sheet == handle && e.kind == EL_AREA && e.vslider && Screen_Rect(e).contains(M_XPOS, M_YPOS))
+            for (ELEMENT& e : P().elements) {
+                if (e.sheet != handle || !Screen_Rect(e).contains(M_XPOS, M_YPOS))
+                    continue;
+                if (e.kind == EL_AREA && e.vslider)
                     Scroll_Area_To(e, e.sx, e.sy - steps * std::max(1, static_cast<int>(View_H(e) * e.speed)));
+                else if (e.kind == EL_STRINGLIST && e.activity == 1) {
+                    Scroll_List(e, e.sy - steps);
+                    Draw_Element(e);
+                    pxFlsh();
+                }
+            }
             continue;
         }
         if (got == NUV_MSG_RIGHT_DOWN)
@@ -932,6 +976,19 @@ int Edit_Prop_Sheet(int sheet)
                 }
                 break;
             }
+            case EL_STRINGLIST: {
+                const int row = e.sy + (my - r.t - 2) / LIST_ROW;
+                if (my < r.t + 2 || row < 0 || row >= static_cast<int>(e.members.size()))
+                    break;
+                if (e.selected)
+                    *e.selected = row;
+                Draw_Element(e);
+                pxFlsh();
+                Wait_Release();
+                if (e.code != PS_CODE_NONE)
+                    return e.code;
+                break;
+            }
             case EL_ESCAPE:
                 // The press stays down for the caller (the legacy sheets
                 // hit-test it themselves).
@@ -976,10 +1033,12 @@ void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
 {
     if (!x1 || !y1 || !x2 || !y2)
         return;
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    Prop_Sheet_Screen_Base(&bx, &by, &bw, &bh);
     int l = std::min(*x1, *x2), t = std::min(*y1, *y2), r = std::max(*x1, *x2), b = std::max(*y1, *y2);
-    const int w = std::min(r - l, NPIXEL_X - 1), h = std::min(b - t, NPIXEL_Y - 1);
-    l = std::max(0, std::min(l, NPIXEL_X - 1 - w));
-    t = std::max(0, std::min(t, NPIXEL_Y - 1 - h));
+    const int w = std::min(r - l, bw - 1), h = std::min(b - t, bh - 1);
+    l = std::max(bx, std::min(l, bx + bw - 1 - w));
+    t = std::max(by, std::min(t, by + bh - 1 - h));
     *x1 = l;
     *y1 = t;
     *x2 = l + w;
@@ -1020,10 +1079,46 @@ void Set_NoFrameFlag_to_Next_PropSheet()
     P().no_frame_next = true;
 }
 
-void Set_Prop_Sheet_Screen_Base(int x, int y)
+void Set_Prop_Sheet_Screen_Base(int x, int y, int right, int bottom)
 {
-    P().base_x = x;
-    P().base_y = y;
+    PS_STATE& p = P();
+    const long long width = static_cast<long long>(right) - x, height = static_cast<long long>(bottom) - y;
+    if (width <= 0 || height <= 0) {
+        p.base_x = p.base_y = p.base_w = p.base_h = 0;
+        return;
+    }
+    // Kept on the screen, at least one pixel.
+    p.base_x = std::max(0, std::min(x, NPIXEL_X - 1));
+    p.base_y = std::max(0, std::min(y, NPIXEL_Y - 1));
+    p.base_w = static_cast<int>(std::min<long long>(width, NPIXEL_X - p.base_x));
+    p.base_h = static_cast<int>(std::min<long long>(height, NPIXEL_Y - p.base_y));
+}
+
+void Prop_Sheet_Screen_Base(int* x, int* y, int* width, int* height)
+{
+    const PS_STATE& p = P();
+    const bool whole = p.base_w <= 0 || p.base_h <= 0;
+    if (x)
+        *x = whole ? 0 : p.base_x;
+    if (y)
+        *y = whole ? 0 : p.base_y;
+    if (width)
+        *width = whole ? NPIXEL_X : std::min(p.base_w, NPIXEL_X - p.base_x);
+    if (height)
+        *height = whole ? NPIXEL_Y : std::min(p.base_h, NPIXEL_Y - p.base_y);
+}
+
+void NUVInquireMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height)
+{
+    const int* m = P().min_max;
+    if (min_width)
+        *min_width = m[0];
+    if (min_height)
+        *min_height = m[1];
+    if (max_width)
+        *max_width = m[2];
+    if (max_height)
+        *max_height = m[3];
 }
 
 int Current_Prop_Sheet()
@@ -1091,6 +1186,54 @@ int Add_Alternativ_Button_to_PS(int x1, int y1, int x2, int y2, const char* text
     e->layout = layout;
     e->code = code;
     return e->handle;
+}
+
+int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int* selected, int code)
+{
+    ELEMENT* e = New_Element(EL_STRINGLIST);
+    if (!e)
+        return 0;
+    e->x1 = std::min(x1, x2), e->y1 = std::min(y1, y2), e->x2 = std::max(x1, x2), e->y2 = std::max(y1, y2);
+    e->selected = selected;
+    e->code = code;
+    return e->handle;
+}
+
+int Fill_Stringlist_of_PS(int list, const char* text, int colour)
+{
+    ELEMENT* e = Element(list);
+    if (!e || e->kind != EL_STRINGLIST || e->members.size() >= static_cast<size_t>(PS_STRINGLIST_MAX))
+        return 0;
+    e->members.emplace_back(std::string(text ? text : "").substr(0, TEXT_CHARS_MAX), colour);
+    // A selected entry is shown when the list opens.
+    if (e->selected && *e->selected == static_cast<int>(e->members.size()) - 1)
+        Scroll_List(*e, *e->selected);
+    return static_cast<int>(e->members.size());
+}
+
+void Clear_Stringlist_of_PS(int list)
+{
+    ELEMENT* e = Element(list);
+    if (!e || e->kind != EL_STRINGLIST)
+        return;
+    e->members.clear();
+    e->sy = 0;
+}
+
+int Stringlist_Count_of_PS(int list)
+{
+    const ELEMENT* e = Element(list);
+    return e && e->kind == EL_STRINGLIST ? static_cast<int>(e->members.size()) : 0;
+}
+
+const char* Stringlist_Text_of_PS(int list, int position, int* colour)
+{
+    const ELEMENT* e = Element(list);
+    if (!e || e->kind != EL_STRINGLIST || position < 0 || position >= static_cast<int>(e->members.size()))
+        return nullptr;
+    if (colour)
+        *colour = e->members[static_cast<size_t>(position)].second;
+    return e->members[static_cast<size_t>(position)].first.c_str();
 }
 
 int Add_Float_to_PS(int x1, int y1, int x2, int y2, double* value, const char* format, double minimum,

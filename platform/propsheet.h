@@ -44,7 +44,8 @@ int Edit_Prop_Sheet(int sheet);
 // Takes the sheet away and restores the screen below. Only the sheet on top
 // can be undefined; another is refused with a message (returns 0), else 1.
 int Undefine_Prop_Sheet(int sheet);
-// Moves the rectangle onto the screen, keeping its size where it fits.
+// Moves the rectangle into the screen base (below), keeping its size where
+// it fits.
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 // The user's drag of a sheet since it was defined.
 void Prop_Sheet_Displacement(int sheet, int* dx, int* dy);
@@ -53,11 +54,18 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 // Auto mode of number fields: a click into a field opens its editor at once
 // (1, the start) or only after a second click (0).
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
-// Smallest and largest size of the next sheet (kept; sheets are not resized).
+// Smallest and largest size of the environment's window (kept; our window
+// has the screen's size), and the sizes kept.
 void NUVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
+void NUVInquireMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height);
 void Set_NoFrameFlag_to_Next_PropSheet();
-// Origin of the coordinates of the next sheet on the screen (0, 0 at the start).
-void Set_Prop_Sheet_Screen_Base(int x, int y);
+// The screen base: the area of the screen that the environment's window
+// gives the sheets, from (x, y) up to the pixel before (right, bottom).
+// Sheets keep screen coordinates; the frame check keeps them inside the
+// base. An empty area goes back to the whole screen (the start). The
+// query gives the area's corner and size.
+void Set_Prop_Sheet_Screen_Base(int x, int y, int right, int bottom);
+void Prop_Sheet_Screen_Base(int* x, int* y, int* width, int* height);
 // The sheet on top, 0 without one.
 int Current_Prop_Sheet();
 
@@ -114,6 +122,20 @@ void Set_ClickOutsideEvent_to_PS(int code);
 int Add_Help_to_PS(int x, int y, const char* key, int code);
 // Tabs: a row of members from (x1, y1) to (x2, y2); a click on a member
 // selects it, stores its id into *selected and returns the id.
+// A string list: a white box of rows 16 pixels high that shows its
+// entries, each in its colour, the selected one (*selected, counted from 0)
+// marked. A click on an entry selects it and gives code (PS_CODE_NONE: the
+// sheet goes on); the wheel scrolls a list longer than its box.
+constexpr int PS_STRINGLIST_MAX = 5000;
+int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int* selected, int code);
+// Appends an entry (at most 511 characters) in the colour (a palette colour
+// or an environment code); returns the entry count, 0 when list is no
+// string list or is full (PS_STRINGLIST_MAX entries).
+int Fill_Stringlist_of_PS(int list, const char* text, int colour);
+void Clear_Stringlist_of_PS(int list);
+int Stringlist_Count_of_PS(int list);
+// The entry at position (from 0) and its colour; null outside the list.
+const char* Stringlist_Text_of_PS(int list, int position, int* colour);
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int* selected);
 int Add_Member_to_Register(int reg, const char* text, int id);
 void Set_Selected_Register_Member(int reg, int id);
@@ -170,8 +192,9 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // In-place editors. Both draw a white field at (x, y) (top left), edit with
 // the keyboard and the mouse and return 1 when the user goes on to the next
 // field (Enter, Tab), 0 when the edit ended otherwise (Esc restores the old
-// value; a click elsewhere keeps the new one and stays pending).
-// LAST_SHEET_EDIT_KEY holds the key that ended the last edit (0 a click).
+// value; the arrows up and down and a click elsewhere keep the new one, the
+// click staying pending). LAST_SHEET_EDIT_KEY holds the key that ended the
+// last edit (Enter 13, Tab 9, Esc 27, up 328, down 336; 0 a click).
 extern int LAST_SHEET_EDIT_KEY;
 // The number accepts a comma or a point; a text that is no number keeps the
 // old value.

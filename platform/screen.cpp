@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTransform>
@@ -53,10 +54,10 @@ struct DRAW_STATE {
     int operation = 0;
     int buffered = 0;
     int view[4] = {0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
-    int char_height = 12;
-    int expansion = 100;
-    int spacing = 0;
-    int orientation = 0;
+    double char_height = 12.0;
+    double expansion = 1.0;
+    double spacing = 0.0;
+    double orientation = 3.14159265358979323846;  // ordinary text
     std::vector<SAVED_RECT> saved;
     std::map<std::string, QImage> pictures;
     std::set<std::string> missing;
@@ -777,6 +778,40 @@ void pxText(int x, int y, const char* text, int length)
     Draw_Text(x, y, text, n, 0);
 }
 
+namespace {
+
+// Where a text of the given width, ascent and descent starts (x) and where
+// its baseline lies (y) for the alignment code 200 + h + v at the box
+// (x1, y1) - (x2, y2): h 1 left, 2 centred, 4 right; v 0 the top of the
+// text at the top, 8 centred, 16 the bottom of the text at the bottom, 24
+// the baseline on the bottom edge.
+void Aligned_Origin(int code, double x1, double y1, double x2, double y2, double width, double ascent,
+                    double descent, double* x, double* y)
+{
+    const int h = code & 7, v = code & 24;
+    if (h == 4)
+        *x = x2 - width;
+    else if (h == 2)
+        *x = (x1 + x2 + 1.0 - width) / 2.0;
+    else
+        *x = x1;
+    if (v == 0)
+        *y = y1 + ascent;
+    else if (v == 8)
+        *y = (y1 + y2 + 1.0 + ascent - descent) / 2.0;
+    else if (v == 16)
+        *y = y2 - descent;
+    else
+        *y = y2;
+}
+
+bool Alignment_Code(int mode)
+{
+    return mode >= TEXT_ALIGN_BASE && mode < TEXT_ALIGN_BASE + 32;
+}
+
+}  // namespace
+
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mode)
 {
     if (!text)
@@ -784,6 +819,21 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mo
     const int n = Text_Length(text, length);
     const std::string t(text, static_cast<size_t>(n));
     Record("pxBTxt %d %d %d %d \"%s\" %d font %d #%06X", x1, y1, x2, y2, t.c_str(), mode, D().font, D().foreground);
+    int ascent = 9, descent = 3;
+    if (Gui() && (D().font & 0xFFFF) != 0) {
+        const QFontMetrics metrics(Raster_Font(D().font));
+        ascent = metrics.ascent();
+        descent = metrics.descent();
+    }
+    if (Alignment_Code(mode)) {
+        // Placed at the box, not clipped to it: a label at a point names a
+        // box of a few pixels around it.
+        double x = 0, y = 0;
+        Aligned_Origin(mode - TEXT_ALIGN_BASE, x1, y1, x2, y2, Measure(text, n, D().font), ascent, descent, &x,
+                       &y);
+        Draw_Text(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), text, n, 0);
+        return;
+    }
     const int direction = mode & 0x700;
     if (direction == 256)
         Draw_Text(x1, y1, text, n, 90);
@@ -799,9 +849,6 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mo
             x = x1 + (x2 - x1 + 1 - width) / 2;
         else if (align == 2)
             x = x2 - width;
-        int ascent = 9;
-        if (Gui() && (D().font & 0xFFFF) != 0)
-            ascent = QFontMetrics(Raster_Font(D().font)).ascent();
         const int y = y1 + (y2 - y1 + 1 + ascent) / 2 - 1;
         int saved[4];
         std::copy(D().view, D().view + 4, saved);
@@ -812,71 +859,93 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mo
         Draw_Text(x1, y1, text, n, 0);
 }
 
-void pxChH(int height)
+void pxChH(double height)
 {
-    D().char_height = std::min(200, std::max(4, height));
+    if (height == height)
+        D().char_height = std::min(200.0, std::max(4.0, height));
 }
 
-void pxExpF(int percent)
+void pxExpF(double factor)
 {
-    D().expansion = std::min(400, std::max(10, percent));
+    if (factor == factor)
+        D().expansion = std::min(4.0, std::max(0.1, factor));
 }
 
-void pxSpac(int pixels)
+void pxSpac(double spacing)
 {
-    D().spacing = std::min(50, std::max(-5, pixels));
+    if (spacing == spacing)
+        D().spacing = std::min(4.0, std::max(-0.5, spacing));
 }
 
-void pxOrnt(int degrees)
+void pxOrnt(double angle, int mode)
 {
-    D().orientation = degrees;
+    (void)mode;
+    if (std::isfinite(angle))
+        D().orientation = angle;
 }
 
 namespace {
 
+// The graphic font: its size is set in points of the image, so that a
+// fractional height such as 8.4 pixels is kept as it is; the expansion
+// and the spacing (a fraction of the height) are applied as given.
 QFont Graphic_Font()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(D().char_height);
-    font.setStretch(D().expansion);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, D().spacing);
+    const double dpi = D().image.logicalDpiY() > 0 ? D().image.logicalDpiY() : 72.0;
+    font.setPointSizeF(D().char_height * 72.0 / dpi);
+    font.setStretch(std::max(1, static_cast<int>(std::lround(D().expansion * 100.0))));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, D().spacing * D().char_height);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
+double Graphic_Width(const char* text, int n)
+{
+    if (n <= 0)
+        return 0.0;
+    if (Gui())
+        return QFontMetricsF(Graphic_Font(), &D().image).horizontalAdvance(Screen_Dos_Text(text, n));
+    return n * (0.6 + D().spacing) * D().char_height * D().expansion;
+}
+
 }  // namespace
 
-void pxGBTt(int x, int y, const char* text, int length)
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int mode)
 {
     const int n = Text_Length(text, length);
     if (n <= 0)
         return;
-    Record("pxGBTt %d %d \"%s\" %d #%06X", x, y, std::string(text, static_cast<size_t>(n)).c_str(), D().char_height,
+    Record("pxGBTt %d %d %d %d \"%s\" %d h %.2f dir %.4f #%06X", x1, y1, x2, y2,
+           std::string(text, static_cast<size_t>(n)).c_str(), mode, D().char_height, D().orientation,
            D().foreground);
     if (!Gui())
         return;
+    const QFontMetricsF metrics(Graphic_Font(), &D().image);
+    const double ascent = metrics.ascent(), descent = metrics.descent();
+    // Aligned in the text's own frame about the anchor of the box, then
+    // turned: the reading direction makes the angle pi - orientation with
+    // the screen's x axis, counted counter-clockwise as seen.
+    double ax = 0, ay = 0;
+    const int code = Alignment_Code(mode) ? mode - TEXT_ALIGN_BASE : 1 + 24;
+    Aligned_Origin(code, 0, 0, 0, 0, Graphic_Width(text, n), ascent, descent, &ax, &ay);
+    const double cx = (code & 7) == 4 ? x2 : ((code & 7) == 2 ? (x1 + x2) / 2.0 : x1);
+    const double cy = (code & 24) == 0 ? y1 : ((code & 24) == 8 ? (y1 + y2) / 2.0 : y2);
     QPainter p(&D().image);
     Text_Painter(p);
     p.setFont(Graphic_Font());
-    p.translate(x, y);
-    p.rotate(-D().orientation);
-    p.drawText(0, 0, Screen_Dos_Text(text, n));
+    p.translate(cx, cy);
+    p.rotate(-(3.14159265358979323846 - D().orientation) * 180.0 / 3.14159265358979323846);
+    p.drawText(QPointF(ax, ay), Screen_Dos_Text(text, n));
 }
 
 void pxQGTX(const char* text, int length, int* width, int* height)
 {
     const int n = Text_Length(text, length);
-    int w = 0;
-    if (n > 0) {
-        if (Gui())
-            w = QFontMetrics(Graphic_Font()).horizontalAdvance(Screen_Dos_Text(text, n));
-        else
-            w = n * (D().char_height * 6 / 10 + D().spacing) * D().expansion / 100;
-    }
     if (width)
-        *width = w;
+        *width = static_cast<int>(std::lround(Graphic_Width(text, n)));
     if (height)
-        *height = D().char_height;
+        *height = static_cast<int>(std::lround(D().char_height));
 }
 
 void pxMask(int left, int top, int right, int bottom, const unsigned char* bits, int mode)

@@ -73,16 +73,28 @@ void pxQCR(int color, int* r, int* g, int* b);
 // Text in a box or a direction. mode: direction 256 (90 degrees, upwards),
 // 512 (180), 1024 (270, downwards) or 0; with a box (x2 > x1 or y2 > y1)
 // and direction 0 the low bits align it: 0 left, 1 centred, 2 right, and
-// the text stands vertically centred in the box.
+// the text stands vertically centred in the box. The alignment codes
+// TEXT_ALIGN_BASE + h + v place the text at the box without clipping it:
+// h 1 left, 2 centred, 4 right; v 0 the top of the text at the box's top,
+// 8 centred, 16 the bottom of the text at the box's bottom, 24 the
+// baseline on the box's bottom edge.
+constexpr int TEXT_ALIGN_BASE = 200;
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mode);
-// Graphic text: height in pixels (pxChH), horizontal expansion in percent
-// (pxExpF, 100 normal), extra spacing in pixels (pxSpac) and orientation
-// in degrees (pxOrnt); pxGBTt writes at (x, baseline y), pxQGTX measures.
-void pxChH(int height);
-void pxExpF(int percent);
-void pxSpac(int pixels);
-void pxOrnt(int degrees);
-void pxGBTt(int x, int y, const char* text, int length);
+// Graphic text (DejaVu Sans): height in pixels (pxChH, fractions kept),
+// horizontal expansion as a factor (pxExpF, 1 normal), extra spacing
+// between characters as a fraction of the height (pxSpac) and orientation
+// (pxOrnt: the reading direction makes the angle pi - angle with the
+// screen's x axis, counted counter-clockwise as seen: pi is ordinary
+// text, pi - phi follows a line that rises at phi; the mode argument is
+// the environment's and is ignored). pxGBTt writes the text aligned at the
+// box (x1, y1) - (x2, y2) by an alignment code as for pxBTxt, turned about
+// its anchor; any other mode writes it with its baseline starting at
+// (x1, y1). pxQGTX measures.
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+void pxOrnt(double angle, int mode);
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int mode);
 void pxQGTX(const char* text, int length, int* width, int* height);
 
 // Pictures (BMP and the other formats Qt reads). The name is a path of this
@@ -140,6 +152,11 @@ extern int M_SCROLL;   // wheel steps since the last reset, negative towards the
 void msStat(int* x, int* y, int* buttons);
 // Moves the mouse pointer.
 void msStCu(int x, int y);
+// The left button counts as pressed at (x, y) without a press of the
+// user's: the mouse variables say so, and the next wait that takes a
+// release takes one there at once (a key that carries an edit on to the
+// row above or below). Nothing once the screen has ended.
+void Screen_Hold_Left(int x, int y);
 // Takes the next mouse event, when one waits, into the mouse variables;
 // 1 when one was taken.
 int Get_Mouse_Event();

@@ -380,6 +380,11 @@ void Screen_Force_Window(int on)
     I().forced = on != 0;
 }
 
+int Screen_Window_Possible()
+{
+    return (Screen_Display() || I().forced) && !I().script_active ? 1 : 0;
+}
+
 void Screen_Reset()
 {
     Screen_Hide();
@@ -583,20 +588,42 @@ int GetNUVMessage(int mask, NUV_MESSAGE* message)
     }
 }
 
-void Screen_Repost_Left_Down(int x, int y)
+namespace {
+
+// A press or release of the left button in front of the input: of the
+// scripted user's steps while a script runs, else of the window's queue.
+void Push_Front_Left(bool down, int x, int y)
 {
     INPUT_STATE& s = I();
-    if (s.ended || getkeymask() == 1)
-        return;
     if (s.script_active) {
         NUV_SCRIPT_STEP step;
-        step.kind = NUV_SCRIPT_LEFT_DOWN;
+        step.kind = down ? NUV_SCRIPT_LEFT_DOWN : NUV_SCRIPT_LEFT_UP;
         step.x = x;
         step.y = y;
         s.script.push_front(step);
     } else {
-        s.queue.push_front({NUV_MSG_LEFT_DOWN, x, y, 0});
+        s.queue.push_front({down ? NUV_MSG_LEFT_DOWN : NUV_MSG_LEFT_UP, x, y, 0});
     }
+}
+
+}  // namespace
+
+void Screen_Repost_Left_Down(int x, int y)
+{
+    if (I().ended || getkeymask() == 1)
+        return;
+    Push_Front_Left(true, x, y);
+}
+
+void Screen_Hold_Left(int x, int y)
+{
+    if (I().ended || getkeymask() == 1)
+        return;
+    M_XPOS = x;
+    M_YPOS = y;
+    M_LEFT = 1;
+    // The release comes first of everything, where the button is held.
+    Push_Front_Left(false, x, y);
 }
 
 // ---------------------------------------------------------------------------

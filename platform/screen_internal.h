@@ -24,6 +24,15 @@ void Screen_Update_Window();
 void Screen_Repost_Left_Down(int x, int y);
 // Records one call ("pxLine 1 2 3 4 #000000").
 void Screen_Record(const std::string& line);
+// 1 when the window can be shown to a person (a display, or a test that
+// forces the window) and no scripted user drives the screen.
+int Screen_Window_Possible();
+// The environment's message output as an OK box on the screen where a
+// person can see it (an application with a window possible): waits for the
+// answer, ends with KARN07_CLOSE_AFTER_MS like every box, and leaves a
+// message box being built as it was. 0 when it was not shown (no screen,
+// or a message output while another one is up).
+int Screen_Print_Message(const char* text);
 // The close callback of the solver's window.
 int Screen_Call_Close_Function();
 

@@ -5,6 +5,8 @@
 #include "platform/messagebox_record.h"
 #include "platform/varnwin.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +172,20 @@ void Show_Window()
         Screen_Show(M().title.c_str());
 }
 
+// Shows the box (0 with "OK", 1 a question), waits for the answer and takes
+// the box away; the window goes again when the box brought it up.
+int Run_Box(int kind)
+{
+    const bool shown_before = Screen_Window_Shown();
+    Show_Window();
+    Draw_Box(kind);
+    const int answer = Wait_Answer(kind);
+    Take_Away();
+    if (!shown_before && depth_shown == 0)
+        Screen_Hide();
+    return answer;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -278,14 +294,7 @@ int Answer_is_Yes(int argument)
         return scripted;
     if (!Message_On_Screen())
         return Message_Box_Headless_Ask(argument);
-    const bool shown_before = Screen_Window_Shown();
-    Show_Window();
-    Draw_Box(1);
-    const int answer = Wait_Answer(1);
-    Take_Away();
-    if (!shown_before && depth_shown == 0)
-        Screen_Hide();
-    return answer == 1 ? 1 : 0;
+    return Run_Box(1) == 1 ? 1 : 0;
 }
 
 int Draw_Message()
@@ -299,13 +308,7 @@ int Draw_Message()
             PrintMessage(M().title.c_str());
         return Message_Box_Headless_Draw();
     }
-    const bool shown_before = Screen_Window_Shown();
-    Show_Window();
-    Draw_Box(0);
-    Wait_Answer(0);
-    Take_Away();
-    if (!shown_before && depth_shown == 0)
-        Screen_Hide();
+    Run_Box(0);
     return 0;
 }
 
@@ -331,6 +334,37 @@ void Quit_Message()
         --depth_shown;
         Screen_Hide();
     }
+}
+
+int Screen_Print_Message(const char* text)
+{
+    static bool busy = false;
+    if (busy || !Screen_Window_Possible() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    busy = true;
+    // A box being built or shown without waiting stays as it is: the
+    // message output draws its own box over it and gives the screen back.
+    const MESSAGE_BOX saved = M();
+    M() = MESSAGE_BOX();
+    std::string body(text ? text : "");
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r'))
+        body.pop_back();
+    std::string line;
+    for (size_t i = 0; i <= body.size() && M().lines.size() < static_cast<size_t>(MESSAGE_LINES_MAX); ++i) {
+        if (i == body.size() || body[i] == '\n') {
+            if (line.size() > static_cast<size_t>(MESSAGE_LINE_CHARS))
+                line.resize(MESSAGE_LINE_CHARS);
+            M().lines.push_back(line);
+            line.clear();
+        } else if (body[i] != '\r') {
+            line += body[i];
+        }
+    }
+    M().symbol = 1;
+    Run_Box(0);
+    M() = saved;
+    busy = false;
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

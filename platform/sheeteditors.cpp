@@ -137,6 +137,13 @@ int Edit_Field(int x, int y, int width, std::string& text, size_t max_length, bo
             *cancelled = true;
             break;
         }
+        if (key == KEY_UP || key == KEY_DOWN) {
+            // The arrows up and down keep the text and end the edit, the key
+            // handed on: a row table carries the edit on to the row above
+            // or below.
+            LAST_SHEET_EDIT_KEY = key;
+            break;
+        }
         if (key == KEY_LEFT && cursor > 0)
             --cursor;
         else if (key == KEY_RIGHT && cursor < text.size())

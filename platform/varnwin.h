@@ -155,7 +155,9 @@ void Set_CallSometimesFunc_to_PS(int handle);
 int Get_CallSometimesFunc_of_PS();
 
 // ---------------------------------------------------------------------------
-// The environment's message output: the text on the standard error stream.
+// The environment's message output: the text on the standard error stream
+// and, where a person can see the screen, in a message box with "OK" that
+// waits for the answer (and ends by itself with KARN07_CLOSE_AFTER_MS).
 void PrintMessage(const char* text);
 
 #endif

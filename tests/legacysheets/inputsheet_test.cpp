@@ -14,6 +14,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -623,6 +624,79 @@ TEST_F(InputSheets, FormsOverTheWholeScreen)
     // Mode 8 has no button row either: "Weiter" stands 37 px above the
     // bottom, over the page.
     EXPECT_EQ(y1, 749);
+}
+
+// Mode 8 gives the environment's window the screen's size and clears it in
+// the menu colour; the form sets the screen base (2, 2) .. (1014, 758)
+// while it runs and gives the old one back; mode 4 leaves the screen below.
+TEST_F(InputSheets, FormModesEightAndFourAndTheScreenBase)
+{
+    static int base[4], size[4];
+    pages[0].build = [](int sheet, int) {
+        Build(0, sheet);
+        Prop_Sheet_Screen_Base(&base[0], &base[1], &base[2], &base[3]);
+        NUVInquireMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
+    };
+    const unsigned menu = static_cast<unsigned>(MENUE_CI) & 0xFFFFFFu;
+    ASSERT_NE(menu, 0x123456u);
+    const struct {
+        int mode;
+        unsigned margin_after;
+        int max_width;
+    } cases[] = {{8, menu, NPIXEL_X}, {4, 0x123456u, 0}};
+    for (const auto& c : cases) {
+        Reset_All();
+        pxFgc(0x123456);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        d.mode = c.mode;
+        d.preset_result = 200;
+        EXPECT_EQ(Run_Input_Form(&d, pages), 1);
+        EXPECT_EQ(base[0], 2) << c.mode;
+        EXPECT_EQ(base[1], 2);
+        EXPECT_EQ(base[2], NPIXEL_X - 12);   // 1014 - 2
+        EXPECT_EQ(base[3], NPIXEL_Y - 12);
+        EXPECT_EQ(size[2], c.max_width);
+        // The 10-pixel margin right of and below the form: the screen as
+        // the mode left it before the form covered the rest.
+        EXPECT_EQ(Screen_Pixel(NPIXEL_X - 4, NPIXEL_Y - 4) & 0xFFFFFFu, c.margin_after) << c.mode;
+        int x = -1, y = -1, w = 0, h = 0;
+        Prop_Sheet_Screen_Base(&x, &y, &w, &h);
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(w, NPIXEL_X);
+        EXPECT_EQ(h, NPIXEL_Y);
+    }
+}
+
+// The help button: 23 px left of the sheet's centre, or 32 px right of the
+// left margin when a status line takes the middle of the button row. The
+// default sheet (404, 271) - (619, 496), margins 8, buttons at y 467:
+// cancel 404 + 8 - 3 = 409, confirm 619 - 8 + 3 - 32 = 582, help 511 - 23
+// = 488, with a status line 404 + 8 + 32 = 444.
+TEST_F(InputSheets, HelpButtonPlaces)
+{
+    static std::vector<int> buttons;
+    const struct {
+        bool status;
+        std::vector<int> expected;
+    } cases[] = {{false, {409, 488, 582}}, {true, {409, 444, 582}}};
+    for (const auto& c : cases) {
+        Reset_All();
+        buttons.clear();
+        d.status = c.status ? Status : nullptr;
+        d.idle = [](int) {
+            buttons.clear();
+            for (int h = 1; h < 2000; ++h) {
+                int l = 0, t = 0, r = 0, b = 0;
+                if (PS_Element_Rect(h, &l, &t, &r, &b) && t == 467 && r - l + 1 == PS_RASTER_WIDTH)
+                    buttons.push_back(l);
+            }
+        };
+        std::snprintf(d.help_key, sizeof d.help_key, "EINGABE");
+        d.preset_result = 100;
+        EXPECT_EQ(Run_Input_Sheet(&d, 1, pages), 0);
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, c.expected) << c.status;
+    }
 }
 
 // Picture radio buttons and check boxes show the picture of their state.

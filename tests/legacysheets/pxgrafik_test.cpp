@@ -1,6 +1,7 @@
 #include "legacysheets/pxgrafik.h"
 
 #include "platform/screen.h"
+#include "tests/legacysheets/golden_picture.h"
 #include "tests/legacysheets/qt_application.h"
 
 #include <QApplication>
@@ -293,6 +294,89 @@ TEST_F(PxGrafik, LighteningInHueLightnessSaturation)
     // The palette index: white lightened stays white (the nearest colour).
     EXPECT_EQ(Lighten_Color_Index(0xFFFFFF, 50.0), 0xFFFFFF);
     EXPECT_EQ(Lighten_Color_Index(0x646464, 50.0), 0x969696);
+}
+
+
+TEST_F(PxGrafik, BoxTextAlignmentCodes)
+{
+    // 200 + h + v: h 4 for k = 1, 2 for k = 4, else 1; v 0 for c = 0, 8 for
+    // c = 4, else 24.
+    const struct {
+        int c, k, code;
+    } cases[] = {
+        {0, 1, 204}, {4, 1, 212}, {2, 1, 228}, {0, 4, 202}, {4, 4, 210},
+        {7, 4, 226}, {0, 0, 201}, {4, 2, 209}, {-1, 9, 225},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Px_Box_Text_Code(c.c, c.k), c.code) << c.c << " " << c.k;
+        Px_Record_Clear();
+        Px_Box_Text(50.0, 60.0, "Ab", 4096, c.c, c.k);
+        const std::string expected = "pxBTxt 45 55 55 65 \"Ab\" " + std::to_string(c.code) + " ";
+        ASSERT_EQ(Calls("pxBTxt").size(), 1u);
+        EXPECT_EQ(Calls("pxBTxt")[0].compare(0, expected.size(), expected), 0) << Calls("pxBTxt")[0];
+    }
+    // The vertical codes 0 and 4 no longer give the same picture: the text
+    // hangs from the box's top in one, is centred on the point in the other.
+    auto drawn = [](int c) {
+        pxFgc(0xFFFFFF);
+        pxRect(0, 0, 200, 200);
+        pxFgc(0x000000);
+        Px_Box_Text(50.0, 60.0, "Ab", 4096, c, 0);
+        return Screen_Image_Copy().copy(0, 0, 200, 200);
+    };
+    EXPECT_NE(drawn(0), drawn(4));
+    EXPECT_NE(drawn(4), drawn(2));
+}
+
+TEST_F(PxGrafik, DimensionTextsAtTheirPoints)
+{
+    // (1, 1) - (1.125, 1) at 100 px/m: phi = 0, the main text centred
+    // (code 210) on p8 = (1.0625 * 100, (1 + 10/100) * 100) = (106.25, 110)
+    // -> (106, 110), written 12 pixels high along pi - 0; the raised text
+    // 8.4 high on p9, k = 1 and e = 10: y = 110 + 10/2 = 115, x half the
+    // two widths before p8.
+    Px_Set_Transform(0.0, 0.0, 0.0, 100.0, 100.0);
+    Px_Length_Dimension(2, 1.0, 1.0, 1.125, 1.0, 10.0);
+    const std::vector<std::string> texts = Calls("pxGBTt");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind("pxGBTt 106 110 106 110 \"12\" 210 h 12.00 dir 3.1416 ", 0), 0u) << texts[0];
+    EXPECT_NE(texts[1].find(" 115 \"5\" 210 h 8.40 dir 3.1416 "), std::string::npos) << texts[1];
+    int w12 = 0, w5 = 0, h = 0;
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12.0);
+    pxQGTX("12", 2, &w12, &h);
+    pxChH(8.4);
+    pxQGTX("5", 1, &w5, &h);
+    const int x9 = Px_Round(106.25 - (w12 + w5) / 2.0);
+    EXPECT_EQ(texts[1].rfind("pxGBTt " + std::to_string(x9) + " 115 " + std::to_string(x9) + " 115 ", 0), 0u)
+        << texts[1];
+    // A vertical line upwards (world y up): phi = pi/2, the text turned by
+    // pi - pi/2 so that it reads upwards along the line.
+    Px_Record_Clear();
+    Px_Set_Transform(0.0, 3.0, 0.0, 100.0, -100.0);
+    Px_Length_Dimension(2, 1.0, 1.0, 1.0, 1.5, 10.0);
+    ASSERT_FALSE(Calls("pxGBTt").empty());
+    EXPECT_NE(Calls("pxGBTt")[0].find("\"50\" 210 h 12.00 dir 1.5708 "), std::string::npos) << Calls("pxGBTt")[0];
+}
+
+TEST_F(PxGrafik, DimensionsAndBoxTextsPicture)
+{
+    // World y up, 100 pixels per metre, the world origin 3 m below the top.
+    Px_Set_Transform(0.0, 3.0, 0.0, 100.0, -100.0);
+    Px_Length_Dimension(2, 0.3, 2.4, 1.555, 2.4, 15.0);
+    Px_Length_Dimension(2, 0.3, 1.2, 1.3, 1.9, 15.0);
+    Px_Length_Dimension(2, 1.9, 1.0, 1.9, 2.125, 15.0);
+    Px_Length_Dimension(2, 1.5, 0.4, 0.3, 0.4, 15.0);
+    const int vertical[3] = {0, 4, 2}, horizontal[3] = {0, 4, 1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double x = 2.4 + 0.55 * j, y = 2.5 - 0.6 * i;
+            Px_Line(x - 0.05, y, x + 0.05, y);
+            Px_Line(x, y - 0.05, x, y + 0.05);
+            Px_Box_Text(x, y, "Ab", 4096, vertical[i], horizontal[j]);
+        }
+    Compare_Golden(Screen_Image_Copy().copy(0, 0, 420, 300), "pxgrafik_texte.png");
 }
 
 } // namespace

@@ -236,6 +236,67 @@ TEST_F(RowTable, DeleteDuplicateAndAppendChangeTheRows)
     EXPECT_EQ(Row_Count(table), 4);
 }
 
+// The value field of row k: sheet (100, 30 + 20 k + 14) -> screen
+// (200, 144 + 20 k); a press at (203, 140 + 20 k) opens it. The arrows end
+// the edit with the typed value kept and walk the column.
+TEST_F(RowTable, TheArrowsCarryTheEditToTheRowAboveOrBelow)
+{
+    Add_Rows({1, 2, 3});
+    Show();
+    // Row 1: 7, down; row 2: 8, down; row 3: 9, Esc restores the 3.
+    EXPECT_EQ(Press(203, 140, {Key('7'), Key(KEY_DOWN), Key('8'), Key(KEY_DOWN), Key('9'), Key(KEY_ESC)}), 1);
+    EXPECT_EQ(Values(), (std::vector<double>{7, 8, 3}));
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    // From row 3 upwards past the first row: the press leaves the table
+    // above it (result 0), every typed value kept.
+    Show();
+    EXPECT_EQ(Press(203, 180, {Key('4'), Key(KEY_UP), Key('5'), Key(KEY_UP), Key('6'), Key(KEY_UP)}), 0);
+    EXPECT_EQ(Values(), (std::vector<double>{6, 5, 4}));
+    // Down from the last row: below the table, 0 as well.
+    Show();
+    EXPECT_EQ(Press(203, 180, {Key('1'), Key(KEY_DOWN)}), 0);
+    EXPECT_EQ(Values(), (std::vector<double>{6, 5, 1}));
+    // The other keys end as before: Enter goes on to the next field of the
+    // row, which the end of the script leaves unchanged.
+    Show();
+    EXPECT_EQ(Press(203, 160, {Key('2'), Key(KEY_ENTER)}), 1);
+    EXPECT_EQ(Values(), (std::vector<double>{6, 2, 1}));
+}
+
+// A sheet of 100 pixels with a vertical slider holds four of ten rows;
+// walking down past its bottom scrolls it by a row at a time, walking back
+// up past its top scrolls it back.
+TEST_F(RowTable, TheArrowsScrollTheSheetAlong)
+{
+    Delete_Row_Table(table);
+    const int small = Sheet_Create(SHEET_X, 450, 500, 550, 0, 1);
+    ASSERT_GE(small, 0);
+    table = Create_Row_Table(small, TOP, LEFT, 380, 20, sizeof(ROW), Row_Items);
+    Add_Escape_Area_to_PS(SHEET_X, 450, 500, 550, 2000);
+    Add_Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Sheet_Clear(small);
+    Add_Row_Table_Items(table);
+    Sheet_Layout(small);
+    Activate_Prop_Sheet(ps);
+    // Row 0's field at screen y 450 + 44 = 494, the editor leaving the mouse
+    // 8 above it; each Down moves 20 pixels, and from row 2 on (486 + 2 * 20
+    // + 20 = 546 > 450 + 100 - 20 + 10 = 540) the sheet scrolls by the row
+    // instead: four times up to row 6, where Esc keeps its 7.
+    Screen_Script_Click(203, 490);
+    for (const char* v : {"11", "12", "13", "14", "15", "16"}) {
+        for (const char* c = v; *c; ++c)
+            Screen_Script_Key(*c);
+        Screen_Script_Key(KEY_DOWN);
+    }
+    Screen_Script_Key(KEY_ESC);
+    ASSERT_EQ(Edit_Prop_Sheet(ps), 2000);
+    EXPECT_EQ(Edit_Row_Table(table), 1);
+    EXPECT_EQ(Values(), (std::vector<double>{11, 12, 13, 14, 15, 16, 7, 8, 9, 10}));
+    int ux = 0, uy = 0;
+    Sheet_Inquire_Area(small, &ux, &uy);
+    EXPECT_EQ(uy, 80);
+}
+
 TEST_F(RowTable, AMovedTableTakesItsButtonsAlong)
 {
     Set_Row_Table_Option(table, ROW_TABLE_DELETE, 4, 2);

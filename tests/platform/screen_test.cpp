@@ -465,6 +465,50 @@ TEST_F(Screen, CloseAfterEndsTheWaits)
     ::unsetenv("KARN07_CLOSE_AFTER_MS");
 }
 
+// The message output: on the console always; in a box with "OK" where a
+// person sees the screen, the box ending by the answer or by itself.
+TEST_F(Screen, PrintMessageShowsABoxWhereAPersonSeesTheScreen)
+{
+    pxFgc(0x445566);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // Offscreen and no forced window: the console only, the screen as it was.
+    testing::internal::CaptureStderr();
+    PrintMessage("Nur auf der Konsole");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nur auf der Konsole\n");
+    EXPECT_EQ(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
+
+    // A window a person sees: the box is up while PrintMessage waits, Enter
+    // answers it and the screen below comes back.
+    Screen_Force_Window(1);
+    Screen_Show("Test");
+    QWidget* widget = static_cast<QWidget*>(Screen_Window_Widget());
+    ASSERT_NE(widget, nullptr);
+    unsigned centre = 0;
+    QTimer::singleShot(20, [widget, &centre] {
+        centre = Rgb(NPIXEL_X / 2 + 100, NPIXEL_Y / 2 - 20);
+        QTest::keyClick(widget, Qt::Key_Return);
+    });
+    testing::internal::CaptureStderr();
+    PrintMessage("Zeile eins\nZeile zwei\n");
+    // (Qt may add notes of its offscreen platform after the text.)
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Zeile eins\nZeile zwei\n\n", 0), 0u);
+    EXPECT_EQ(centre, static_cast<unsigned>(GetNUVColor(-1)) & 0xFFFFFFu);  // the box's face
+    EXPECT_EQ(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
+    EXPECT_EQ(getkeymask(), 0);
+}
+
+TEST_F(Screen, PrintMessageEndsByItselfAfterCloseAfter)
+{
+    ::setenv("KARN07_CLOSE_AFTER_MS", "30", 1);
+    Screen_Reset();
+    Screen_Force_Window(1);
+    testing::internal::CaptureStderr();
+    PrintMessage("Unbeaufsichtigt");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Unbeaufsichtigt\n", 0), 0u);
+    EXPECT_EQ(getkeymask(), 1);
+    ::unsetenv("KARN07_CLOSE_AFTER_MS");
+}
+
 // Under xvfb-run with the X11 platform: the shown window is the image.
 TEST_F(Screen, ShownWindowEqualsTheImage)
 {
