@@ -4,12 +4,16 @@
 // program uses; a program that is not in the table sees everything.
 
 #include "annex/nad.h"
+#include "annex/nadapp.h"
 #include "annex/nadinternal.h"
 
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -211,4 +215,112 @@ void Reset_Application_Table()
     current_group_flags = NAD_ALL_GROUPS;
     cached_app_number = -1;
     show_all_items = 1;
+}
+
+// ---------------------------------------------------------------------------
+// The sheet "Darstellungsoptionen": for which program the parameter tables
+// are shown.
+
+namespace {
+
+const char* const DISPLAY_BUTTONS = "NAD\\Buttons.bmp";
+// The two pictures of the buttons file: rows 435 ("abbrechen") and 458
+// ("ok"), 50 x 20, the normal state in the second column.
+constexpr int DISPLAY_BUTTON_W = 50, DISPLAY_BUTTON_H = 20;
+constexpr int DISPLAY_CANCEL_ROW = 435, DISPLAY_OK_ROW = 458;
+constexpr int DISPLAY_CANCEL = 1, DISPLAY_OK = 2, DISPLAY_BREAK = 9;
+
+bool display_centre_set = false;
+int display_centre_x = 0, display_centre_y = 0;
+
+// A text button that takes its face from the buttons file where the file
+// has it (what is drawn over it becomes its face).
+void Picture_Face(int button, int x, int y, int row)
+{
+    const int r = 255, g = 251, b = 240;
+    pxDrawPartialTransparentDIB(DISPLAY_BUTTONS, DISPLAY_BUTTON_W, row, 2 * DISPLAY_BUTTON_W, row + DISPLAY_BUTTON_H,
+                                x, y, x + DISPLAY_BUTTON_W - 1, y + DISPLAY_BUTTON_H - 1, 201, -1, r, g, b);
+    Snap_Colored_Layout_of_Single_Button(button);
+}
+
+}  // namespace
+
+int Select_Display_Application()
+{
+    Read_Application_Table();
+    if (!display_centre_set) {
+        display_centre_x = NPIXEL_X / 2;
+        display_centre_y = NPIXEL_Y / 2;
+        display_centre_set = true;
+    }
+    const int n = static_cast<int>(app_table.size());
+    int height = 130 + 18 * n;
+    if (height >= NPIXEL_Y - 59)
+        height = NPIXEL_Y;
+    int l = display_centre_x - 160, r = display_centre_x + 159;
+    int t = display_centre_y - height / 2, b = t + height - 1;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    const int ps = Define_Prop_Sheet(l, t, r, b, 1, 1, "Darstellungsoptionen", 20 + 2 * n, 0);
+    if (ps < 0)
+        return 0;
+    // The choice is the user's only when confirmed: the sheet works on copies.
+    int optimise = n > 0 ? current_app_selected : 0;
+    int index = n > 0 ? std::min(std::max(current_app_index, 0), n - 1) : 0;
+    Add_Alternativ_Button_to_PS(l + 15, t + 32, r - 15, t + 48, "alle Regeln darstellen", &optimise, 0,
+                                RADIO_BUTTON_LAYOUT, PS_CODE_NONE);
+    Add_Alternativ_Button_to_PS(l + 15, t + 52, r - 15, t + 68, "Darstellung optimieren f\x81r", &optimise, 1,
+                                RADIO_BUTTON_LAYOUT, PS_CODE_NONE);
+    const int grey = Nearest_RGB_Color(150, 150, 150);
+    for (int i = 0; i < n; ++i) {
+        const NAD_APP_RECORD& record = app_table[static_cast<size_t>(i)];
+        const int y = t + 74 + 18 * i;
+        Add_Alternativ_Button_to_PS(l + 35, y, r - 15, y + 16, record.app_name.c_str(), &index, i, RADIO_BUTTON_LAYOUT,
+                                    PS_CODE_NONE);
+        Pop_RFont(0x1000);
+        int a = 0, c = 0, ext[2] = {0, 0}, h = 0;
+        pxQTxX(record.app_name.c_str(), -1, &a, &c, ext, &h);
+        Push_RFont();
+        const std::string service = "(" + record.service + ")";
+        Draw_Funny_Text_to_PS(l + 35 + 18 + (ext[1] - ext[0]) + 6, y + 13, service.c_str(), 0x1000, grey);
+    }
+    const int by = b - 32;
+    const int cancel_x = l + 15, ok_x = r - 15 - DISPLAY_BUTTON_W + 1;
+    const int cancel = Add_Single_Button_to_PS(cancel_x, by, cancel_x + DISPLAY_BUTTON_W - 1,
+                                               by + DISPLAY_BUTTON_H - 1, 0, "abbrechen", DISPLAY_CANCEL);
+    const int ok = Add_Single_Button_to_PS(ok_x, by, ok_x + DISPLAY_BUTTON_W - 1, by + DISPLAY_BUTTON_H - 1, 0, "ok",
+                                           DISPLAY_OK);
+    Set_Windows_Break_Button(DISPLAY_BREAK);
+    Activate_Prop_Sheet(ps);
+    Picture_Face(cancel, cancel_x, by, DISPLAY_CANCEL_ROW);
+    Picture_Face(ok, ok_x, by, DISPLAY_OK_ROW);
+    Activate_Prop_Sheet(ps);
+    int code = 0;
+    do
+        code = Edit_Prop_Sheet(ps);
+    while (code != DISPLAY_OK && code != DISPLAY_CANCEL && code != DISPLAY_BREAK && code != 0);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(ps, &dx, &dy);
+    display_centre_x += dx;
+    display_centre_y += dy;
+    Undefine_Prop_Sheet(ps);
+    if (code != DISPLAY_OK)
+        return 0;
+    if (optimise == 1 && n > 0) {
+        const NAD_APP_RECORD& record = app_table[static_cast<size_t>(index)];
+        current_app_selected = 1;
+        current_app_index = index;
+        current_group_flags = record.group_flags;
+        cached_app_number = record.app_number;
+    } else {
+        current_app_selected = 0;
+        current_group_flags = NAD_ALL_GROUPS;
+        cached_app_number = 0;
+    }
+    show_all_items = optimise == 0 ? 1 : 0;
+    return 1;
+}
+
+void Reset_Display_Application_Centre()
+{
+    display_centre_set = false;
 }

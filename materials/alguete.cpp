@@ -259,3 +259,8 @@ int Alu_Grade_Id_At(int position, const int* codes, int anzahl)
         return 0;
     return codes[position];
 }
+
+int Fill_Alu_Grade_List(int list, const int* codes, int anzahl, int key)
+{
+    return Fill_Grade_List(list, codes, anzahl, key, Alu_Grade_Alloy);
+}

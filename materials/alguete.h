@@ -37,6 +37,9 @@ const ALU_GUETE* Get_Alu_Grade(int code);
 const ALU_GUETE* Get_Alu_Grade_Default();
 const char* Alu_Grade_Name(int code);
 const char* Alu_Grade_Alloy(int code);
+// The alloy texts of the codes into a string list of the property sheets;
+// the position of the last code equal to the key (0 when none).
+int Fill_Alu_Grade_List(int list, const int* codes, int anzahl, int key);
 const char* Alu_Grade_Temper(int code);
 double Alu_Grade_t_min(int code);
 double Alu_Grade_t_max(int code);

@@ -1,4 +1,5 @@
 #include "materials/holzklassen.h"
+#include "materials/benutzerliste.h"
 
 #include <cstddef>
 
@@ -194,4 +195,9 @@ const char* Timber_Group_Name(int gruppe)
     if (gruppe < 0 || gruppe >= HOLZ_KLASSE_GRUPPEN)
         return "nicht definiertes Material";
     return gruppen[gruppe].name;
+}
+
+int Fill_Timber_Class_List(int list, const int* codes, int anzahl, int key)
+{
+    return Fill_Grade_List(list, codes, anzahl, key, Timber_Class_Name);
 }

@@ -34,6 +34,10 @@ int Timber_Class_Code(int gruppe, int index);
 // The class record; a code outside all groups gives "C14" (code 1000).
 const HOLZ_KLASSE* Get_Timber_Class(int code);
 const char* Timber_Class_Name(int code);
+// The names of the codes (with the fallback "C14") into a string list of
+// the property sheets; the position of the last code equal to the key (0
+// when none).
+int Fill_Timber_Class_List(int list, const int* codes, int anzahl, int key);
 // Code at a list position, 1001 ("C16 (S7)") outside the array.
 int Timber_Class_By_Index(int position, const int* codes, int anzahl);
 // "nicht definiertes Material" for a group outside 0 to 9.

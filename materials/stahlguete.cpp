@@ -284,3 +284,8 @@ const STAHL_GUETE* Steel_Fallback_Grade(int selector)
 {
     return selector == 1 ? &fallback_en : &fallback_din;
 }
+
+int Fill_Steel_Grade_List(int list, const int* codes, int anzahl, int key)
+{
+    return Fill_Grade_List(list, codes, anzahl, key, Steel_Grade_Name);
+}

@@ -40,6 +40,9 @@ double Steel_Tensile_Strength(int code, double t);
 // Returns E and writes G when g is given.
 double Steel_Elastic_Moduli(int code, double* g);
 const char* Steel_Grade_Name(int code);
+// The names of the codes into a string list of the property sheets; the
+// position of the last code equal to the key (0 when none).
+int Fill_Steel_Grade_List(int list, const int* codes, int anzahl, int key);
 // werte[4]: f_y/gamma, f_y/gamma, f_y/(gamma sqrt 3), f_y/gamma. Returns 0
 // for a missing array or a table index above 43, else 1.
 int Steel_Design_Strengths(int code, double t, double gamma_m, double* werte);

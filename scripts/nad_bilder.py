@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the annex selection sheets: "EuroFlags.bmp" (one
 26 x 19 flag per annex id 0 ... 19, one under another) and "Buttons.bmp"
-(button pictures at the rows 577, 587 and 598, four states side by side:
-inactive, normal, under the mouse, pressed). 24-bit BMP files.
+(button pictures at the rows 435, 458, 577, 587 and 598, four states side
+by side: inactive, normal, under the mouse, pressed). 24-bit BMP files.
 
 The flags are simple drawings of national flags (stripes and crosses);
 ids without a country of their own get a plain blue flag with the id's
@@ -182,7 +182,24 @@ def auswahl(b, x, y, w, h, c):
     b.linie(x + w - 10, y + 28, x + w - 14, y + 32, c)
 
 
-BUTTONS = [(577, 40, 10, pfeil_liste), (587, 12, 11, stift), (598, 56, 40, auswahl)]
+def abbrechen(b, x, y, w, h, c):
+    # "abbrechen": a cross
+    farbe = c if c == GREY else RED
+    for d in range(2):
+        b.linie(x + 19 + d, y + 4, x + 30 + d, y + h - 5, farbe)
+        b.linie(x + 30 + d, y + 4, x + 19 + d, y + h - 5, farbe)
+
+
+def ok(b, x, y, w, h, c):
+    # "ok": a tick
+    farbe = c if c == GREY else GREEN
+    for d in range(2):
+        b.linie(x + 17, y + 9 + d, x + 22, y + h - 5 + d, farbe)
+        b.linie(x + 22, y + h - 5 + d, x + 33, y + 4 + d, farbe)
+
+
+BUTTONS = [(435, 50, 20, abbrechen), (458, 50, 20, ok), (577, 40, 10, pfeil_liste), (587, 12, 11, stift),
+           (598, 56, 40, auswahl)]
 
 
 def main(ordner):

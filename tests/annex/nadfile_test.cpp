@@ -1,7 +1,11 @@
 // Annex files, their migration and the application table.
 
 #include "annex/nad.h"
+#include "annex/nadapp.h"
+#include "annex/nadinternal.h"
 #include "annex_fixture.h"
+#include "platform/propsheet.h"
+#include "platform/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +204,58 @@ TEST_F(ApplicationTable, ItemStringsAndGroupMasks)
     EC3_Print_Item_Flags();
     for (int k = 0; k < EC3_PRINT_ITEMS; ++k)
         EXPECT_EQ(ec3_print_items[k], 1) << k;
+}
+
+// The sheet "Darstellungsoptionen" of two programs around the screen
+// centre (512, 384): 320 x (130 + 2 * 18) from (352, 301) to (671, 466);
+// the radio buttons from x 367, "Darstellung optimieren für" at y 353 ...
+// 369, the programs' buttons from x 387 and y 375 in steps of 18,
+// "abbrechen" at (367, 434), "ok" at (607, 434), both 50 x 20.
+TEST_F(ApplicationTable, TheDisplaySheetChoosesAProgramOrAllRules)
+{
+    fs::create_directories(exec / "prog_a");
+    fs::create_directories(exec / "prog_b");
+    Write_All(exec / "prog_a" / "APP0150.DEF",
+              "#NAME\n\xAEstahl\xAF\n#NADS -1\n0 0 0 1101 0 111111111 0 0 0 0\n");
+    Write_All(exec / "prog_b" / "APP0073.DEF", "#NADS 32\n");
+    ::setenv("EXEC", exec.c_str(), 1);
+    ::unsetenv("NUV_APPLICATION_NUMBER");
+    Reset_Display_Application_Centre();
+    Screen_Reset();
+    PS_Reset();
+    Read_Application_Table();
+    ASSERT_EQ(NAD_Current_Group_Flags(), NAD_ALL_GROUPS);
+
+    // Without a user the sheet ends as cancelled and changes nothing.
+    EXPECT_EQ(Select_Display_Application(), 0);
+    EXPECT_EQ(NAD_Current_Group_Flags(), NAD_ALL_GROUPS);
+
+    // Optimised for the second program (either may be second: the folders
+    // are walked in the file system's order): its flags and number.
+    Screen_Script_Click(380, 361);
+    Screen_Script_Click(392, 401);
+    Screen_Script_Click(630, 444);
+    EXPECT_EQ(Select_Display_Application(), 1);
+    Screen_Script_Clear();
+    const int number = Current_Application_Number(), flags = NAD_Current_Group_Flags();
+    EXPECT_TRUE((number == 150 && flags == 40) || (number == 73 && flags == 32)) << number << " " << flags;
+    EXPECT_EQ(NAD_Show_All_Items(), 0);
+
+    // "abbrechen" keeps that choice although "alle Regeln" was clicked.
+    Screen_Script_Click(380, 341);
+    Screen_Script_Click(390, 444);
+    EXPECT_EQ(Select_Display_Application(), 0);
+    Screen_Script_Clear();
+    EXPECT_EQ(NAD_Current_Group_Flags(), flags);
+
+    // All rules: everything shown again.
+    Screen_Script_Click(380, 341);
+    Screen_Script_Click(630, 444);
+    EXPECT_EQ(Select_Display_Application(), 1);
+    Screen_Script_Clear();
+    EXPECT_EQ(NAD_Current_Group_Flags(), NAD_ALL_GROUPS);
+    EXPECT_EQ(Current_Application_Number(), 0);
+    EXPECT_EQ(NAD_Show_All_Items(), 1);
+    PS_Reset();
+    Screen_Reset();
 }
