@@ -80,8 +80,8 @@ void Px_Plain_Text(double x, double y, const char* text, int font);
 void Px_Bold_Text(double x, double y, const char* text, int font);
 void Px_Right_Text(double x, double y, const char* text, int font);
 // Text at a 10 x 10 pixel box round the point: k 1 right, 4 centred, else
-// left; c 0 hanging from the box's top, 4 centred on the point, else with
-// its baseline on the box's bottom.
+// left; c 0 hanging from the box's top, 4 centred on the point, else
+// standing on the box's bottom.
 void Px_Box_Text(double x, double y, const char* text, int font, int c, int k);
 // The alignment code Px_Box_Text hands to pxBTxt: 200 + h + v with h 4 for
 // k = 1, 2 for k = 4, else 1, and v 0 for c = 0, 8 for c = 4, else 24.

@@ -783,8 +783,8 @@ namespace {
 // Where a text of the given width, ascent and descent starts (x) and where
 // its baseline lies (y) for the alignment code 200 + h + v at the box
 // (x1, y1) - (x2, y2): h 1 left, 2 centred, 4 right; v 0 the top of the
-// text at the top, 8 centred, 16 the bottom of the text at the bottom, 24
-// the baseline on the bottom edge.
+// text at the top, 8 centred, 16 the baseline on the bottom edge, 24 the
+// bottom of the text (its descent) at the bottom.
 void Aligned_Origin(int code, double x1, double y1, double x2, double y2, double width, double ascent,
                     double descent, double* x, double* y)
 {
@@ -800,9 +800,9 @@ void Aligned_Origin(int code, double x1, double y1, double x2, double y2, double
     else if (v == 8)
         *y = (y1 + y2 + 1.0 + ascent - descent) / 2.0;
     else if (v == 16)
-        *y = y2 - descent;
-    else
         *y = y2;
+    else
+        *y = y2 - descent;
 }
 
 bool Alignment_Code(int mode)
@@ -927,7 +927,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int mo
     // turned: the reading direction makes the angle pi - orientation with
     // the screen's x axis, counted counter-clockwise as seen.
     double ax = 0, ay = 0;
-    const int code = Alignment_Code(mode) ? mode - TEXT_ALIGN_BASE : 1 + 24;
+    const int code = Alignment_Code(mode) ? mode - TEXT_ALIGN_BASE : 1 + 16;
     Aligned_Origin(code, 0, 0, 0, 0, Graphic_Width(text, n), ascent, descent, &ax, &ay);
     const double cx = (code & 7) == 4 ? x2 : ((code & 7) == 2 ? (x1 + x2) / 2.0 : x1);
     const double cy = (code & 24) == 0 ? y1 : ((code & 24) == 8 ? (y1 + y2) / 2.0 : y2);

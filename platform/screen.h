@@ -76,8 +76,8 @@ void pxQCR(int color, int* r, int* g, int* b);
 // the text stands vertically centred in the box. The alignment codes
 // TEXT_ALIGN_BASE + h + v place the text at the box without clipping it:
 // h 1 left, 2 centred, 4 right; v 0 the top of the text at the box's top,
-// 8 centred, 16 the bottom of the text at the box's bottom, 24 the
-// baseline on the box's bottom edge.
+// 8 centred, 16 the baseline on the box's bottom edge, 24 the bottom of
+// the text (its descent) at the box's bottom.
 constexpr int TEXT_ALIGN_BASE = 200;
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int mode);
 // Graphic text (DejaVu Sans): height in pixels (pxChH, fractions kept),
