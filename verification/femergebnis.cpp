@@ -44,10 +44,20 @@ constexpr double GAMMA_M1_ALU_EN1999 = 1.1;
 // ---------------------------------------------------------------------------
 // Smoothing callbacks; the user data is the load combination.
 
+// The stresses of the load combinations erster .. erster + anzahl - 1 are
+// smoothed in one pass, three values per combination side by side: the
+// nodes near each quadrature point and their weights depend on the mesh
+// alone, so they are found once for all of them. Each value's sum is
+// formed in the same order as in a pass of its own.
 struct Glaettung {
     KARN07_BLECH* blech;
-    size_t lc;
+    size_t erster;
+    size_t anzahl;
 };
+
+// Load combinations smoothed in one pass: as many as the smoothing takes
+// values per node.
+constexpr size_t FEM_GLAETTUNG_LASTFAELLE = FE_SMOOTH_WERTE_MAX / 3;
 
 void cb_knoten(int i, double* x, double* y, void* user)
 {
@@ -63,12 +73,14 @@ int cb_element(int e, int* anzahl, double* xy, double* werte, void* user)
     const FEM_NETZELEMENT& el = g->blech->netzelemente[static_cast<size_t>(e)];
     const int ecken[3] = {el.k1, el.k2, el.k3};
     *anzahl = 3;
+    const size_t w = 3 * g->anzahl;
     for (int c = 0; c < 3; ++c) {
         const FEM_NETZKNOTEN& k = g->blech->netzknoten[static_cast<size_t>(ecken[c])];
         xy[2 * c] = k.x;
         xy[2 * c + 1] = k.y;
-        for (int j = 0; j < 3; ++j)
-            werte[3 * c + j] = k.werte[g->lc][static_cast<size_t>(3 + j)];
+        for (size_t lc = 0; lc < g->anzahl; ++lc)
+            for (size_t j = 0; j < 3; ++j)
+                werte[w * static_cast<size_t>(c) + 3 * lc + j] = k.werte[g->erster + lc][3 + j];
     }
     return 1;
 }
@@ -76,9 +88,29 @@ int cb_element(int e, int* anzahl, double* xy, double* werte, void* user)
 void cb_knotenwerte(int i, const double* werte, void* user)
 {
     const Glaettung* g = static_cast<const Glaettung*>(user);
-    std::vector<double>& l = g->blech->netzknoten[static_cast<size_t>(i)].werte[g->lc];
-    for (int j = 0; j < 3; ++j)
-        l[static_cast<size_t>(3 + j)] = werte[j];
+    FEM_NETZKNOTEN& k = g->blech->netzknoten[static_cast<size_t>(i)];
+    for (size_t lc = 0; lc < g->anzahl; ++lc)
+        for (size_t j = 0; j < 3; ++j)
+            k.werte[g->erster + lc][3 + j] = werte[3 * lc + j];
+}
+
+// Smooths the stresses of every load combination read so far.
+void glaetten(KARN07_BLECH& b)
+{
+    const size_t lastfaelle = b.fem_ergebnisse.size();
+    for (size_t erster = 0; erster < lastfaelle; erster += FEM_GLAETTUNG_LASTFAELLE) {
+        Glaettung g{&b, erster, std::min(FEM_GLAETTUNG_LASTFAELLE, lastfaelle - erster)};
+        FE_SMOOTH_PARAMETER p;
+        p.anzahl_elemente = static_cast<int>(b.netzelemente.size());
+        p.anzahl_knoten = static_cast<int>(b.netzknoten.size());
+        p.anzahl_werte = static_cast<int>(3 * g.anzahl);
+        p.sigma = b.fem_smooth;
+        p.flaechen_element = cb_element;
+        p.knoten = cb_knoten;
+        p.speichern = cb_knotenwerte;
+        p.user = &g;
+        FE_Smooth_Area_Values(p);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -435,20 +467,16 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             l.insert(l.end(), {z[1], z[2], z[3], z[4] / t, z[5] / t, z[6] / t});
         }
 
-        if (b.fem_smooth > 0.0) {
-            Glaettung g{&b, lc};
-            FE_SMOOTH_PARAMETER p;
-            p.anzahl_elemente = static_cast<int>(b.netzelemente.size());
-            p.anzahl_knoten = static_cast<int>(b.netzknoten.size());
-            p.anzahl_werte = 3;
-            p.sigma = b.fem_smooth;
-            p.flaechen_element = cb_element;
-            p.knoten = cb_knoten;
-            p.speichern = cb_knotenwerte;
-            p.user = &g;
-            FE_Smooth_Area_Values(p);
-        }
+        b.fem_ergebnisse.push_back(std::move(e));
+    }
 
+    // Every combination's stresses are read: smoothed together, then
+    // checked combination by combination.
+    if (b.fem_smooth > 0.0)
+        glaetten(b);
+
+    for (size_t lc = 0; lc < m.lasten.size(); ++lc) {
+        FEM_LASTFALL_ERGEBNIS& e = b.fem_ergebnisse[lc];
         for (size_t i = 0; i < n; ++i) {
             FEM_NETZKNOTEN& k = b.netzknoten[i];
             std::vector<double>& l = k.werte[lc];
@@ -498,9 +526,8 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
                 e.lager_werte[2] = w[3];
             }
         }
-        b.fem_ergebnisse.push_back(std::move(e));
-        if (b.fem_ergebnisse.back().max_ausnutzung > nw.max_ausnutzung) {
-            nw.max_ausnutzung = b.fem_ergebnisse.back().max_ausnutzung;
+        if (e.max_ausnutzung > nw.max_ausnutzung) {
+            nw.max_ausnutzung = e.max_ausnutzung;
             nw.lastfall = static_cast<int>(lc);
         }
     }
