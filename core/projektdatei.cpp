@@ -570,6 +570,10 @@ int Read_Project_File(KARN07_MODELL& model, const char* path, int* line)
         ec9_params = Get_EC9_Parameters();
         return PROJEKT_LESEFEHLER;
     }
+    // The file keeps a catalogue fastener by its rows and a user-defined
+    // one by the member's user values: the record takes what they give.
+    for (KARN07_STAB& s : kopie->knoten.stab)
+        set_vm_katalogwerte(s);
     model = *kopie;
     Read_Active_NAD_Name(f.get());
     f.reset();

@@ -219,28 +219,134 @@ int set_vm_teile(KARN07_STAB& stab, const KARN07_BLECH& blech)
     return 1;
 }
 
+namespace {
+// A washer in use: an automatic one takes the table size of its diameter
+// and group (and none where the table defines none); a size at or below
+// 1 mm is the field's empty minimum and means no washer.
+double scheibe(int an, int automatisch, double& groesse, double d, int gruppe)
+{
+    if (!an)
+        return -1.0;
+    if (automatisch) {
+        const double tafel = get_unterlegscheibe_durchmesser(d, gruppe);
+        if (tafel < 0.0)
+            return -1.0;
+        groesse = tafel;
+    }
+    return groesse > 1.0 ? groesse : -1.0;
+}
+} // namespace
+
+void set_vm_katalogwerte(KARN07_STAB& s)
+{
+    VERBINDUNGSMITTEL& v = s.vm;
+    const int typ = v.typ;
+    const VM_KATALOG* kat = VM_Produkt_Katalog(typ);
+    const VM_PRODUKT_ZEILE* z = kat && v.vm_d >= 0 && v.vm_d < kat->anzahl
+            && v.vm_d < VM_KATALOG_ZEILEN
+        ? &kat->zeile[v.vm_d]
+        : nullptr;
+    const bool laenge_da = z && v.vm_l >= 0 && v.vm_l < int(z->n_l) && v.vm_l < VM_PRODUKT_LAENGEN;
+    // The product row: d and l are stored with the indices; the head, the
+    // core diameter (where the family has one) and the effective length of
+    // the chosen length (where the family lists one; nails do not) are the
+    // row's.
+    auto katalog = [&](bool mit_lef) {
+        if (!z)
+            return;
+        v.dk = z->dk;
+        if (z->d1 > 0.0)
+            v.d1 = z->d1;
+        if (laenge_da && mit_lef)
+            v.gewindelaenge = z->lef()[v.vm_l];
+    };
+
+    v.einschraubwinkel = 90.0;
+    if (typ == 0) {
+        if (s.nagel_frei) {
+            v.d = s.nagel_frei_d;
+            v.laenge = s.nagel_frei_l;
+            v.dk = s.nagel_frei_dk;
+        } else {
+            katalog(false);
+        }
+    } else if (vm_is_sondernagel(typ)) {
+        // The connector nails have no user-defined form.
+        if (s.sondernagel_frei && typ != 45 && typ != 46) {
+            v.d = s.sondernagel_frei_d;
+            v.laenge = s.sondernagel_frei_l;
+            v.gewindelaenge = s.sondernagel_frei_lef;
+            v.dk = s.sondernagel_frei_dk;
+        } else {
+            katalog(true);
+        }
+    } else if (typ == 1) {
+        if (s.klammer_frei) {
+            v.d = s.klammer_frei_d;
+            v.laenge = s.klammer_frei_l;
+            v.gewindelaenge = s.klammer_frei_lef;
+            v.dk = s.klammer_frei_br;
+        } else {
+            katalog(true);
+        }
+    } else if (vm_is_schraube(typ)) {
+        if (s.schraube_frei) {
+            v.d = s.schraube_frei_d;
+            v.d1 = s.schraube_frei_d1;
+            v.laenge = s.schraube_frei_l;
+            v.gewindelaenge = s.schraube_frei_lef;
+            v.dk = s.schraube_frei_dk;
+        } else {
+            katalog(true);
+        }
+        v.du = scheibe(s.schraube_unterleg, s.schraube_du_auto, s.schraube_du, v.d, 0);
+    } else if (typ >= 11 && typ <= 15) {
+        katalog(true);
+        v.rostfrei = s.spax_assy_rostfrei == 1 ? 1 : 0;
+        // The washer groups of the approvals: SPAX countersunk 3, ASSY
+        // cylinder head 0, ASSY countersunk by its washer kind.
+        const int gruppe = typ == 14 ? 0 : typ == 15 ? (s.unterleg_art == 2 ? 2 : 1) : 3;
+        v.du = typ == 12 ? -1.0
+                         : scheibe(s.spax_assy_unterleg, s.spax_assy_du_auto, s.spax_assy_du, v.d,
+                                   gruppe);
+    } else if (typ == 43 || typ == 44) {
+        SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
+        int gruppe = 0;
+        if (typ == 43 && vm_has_senkkopf(43, p.kopf))
+            gruppe = p.unterlegscheibe_art == 2 ? 2 : 1;
+        const double du = scheibe(p.unterlegscheibe, p.du_auto, p.du, p.d, gruppe);
+        vm_uebernehme_assy_benutzer(&v);
+        vm_uebernehme_spax_benutzer(&v);
+        v.du = du;
+    } else if (typ == 30 && s.unterleg_aktiv) {
+        // The fastener dialog always gives a bolt its washer; a stored bolt
+        // without the flag keeps the washer the file holds.
+        v.du = scheibe(1, s.unterleg_du_auto, s.unterleg_du, v.d, 0);
+    }
+
+    // The bolt of a connector is stored by its place in the bolt list.
+    const VM_DURCHMESSER_LISTE* bolzen = VM_Durchmesser_Katalog(30);
+    if (bolzen && v.bolzen_index >= 0 && v.bolzen_index < bolzen->anzahl
+        && v.bolzen_index < VM_DURCHMESSER_MAX)
+        v.d_bolzen = bolzen->d[v.bolzen_index];
+    if (vm_is_duebel_bb(typ))
+        v.du = scheibe(s.unterleg_aktiv, s.duebel_du_auto, s.duebel_du, v.d_bolzen, 0);
+
+    v.d_blech = v.d;
+    if (typ == 31)
+        v.d_blech = VM_Duebel_Kennwert(31, v.vm_d, "d3");
+    else if (vm_is_duebel_bb(typ))
+        v.d_blech = v.d_bolzen;
+    v.anzahl = s.zeilen * s.spalten;
+}
+
 VERBINDUNGSMITTEL& cal_vm_kennwerte(VERBINDUNGSMITTEL& vm, KARN07_STAB& stab, double alpha_a,
                                     double alpha_b, const KARN07_BLECH& blech)
 {
+    // The member's record takes its catalogue row (or its user values)
+    // first, so that the copy holds what the member shows.
+    set_vm_katalogwerte(stab);
     vm = stab.vm;
-    int typ = vm.typ;
-    if (typ >= 11 && typ <= 15) {
-        // The product row gives core and head diameter and the effective
-        // length of the chosen length; a row that the catalogue does not
-        // hold leaves the record's values.
-        if (vm.vm_d >= 0 && vm.vm_d < VM_Produkt_Anzahl(typ)) {
-            stab.vm.d1 = vm.d1 = VM_Produkt_Kennwert(typ, vm.vm_d, "d1");
-            stab.vm.dk = vm.dk = VM_Produkt_Kennwert(typ, vm.vm_d, "dk");
-            stab.vm.gewindelaenge = vm.gewindelaenge = VM_Produkt_Lef(typ, vm.vm_d, vm.vm_l);
-        }
-        vm.d_blech = vm.d;
-    } else if (typ == 31) {
-        vm.d_blech = VM_Duebel_Kennwert(31, vm.vm_d, "d3");
-    } else if (vm_is_duebel_bb(typ)) {
-        vm.d_blech = vm.d_bolzen;
-    } else {
-        vm.d_blech = vm.d;
-    }
     int n = scherigkeit(vm, blech.anschlusstyp);
     // Fasteners driven from both sides need 4 d of overlap beyond the
     // joined parts; without it they are driven alternately.

@@ -32,6 +32,18 @@ double get_stab_winkel(const KARN07_STAB& stab);
 int is_kind_1_to_4(int code);
 
 int set_vm_teile(KARN07_STAB& stab, const KARN07_BLECH& blech);
+
+// The fields of the member's fastener record that follow from what the
+// project file and the fastener dialog store: a catalogue fastener keeps
+// its stored d and l and takes d1, d_k and l_ef from its product row
+// (diameter and length index), a user-defined fastener the member's user
+// values, a connector the bolt diameter of its bolt index; then the washer diameter by the
+// member's washer inputs (an automatic one from the washer table, a size
+// not above 1 mm as no washer), the effective diameter, the screw-in angle
+// and the number of fasteners. An index that the catalogue does not hold
+// leaves the fields it would give. Runs wherever a record comes into being
+// or is read: the project file, the fastener dialog, the calculation.
+void set_vm_katalogwerte(KARN07_STAB& stab);
 VERBINDUNGSMITTEL& cal_vm_kennwerte(VERBINDUNGSMITTEL& vm, KARN07_STAB& stab, double alpha_a,
                                     double alpha_b, const KARN07_BLECH& blech);
 double cal_vm_faktor(const KARN07_STAB& stab, double winkel);

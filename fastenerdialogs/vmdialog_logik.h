@@ -613,6 +613,11 @@ template <class D> void data2maske_vm(D& d, KARN07_STAB& s, double dmax)
     d.show_vm_typ(v.typ, v.vm_d, v.vm_l);
     if (v.vm_d >= 0 && v.vm_d < ui.cob_vm_d->count())
         ui.cob_vm_d->setCurrentIndex(v.vm_d);
+    // Filling the lengths puts the catalogue head into a checked user nail
+    // (the rule for a diameter chosen now); a stored member keeps the head
+    // the user entered.
+    if (s.nagel_frei)
+        d.vm_ben_nagel->ui.sb_frei_nagel_dk->setValue(s.nagel_frei_dk);
     (void)dmax;
 }
 
@@ -738,11 +743,6 @@ template <class D> int maske2stab(D& d, KARN07_STAB* s, KARN07_BLECH* b)
             s->unterleg_aktiv = an(u.gb_unterlegscheibe);
             s->du_auto = an(u.cb_frei_du_auto);
         }
-        v.einschraubwinkel = 90.0;
-        // The bounded lookups give 0 for a row the table does not hold.
-        v.d1 = VM_Produkt_Kennwert(typ, v.vm_d, "d1");
-        v.dk = VM_Produkt_Kennwert(typ, v.vm_d, "dk");
-        v.gewindelaenge = VM_Produkt_Lef(typ, v.vm_d, v.vm_l);
         if (typ == 15)
             s->unterleg_art = u.rb_u_gedreht->isChecked() ? 2 : 1;
     } else if (typ == 43 || typ == 44) {
@@ -790,55 +790,15 @@ template <class D> int maske2stab(D& d, KARN07_STAB* s, KARN07_BLECH* b)
     else
         v.anzahl = ui.sb_zeilen->value() * ui.sb_spalten->value();
 
-    if (vm_is_schraube(typ)) {
-        v.du = s->schraube_unterleg
-            ? scheibe(s->schraube_du_auto, s->schraube_frei_d, 0, s->schraube_du)
-            : -1.0;
-    } else if (typ == 11 || typ == 13 || typ == 14 || typ == 15) {
-        const int gruppe = typ == 14 ? 0 : typ == 15 ? s->unterleg_art : 3;
-        v.du = s->spax_assy_unterleg
-            ? scheibe(s->spax_assy_du_auto, v.d, gruppe, s->spax_assy_du)
-            : -1.0;
-    } else if (typ == 12) {
-        v.du = -1.0;
-    }
-    if constexpr (!D::LOCHBLECH) {
-        // The connector's bolt: a row the bolt list does not hold gives 0.
-        v.d_bolzen = VM_Produkt_Durchmesser(30, v.bolzen_index);
-        if (typ == 30)
-            v.du = s->unterleg_aktiv ? scheibe(s->unterleg_du_auto, v.d, 0, s->unterleg_du) : -1.0;
-        else if (vm_is_duebel_bb(typ))
-            v.du = s->unterleg_aktiv ? scheibe(s->duebel_du_auto, v.d_bolzen, 0, s->duebel_du)
-                                     : -1.0;
-    }
     v.nkl_a = v.nkl_b = b->nkl;
     v.kled = 0;
-    v.d_blech = v.d;
-    if constexpr (!D::LOCHBLECH) {
-        if (typ == 31)
-            v.d_blech = VM_Duebel_Kennwert(31, v.vm_d, "d3");
-        else if (vm_is_duebel_bb(typ))
-            v.d_blech = v.d_bolzen;
-    }
-    if (!((typ >= 11 && typ <= 15) || typ == 43 || typ == 44))
-        v.einschraubwinkel = 90.0;
-
     if (typ == 0 || typ == 45)
         v.frei_fuk = 600.0;
-    if constexpr (!D::LOCHBLECH) {
-        if (typ == 43 || typ == 44) {
-            if (typ == 43)
-                vm_uebernehme_assy_benutzer(&v);
-            else
-                vm_uebernehme_spax_benutzer(&v);
-            const SCHRAUBE_PRODUKT& p = typ == 43 ? v.schraube_assy : v.schraube_spax;
-            int gruppe = 0;
-            if (typ == 43 && vm_has_senkkopf(43, p.kopf))
-                gruppe = p.unterlegscheibe_art == 2 ? 2 : 1;
-            if (p.unterlegscheibe && p.du_auto)
-                v.du = scheibe(true, p.d, gruppe, v.du);
-        }
-    }
+    // What the panels hold and the chosen rows give: the catalogue row of a
+    // catalogue fastener, the user's values of a user-defined one, the bolt
+    // of a connector, the washer and the effective diameter, exactly as the
+    // project file and the calculation fill the record.
+    set_vm_katalogwerte(*s);
 
     // The joined parts, their thicknesses and the shear planes as the
     // calculation determines them.
@@ -951,6 +911,8 @@ template <class D> void einrichten(D& d)
     QObject::connect(d.vm_ben_schraube->ui.sb_frei_schraube_d, wert, &d, &D::set_auto_unterleg);
     if constexpr (!D::LOCHBLECH) {
         QObject::connect(d.vm_duebel->ui.cb_du_auto, &QCheckBox::toggled, &d, &D::set_auto_unterleg);
+        // The automatic washer of a connector follows its bolt.
+        QObject::connect(d.vm_duebel->ui.cob_bolzen, index, &d, &D::set_auto_unterleg);
         QObject::connect(d.vm_unterleg->ui.cb_du_auto, &QCheckBox::toggled, &d,
                          &D::set_auto_unterleg);
     }

@@ -110,7 +110,7 @@ int Bericht_Berechnen(KARN07_MODELL& m);
 // Input-data section.
 void print_eingabedaten(FILE* file, KARN07_MODELL& m);
 void print_vm_stab(FILE* file, KARN07_MODELL& m, KARN07_STAB& stab);
-void print_vm_text(FILE* file, KARN07_MODELL& m, KARN07_STAB& stab);
+void print_vm_text(FILE* file, const KARN07_MODELL& m, const KARN07_STAB& stab);
 const char* snidef_bildname(const KARN07_MODELL& m);
 void print_showgrafic_bild(FILE* file, const char* name, double breite, double hoehe);
 void print_lastkombinationen(FILE* file, KARN07_MODELL& m);

@@ -350,9 +350,12 @@ void Benutzerschraube(FILE* f, const KARN07_STAB& s, const SCHRAUBE_PRODUKT& p, 
 
 } // namespace
 
-void print_vm_text(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
+// The description reads the record as the project file, the fastener
+// dialog and the calculation filled it (set_vm_katalogwerte): the report
+// changes nothing, so a report written in between changes no result.
+void print_vm_text(FILE* f, const KARN07_MODELL& m, const KARN07_STAB& s)
 {
-    VERBINDUNGSMITTEL& v = s.vm;
+    const VERBINDUNGSMITTEL& v = s.vm;
     const KARN07_BLECH& blech = m.knoten.blech;
     const int typ = v.typ;
     const char* name = VM_Typ_Name(typ, 0);
@@ -366,19 +369,6 @@ void print_vm_text(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
     const char* guete = Steel_Grade_Name(v.vm_guete);
 
     if (vm_is_sondernagel(typ)) {
-        if (!s.sondernagel_frei) {
-            // The catalogue row of the product is the truth for a catalogue
-            // nail; the record takes its values over.
-            const VM_KATALOG* kat = VM_Produkt_Katalog(typ);
-            if (kat && v.vm_d >= 0 && v.vm_d < kat->anzahl && v.vm_d < VM_KATALOG_ZEILEN &&
-                v.vm_l >= 0 && v.vm_l < VM_PRODUKT_LAENGEN) {
-                const VM_PRODUKT_ZEILE& z = kat->zeile[v.vm_d];
-                v.d = z.d;
-                v.laenge = z.l[v.vm_l];
-                v.dk = z.dk;
-                v.gewindelaenge = z.lef()[v.vm_l];
-            }
-        }
         if (einseitig)
             List_Write_Paragraph(f, "%s, %.1lf x %.1lf mm, d\xCE\\k\xCEr = %.1lf mm, l\xCE\\" "ef\xCEr = %.1lf mm%s",
                                  name, v.d, v.laenge, v.dk, v.gewindelaenge, vb_komma);

@@ -91,6 +91,10 @@ int Check_Nachweise_Modell(KARN07_MODELL& m, std::string* text_aus)
 {
     std::string text;
     int fehler = 0;
+    // The fasteners are checked as entered: catalogue rows and user values
+    // into every member's record before the geometry and the forces.
+    for (KARN07_STAB& s : m.knoten.stab)
+        set_vm_katalogwerte(s);
     update_geometrie(m.knoten, nullptr);
     // The chord balances the other members along their axes: the entries
     // carry the members' angles whether the model came from the form or a
