@@ -19,6 +19,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 // The five members in their fixed order.
@@ -348,6 +349,9 @@ struct KARN07_MODELL {
     int nw_blech = 0;
     int nw_staebe = 0;
     int fem_fehler = 0;
+    // What lies behind fem_fehler, as one 8-bit line for the report: how
+    // the solver ended, or the exchange file with the system's reason.
+    std::string fem_fehler_grund;
     int zug_na1 = 0;
     int zug_na4 = 0;
     int ergebnisse_gueltig = 0;
@@ -363,12 +367,19 @@ public:
     KARN07_DATA();
     ~KARN07_DATA() override;
 
+    // 1 while the project file exists but could not be read at the start:
+    // the next save keeps it as "<file>.bak" before it writes.
+    int eingabe_unlesbar = 0;
+
 signals:
     void data_saved();
 
 public slots:
     void set_fem_default();
     void init_l_blech_rechteck();
+    // The one save of the project file (every road that writes it comes
+    // here): 1 when written, 0 when refused or failed, with a message that
+    // names the file and the reason.
     int write_data();
     int read_data();
     void Print_UlxView();

@@ -3,6 +3,7 @@
 #include "core/karn07data.h"
 #include "core/message.h"
 #include "core/startup.h"
+#include "core/widgets/boxzeit.h"
 #include "core/widgets/busywindow.h"
 #include "import/pixelhilfen.h"
 #include "legacysheets/install.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
         std::printf("Bauteilkennung \"%s\" ist ung\x81ltig: 1 bis %d Zeichen, "
                     "ohne Pfadtrenner und ohne \"..\".\n",
                     argv[1], BAUTEIL_ID_MAX);
-        return 0;
+        return EXIT_BAUTEIL_ID_UNGUELTIG;
     }
     std::strcpy(bauteil_id, argv[1]);
     file_id = Parse_File_Id(argv[3]);
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         std::setlocale(LC_NUMERIC, "C");
         Init_Core_Widget_Resources();
         Install_Widget_Message_Boxes();
+        // An unattended run ends every box it shows by itself.
+        Install_Unattended_Boxes();
         Install_Legacy_Sheets();
         // The busy message turns the import's sand clock.
         Set_Busy_Sandclock_Calls(Start_Sandclock_Thread, Stop_Sandclock_Thread);

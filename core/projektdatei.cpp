@@ -7,9 +7,12 @@
 #include "core/startup.h"
 #include "core/ttool.h"
 #include "materials/vmkatalog.h"
+#include "platform/dateifehler.h"
 #include "platform/dostext.h"
+#include "platform/varnwin.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -512,10 +515,23 @@ struct File_Closer {
 
 } // namespace
 
-int Write_Project_File(KARN07_MODELL& model, const char* path)
+int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler)
 {
-    if (!path || !path[0])
+    int dummy = 0;
+    int& grund = fehler ? *fehler : dummy;
+    grund = 0;
+    if (!path || !path[0]) {
+        grund = ENOENT;
         return 0;
+    }
+    // A file the user may not write stays as it is: the rename below would
+    // replace it all the same, since only the folder's permission counts.
+    struct stat alt;
+    const bool gibt_es = ::stat(path, &alt) == 0;
+    if (gibt_es && Datei_Schreibgeschuetzt(path)) {
+        grund = EACCES;
+        return 0;
+    }
     std::string text = format_model(model);
 
     // Write beside the old file and rename over it, so that the old file
@@ -524,46 +540,70 @@ int Write_Project_File(KARN07_MODELL& model, const char* path)
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back(0);
     int fd = mkstemp(name.data());
-    if (fd < 0)
+    if (fd < 0) {
+        grund = errno;
         return 0;
+    }
+    // The new file keeps the permissions of the one it replaces; a new
+    // file gets those the user's mask allows.
     mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd, gibt_es ? (alt.st_mode & 07777) : (0666 & ~mask));
     FILE* f = fdopen(fd, "w");
     if (!f) {
+        grund = errno;
         close(fd);
         unlink(name.data());
         return 0;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    auto merken = [&grund](bool ok) {
+        if (!ok && grund == 0)
+            grund = errno ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
+    bool ok = merken(std::fwrite(text.data(), 1, text.size(), f) == text.size());
     if (ok)
         Write_Active_NAD_Name(f);
     if (ok)
-        ok = std::fputs("0\n", f) >= 0;
-    ok = ok && std::fflush(f) == 0 && !std::ferror(f);
-    ok = ok && fsync(fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
+        ok = merken(std::fputs("0\n", f) >= 0);
+    ok = ok && merken(std::fflush(f) == 0 && !std::ferror(f));
+    ok = ok && merken(fsync(fileno(f)) == 0);
+    ok = merken(std::fclose(f) == 0) && ok;
     if (ok)
-        ok = std::rename(name.data(), path) == 0;
+        ok = merken(std::rename(name.data(), path) == 0);
     if (!ok)
         unlink(name.data());
+    else
+        // Saves that were killed half-way left their temporary files.
+        Reste_Entfernen(path, ".");
     return ok ? 1 : 0;
 }
 
-int Read_Project_File(KARN07_MODELL& model, const char* path, int* line)
+int Read_Project_File(KARN07_MODELL& model, const char* path, int* line, int* fehler)
 {
     if (line)
         *line = 0;
+    if (fehler)
+        *fehler = 0;
     std::unique_ptr<FILE, File_Closer> f(path ? std::fopen(path, "r") : nullptr);
-    if (!f)
+    if (!f) {
+        if (fehler)
+            *fehler = path ? errno : ENOENT;
         return PROJEKT_NICHT_OFFEN;
+    }
     // Read into a copy: fields that the file does not hold keep the
     // model's values, and a file that fails half-way changes nothing.
     std::unique_ptr<KARN07_MODELL> kopie(new KARN07_MODELL(model));
     Leser r(f.get());
+    errno = 0;
     if (!read_model(r, *kopie)) {
         if (line)
             *line = r.zeile;
+        // A failing disk tells its own reason; a file that is cut off or
+        // holds something else has none.
+        if (fehler && std::ferror(f.get()))
+            *fehler = errno ? errno : EIO;
         f.reset();
         ec5_params = Get_EC5_Parameters();
         ec3_params = Get_EC3_Parameters();
@@ -585,12 +625,41 @@ int Read_Project_File(KARN07_MODELL& model, const char* path, int* line)
 
 int KARN07_DATA::write_data()
 {
-    if (!Write_Project_File(*this, inp_file)) {
+    // Every road that writes the project file comes here: the tool bar's
+    // save, the exit dialog, the import. A file that could not be read at
+    // the start holds the user's data, not the defaults the model holds
+    // now: it is kept beside the new one first, and nothing is written
+    // when it cannot be kept.
+    QString aufbewahrt;
+    if (eingabe_unlesbar) {
+        struct stat st;
+        if (::stat(inp_file, &st) == 0) {
+            const std::string bak = std::string(inp_file) + ".bak";
+            std::remove(bak.c_str());
+            errno = 0;
+            if (!NUVCopyFile(inp_file, bak.c_str(), 0)) {
+                const int grund = errno;
+                Show_Fehler_Box(QStringLiteral("Fehler"),
+                                QStringLiteral("Die nicht lesbare Eingabedatei kann nicht gesichert werden; "
+                                               "sie wird nicht \u00fcberschrieben.\n")
+                                    + Datei_Fehler_Zeile(bak.c_str(), grund, DATEI_SCHREIBEN));
+                return 0;
+            }
+            Reste_Entfernen(bak.c_str(), ".copy");
+            aufbewahrt = QString::fromLocal8Bit(bak.c_str());
+        }
+    }
+    int grund = 0;
+    if (!Write_Project_File(*this, inp_file, &grund)) {
         Show_Fehler_Box(QStringLiteral("Fehler"),
-                        QStringLiteral("Fehler beim Schreiben der Eingabedatei ")
-                            + QString::fromLocal8Bit(inp_file));
+                        QStringLiteral("Fehler beim Schreiben der Eingabedatei\n")
+                            + Datei_Fehler_Zeile(inp_file, grund, DATEI_SCHREIBEN));
         return 0;
     }
+    eingabe_unlesbar = 0;
+    if (!aufbewahrt.isEmpty())
+        Show_Fehler_Box(QStringLiteral("Hinweis"), QStringLiteral("Die nicht lesbare Eingabedatei wurde als ")
+                                                       + aufbewahrt + QStringLiteral(" aufbewahrt."));
     emit data_saved();
     return 1;
 }
@@ -598,15 +667,24 @@ int KARN07_DATA::write_data()
 int KARN07_DATA::read_data()
 {
     int line = 0;
-    int r = Read_Project_File(*this, inp_file, &line);
+    int grund = 0;
+    int r = Read_Project_File(*this, inp_file, &line, &grund);
+    // A file that is there but cannot be read is the user's data: the
+    // first save keeps it aside (write_data).
+    struct stat st;
+    eingabe_unlesbar = r != PROJEKT_GELESEN && ::stat(inp_file, &st) == 0 ? 1 : 0;
     if (r == PROJEKT_NICHT_OFFEN) {
-        Show_Fehler_Box(QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
+        Show_Fehler_Box(QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei\n")
+                                                      + Datei_Fehler_Zeile(inp_file, grund, DATEI_LESEN));
         return 0;
     }
     if (r == PROJEKT_LESEFEHLER) {
+        const QString zeile = grund ? Datei_Fehler_Zeile(inp_file, grund, DATEI_LESEN)
+                                    : QString::fromLocal8Bit(inp_file)
+                                          + QStringLiteral(": Datei unvollst\u00e4ndig oder fehlerhaft");
         Show_Fehler_Box(QStringLiteral("Fehler"),
-                        QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ")
-                            + QString::number(line));
+                        QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile ") + QString::number(line)
+                            + QStringLiteral("\n") + zeile);
         return 0;
     }
     return 1;

@@ -19,14 +19,20 @@ constexpr int PROJEKT_LESEFEHLER = -1;
 // Writes the model into the file. The file is written under a temporary
 // name in the same folder and renamed over the old one only when every
 // byte was written, so a failed save leaves the old file as it was.
-// Unnamed load combinations are named "Last" (in the model too). Returns 1
-// when the file was written, 0 otherwise.
-int Write_Project_File(KARN07_MODELL& model, const char* path);
+// A file the user may not write (platform/dateifehler.h) is refused and
+// stays as it is. Unnamed load combinations are named "Last" (in the model
+// too). Returns 1 when the file was written, 0 otherwise with the system's
+// error code in *fehler (EACCES for a refused file). A successful save
+// removes the temporary files of earlier saves that were killed half-way.
+int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler = nullptr);
 
 // Reads the file into the model. The reader works on a copy and the model
 // takes it over only when the whole file was read; then the stored annex
 // set is activated. Returns PROJEKT_GELESEN, PROJEKT_NICHT_OFFEN, or
 // PROJEKT_LESEFEHLER with the layout line (from 1) that failed in *line.
-int Read_Project_File(KARN07_MODELL& model, const char* path, int* line);
+// *fehler receives the system's error code of a file that cannot be opened
+// or whose reading failed on the disk, 0 for a file that is cut off or
+// malformed.
+int Read_Project_File(KARN07_MODELL& model, const char* path, int* line, int* fehler = nullptr);
 
 #endif

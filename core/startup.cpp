@@ -72,17 +72,34 @@ void Init_Environment()
     Set_Stdio_Table();
 }
 
+QString Keine_Anzeige_Text()
+{
+    auto wert = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? QStringLiteral("\"") + QString::fromLocal8Bit(v) + QStringLiteral("\"")
+                 : QStringLiteral("nicht gesetzt");
+    };
+    return QStringLiteral("karn07: Es kann keine Anzeige ge\u00f6ffnet werden (DISPLAY ") + wert("DISPLAY")
+        + QStringLiteral(", QT_QPA_PLATFORM ") + wert("QT_QPA_PLATFORM") + QStringLiteral(").");
+}
+
 void qt_message_sink(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     // No framework message is shown or written anywhere, except the fatal
-    // one after which the framework ends the process (no display to open
-    // the window on): the user learns why, and the start fails with a code
-    // of its own instead of an abort.
+    // one after which the framework ends the process: the user learns why
+    // in one line of ours, and the start fails with a code of its own
+    // instead of an abort. The framework's own text (several lines that
+    // suggest reinstalling) is not passed on when it is about the display.
     if (type != QtFatalMsg)
         return;
-    const QByteArray grund = text.toLocal8Bit();
-    const QByteArray satz = QString::fromUtf8("karn07: Das Programm kann nicht gestartet werden: ").toLocal8Bit();
-    std::fprintf(stderr, "%s%s\n", satz.constData(), grund.constData());
+    QByteArray satz;
+    if (text.contains(QLatin1String("platform plugin")) || text.contains(QLatin1String("display"))) {
+        satz = Keine_Anzeige_Text().toLocal8Bit();
+    } else {
+        const QString erste = text.section(QLatin1Char('\n'), 0, 0);
+        satz = (QStringLiteral("karn07: Das Programm kann nicht gestartet werden: ") + erste).toLocal8Bit();
+    }
+    std::fprintf(stderr, "%s\n", satz.constData());
     std::fflush(stderr);
     std::_Exit(QT_FATAL_EXIT_CODE);
 }

@@ -35,9 +35,16 @@ extern MainWindow07* main_window;
 void Init_Environment();
 void NUVCheckCWD();
 void Set_Stdio_Table();
-// Exit code of a start that the framework cannot carry on (no display).
+// Exit codes of the program: 0 the usage text (fewer than four
+// arguments), 1 every end through the window, 2 a refused component
+// identifier, 3 a start that the framework cannot carry on (no display).
+constexpr int EXIT_BAUTEIL_ID_UNGUELTIG = 2;
 constexpr int QT_FATAL_EXIT_CODE = 3;
 void qt_message_sink(QtMsgType type, const QMessageLogContext& context, const QString& text);
+// The line that a start without a display prints before it ends with
+// QT_FATAL_EXIT_CODE: what could not be opened, with the values of DISPLAY
+// and QT_QPA_PLATFORM ("nicht gesetzt" for an unset one).
+QString Keine_Anzeige_Text();
 
 // 1 when the identifier can name the component's files: 1 to 15
 // characters, no path separator, not "." or "..".

@@ -148,8 +148,9 @@ int Plot_Open_Colour(FILE* file, double x1, double y1, double x2, double y2, dou
                      double angle, const char* title_format, ...)
     __attribute__((format(printf, 8, 9)));
 // Writes "*EOI", closes the stream and clears plot_file; nothing when none
-// is open.
-void Plot_Close();
+// is open. Returns 0, or the system's error code when the file could not be
+// written completely (a full disk shows at the latest when it is closed).
+int Plot_Close();
 void Plot_Set_Pen_Index(int n);
 void Plot_Set_Filling(int n);
 void Plot_Set_Linetype(int n);

@@ -4,6 +4,7 @@
 #include "outputlist/geometry/geom.h"
 #include "platform/numformat.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 
@@ -90,14 +91,20 @@ int Clamp(int n, int lo, int hi)
 
 // Writes the end of the entities and closes the stream (unless it is the
 // stream a new plot is about to be written on).
-void Finish_Plot(FILE* reuse)
+int Finish_Plot(FILE* reuse)
 {
     if (!plot_file)
-        return;
+        return 0;
     Rec(plot_file, "*EOI\n\n");
-    if (plot_file != reuse)
-        std::fclose(plot_file);
+    errno = 0;
+    int fehler = std::fflush(plot_file) != 0 || std::ferror(plot_file) ? (errno ? errno : EIO) : 0;
+    if (plot_file != reuse) {
+        errno = 0;
+        if (std::fclose(plot_file) != 0 && !fehler)
+            fehler = errno ? errno : EIO;
+    }
     plot_file = nullptr;
+    return fehler;
 }
 
 int Open_With_Title(FILE* file, double x1, double y1, double x2, double y2, double scale,
@@ -222,9 +229,9 @@ int Plot_Open_Colour(FILE* file, double x1, double y1, double x2, double y2, dou
     return r;
 }
 
-void Plot_Close()
+int Plot_Close()
 {
-    Finish_Plot(nullptr);
+    return Finish_Plot(nullptr);
 }
 
 void Plot_Set_Pen_Index(int n)

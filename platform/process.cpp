@@ -51,6 +51,7 @@ void record_end(NUV_PROCESS_INFO& info, int status)
 {
     info.ended = 1;
     info.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    info.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ int CheckNUVProcess(int process, NUV_PROCESS_INFO* info)
     auto it = processes.find(static_cast<pid_t>(process));
     if (it == processes.end()) {
         if (info)
-            *info = NUV_PROCESS_INFO{1, -1};
+            *info = NUV_PROCESS_INFO{1, -1, 0};
         return 1;
     }
     if (!it->second.ended) {
@@ -194,5 +195,6 @@ int NUVKillProcess(int process)
     } while (r < 0 && errno == EINTR);
     it->second.ended = 1;
     it->second.exit_code = -1;
+    it->second.signal = SIGKILL;
     return 1;
 }

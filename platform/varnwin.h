@@ -100,12 +100,14 @@ int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* 
 struct NUV_PROCESS_INFO {
     int ended = 0;        // 1 when the process has ended
     int exit_code = -1;   // its exit code once it ended normally
+    int signal = 0;       // the signal that ended it, 0 for a normal end
 };
 // 1 when the process of a handle from NUVSpawnv has ended (info, when given,
 // receives the state), 0 while it runs; an unknown handle counts as ended.
 int CheckNUVProcess(int process, NUV_PROCESS_INFO* info);
 // Ends the process of a handle from NUVSpawnv at once (SIGKILL) and reaps
-// it, so that a program that hangs leaves no process behind. 1 when the
+// it, so that a program that hangs leaves no process behind; its state then
+// holds the signal SIGKILL. 1 when the
 // process was running and has been ended, 0 for an unknown handle or a
 // process that had already ended.
 int NUVKillProcess(int process);

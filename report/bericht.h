@@ -102,6 +102,13 @@ int print_nicht_gerechnet(FILE* file);
 // printed as they are.
 int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
                       int (*berechnen)(KARN07_MODELL& m));
+// Why the last Bericht_Schreiben returned -1: the system's error code of
+// the document (0 after a document that was written).
+int Bericht_Schreibfehler();
+// The plot files of the plan tool that the last document could not write,
+// one line "<file>: <reason>" each (empty when both were written).
+QString Bericht_Plotfehler();
+void Bericht_Plotfehler_Melden(const char* pfad, int fehler);
 // The calculation of the report's actions: the checks with the force
 // distribution first (Cal_Nachweise_Geprueft), the messages of a failed
 // plausibility check kept for the summary.

@@ -1,4 +1,5 @@
 #include "report/bericht_ansicht.h"
+#include "report/bericht.h"
 #include "report/bericht_fem.h"
 
 #include "connection/vmregeln.h"
@@ -14,6 +15,7 @@
 #include "verification/geometrie.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -224,7 +226,10 @@ void Print_Ansicht(FILE* f, KARN07_MODELL& m, ANSICHT_ART art)
     // document only.
     char name[ANSICHT_PLOTNAME_CHARS];
     std::snprintf(name, sizeof name, "%s%s", bauteil_id, art == BLECH ? "02.SPF" : "01.SPF");
+    errno = 0;
     FILE* pf = std::fopen(name, "w");
+    if (!pf)
+        Bericht_Plotfehler_Melden(name, errno);
     if (pf) {
         Plot_Open_Grey(pf, x_min, y_max, x_max, y_min, s, 0.0,
                        art == BLECH ? "Ansicht Blech M 1:%2.0lf" : "Ansicht Knoten M 1:%2.0lf", N);
@@ -283,8 +288,11 @@ void Print_Ansicht(FILE* f, KARN07_MODELL& m, ANSICHT_ART art)
     Linie_Schwarz();
 
     List_Printf(f, " -1\n");
-    if (pf)
-        Plot_Close();
+    if (pf) {
+        const int fehler = Plot_Close();
+        if (fehler)
+            Bericht_Plotfehler_Melden(name, fehler);
+    }
 }
 
 } // namespace

@@ -374,6 +374,10 @@ int Blech_Ergebnisse(FILE* f, KARN07_MODELL& m, bool platte)
         List_Write_Title_Line(f, "Nachweis konnte nicht gef\x81hrt werden, Fehler-Nr.: %d", m.fem_fehler);
         // The number alone tells the engineer nothing: the reason follows.
         List_Write_Warning(f, Fem_Fehler_Text(m.fem_fehler), 1);
+        // What happened: how the solver ended, or the exchange file and
+        // the system's reason.
+        if (!m.fem_fehler_grund.empty())
+            List_Write_Warning(f, m.fem_fehler_grund.c_str(), 1);
         Bericht_Blech_Fehlgeschlagen(m.fem_fehler);
         return 0;
     }

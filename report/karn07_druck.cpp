@@ -7,6 +7,7 @@
 #include "core/widgets/busywindow.h"
 #include "outputlist/iulxplot.h"
 #include "outputlist/iulxwrt.h"
+#include "platform/dateifehler.h"
 #include "platform/nuvfenster.h"
 #include "platform/ulxlayout.h"
 #include "platform/ulxview.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -140,7 +142,9 @@ struct PRUEFUNGEN {
     int nicht_erfuellt = 0;
     int blech_fehler = 0;
     std::string plausibel_fehler; // messages of a failed plausibility check
+    QString plot_fehler;          // plot files that could not be written
 };
+int schreibfehler = 0;
 PRUEFUNGEN& Pruefungen()
 {
     static PRUEFUNGEN p;
@@ -156,6 +160,24 @@ void Bericht_Pruefungen_Zuruecksetzen()
 int Bericht_Nachweis_Nicht_Erfuellt()
 {
     return Pruefungen().nicht_erfuellt;
+}
+
+QString Bericht_Plotfehler()
+{
+    return Pruefungen().plot_fehler;
+}
+
+void Bericht_Plotfehler_Melden(const char* pfad, int fehler)
+{
+    QString& t = Pruefungen().plot_fehler;
+    if (!t.isEmpty())
+        t += QLatin1Char('\n');
+    t += Datei_Fehler_Zeile(pfad, fehler ? fehler : EIO, DATEI_SCHREIBEN);
+}
+
+int Bericht_Schreibfehler()
+{
+    return schreibfehler;
 }
 
 void Bericht_Blech_Fehlgeschlagen(int code)
@@ -281,14 +303,20 @@ int Bericht_Berechnen(KARN07_MODELL& m)
 int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
                       int (*berechnen)(KARN07_MODELL& m))
 {
-    if (!path || !path[0])
+    schreibfehler = 0;
+    if (!path || !path[0]) {
+        schreibfehler = ENOENT;
         return -1;
+    }
     // The old document goes first: whatever happens below, no earlier
     // document is left to be shown as if it were this one.
     std::remove(path);
+    errno = 0;
     FILE* f = std::fopen(path, "wb");
-    if (!f)
+    if (!f) {
+        schreibfehler = errno ? errno : EIO;
         return -1;
+    }
     Bericht_Pruefungen_Zuruecksetzen();
 
     ULX_setFlags(f, 640);
@@ -321,8 +349,13 @@ int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
     }
     List_Close_Bookmarks(f);
 
-    const bool fehler = std::ferror(f) != 0;
+    // A full disk shows at the latest when the last block goes out.
+    errno = 0;
+    const bool fehler = std::fflush(f) != 0 || std::ferror(f) != 0;
+    int grund = errno;
+    errno = 0;
     if (std::fclose(f) != 0 || fehler) {
+        schreibfehler = fehler && grund ? grund : (errno ? errno : EIO);
         std::remove(path);
         return -1;
     }
@@ -341,6 +374,13 @@ int KARN07_DATA::Calculate_Print_Results()
 
 namespace {
 
+// The line of a document that could not be written or is not there.
+QString Dokument_Fehler_Zeile(int r)
+{
+    return Datei_Fehler_Zeile(list_file, r < 0 && Bericht_Schreibfehler() ? Bericht_Schreibfehler() : ENOENT,
+                              DATEI_SCHREIBEN);
+}
+
 void Zeige_Liste(int drucken)
 {
     // A document that could not be written is not shown, even when an
@@ -348,7 +388,7 @@ void Zeige_Liste(int drucken)
     const int r = karn07_data.Calculate_Print_Results(0);
     if (r < 0 || !Datei_Existiert(list_file)) {
         Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
-                    QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!"));
+                    QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!\n") + Dokument_Fehler_Zeile(r));
         return;
     }
     BUSY_WINDOW* busy = nullptr;
@@ -384,7 +424,14 @@ void KARN07_DATA::Plan_Export()
     const int r = Calculate_Print_Results(0);
     if (r < 0 || !Datei_Existiert(list_file)) {
         Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
-                    QString::fromUtf8("Der Planexport kann nicht erzeugt werden!"));
+                    QString::fromUtf8("Der Planexport kann nicht erzeugt werden!\n") + Dokument_Fehler_Zeile(r));
+        return;
+    }
+    // The plan tool reads the views from the plot files: without them it
+    // would show old views or none.
+    if (!Bericht_Plotfehler().isEmpty()) {
+        Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
+                    QString::fromUtf8("Der Planexport kann nicht erzeugt werden!\n") + Bericht_Plotfehler());
         return;
     }
     QString fehler;

@@ -397,6 +397,10 @@ int Run_Fem()
     if (!Replace_Extension(fem_net_name, ".fem", result_name, sizeof result_name))
         return 0;
     std::remove(result_name);
+    // A run that was killed while it wrote its results left them half
+    // written under the temporary name; nothing reads that file, so it goes
+    // with the old results.
+    std::remove((std::string(result_name) + ".tmp").c_str());
     Fem_Memory_Init();
 
     if (!Read_Net_File(fem_net_name))

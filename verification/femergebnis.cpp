@@ -17,6 +17,7 @@
 #include "verification/geometrie.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -323,9 +324,12 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
 {
     KARN07_BLECH& b = m.knoten.blech;
     const std::string pfad = std::string(fem_base) + ".fem";
+    errno = 0;
     DATEI datei(std::fopen(pfad.c_str(), "r"));
-    if (!datei)
+    if (!datei) {
+        m.fem_fehler_grund = Fem_Datei_Zeile(pfad, errno ? errno : ENOENT, 0);
         return FEM_KEINE_ERGEBNISSE;
+    }
     FILE* f = datei.get();
     Fem_Ergebnisse_Leeren(b);
 
@@ -444,8 +448,10 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         b.fem_max_werte.emplace_back(FEM_KNOTEN_WERTE, 0.0);
         b.fem_min_werte.emplace_back(FEM_KNOTEN_WERTE, 0.0);
 
-        if (!lies_knotenwerte(f, b, static_cast<int>(lc), zeilen, gelesen, index, zeile))
+        if (!lies_knotenwerte(f, b, static_cast<int>(lc), zeilen, gelesen, index, zeile)) {
+            m.fem_fehler_grund = Fem_Datei_Zeile(pfad, std::ferror(f) ? (errno ? errno : EIO) : 0, 0);
             return fehler(FEM_ERGEBNISSE_FEHLERHAFT);
+        }
         // Each node's record is made once, in place, and its value list
         // gets its room for all FEM_KNOTEN_WERTE values at once.
         e.knoten.reserve(n);

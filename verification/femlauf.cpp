@@ -5,6 +5,8 @@
 
 #include "core/startup.h"
 #include "core/ttool.h"
+#include "platform/dateifehler.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 #include "verification/femlesen_intern.h"
 #include "verification/femmodell.h"
@@ -13,16 +15,30 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
 
 using namespace femlesen;
 
 namespace {
+
+// The 8-bit form of a message line.
+std::string dos_zeile(const QString& text)
+{
+    char* dos = qstring_to_dos(text);
+    std::string zeile = dos ? dos : "";
+    std::free(dos);
+    return zeile;
+}
 
 struct Datei_Schliessen {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -69,9 +85,41 @@ const char* Fem_Fehler_Text(int code)
     case FEM_KEINE_FESTIGKEIT:
         return "Nachweis des Knotenblechs: f\x81r den Blechwerkstoff ist keine "
                "Bemessungsfestigkeit bekannt.";
+    case FEM_SIGNAL:
+        return "FE-Berechnung des Knotenblechs: das Programm plavex wurde durch ein Signal "
+               "abgebrochen.";
+    case FEM_EXIT_CODE:
+        return "FE-Berechnung des Knotenblechs: das Programm plavex meldet, dass seine "
+               "Berechnung fehlgeschlagen ist.";
     default:
         return "FE-Berechnung des Knotenblechs fehlgeschlagen.";
     }
+}
+
+std::string Fem_Datei_Zeile(const std::string& pfad, int fehler, int schreiben)
+{
+    const QString zeile =
+        fehler ? Datei_Fehler_Zeile(pfad.c_str(), fehler, schreiben ? DATEI_SCHREIBEN : DATEI_LESEN)
+               : QString::fromLocal8Bit(pfad.c_str()) + QStringLiteral(": Datei unvollst\u00e4ndig oder fehlerhaft");
+    return dos_zeile(zeile);
+}
+
+std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info)
+{
+    char text[200];
+    if (info.signal > 0) {
+        const char* name = sigabbrev_np(info.signal);
+        std::snprintf(text, sizeof text, "plavex wurde durch das Signal %d (SIG%s) beendet.", info.signal,
+                      name ? name : "?");
+    } else if (info.exit_code == 0) {
+        std::snprintf(text, sizeof text,
+                      "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen).");
+    } else if (info.exit_code < 0) {
+        std::snprintf(text, sizeof text, "plavex endete auf unbekannte Weise.");
+    } else {
+        std::snprintf(text, sizeof text, "plavex endete mit dem unerwarteten Exit-Code %d.", info.exit_code);
+    }
+    return text;
 }
 
 std::string Fem_Programm_Pfad()
@@ -96,6 +144,7 @@ long long Fem_Laufzeit_Ms_Aus(const char* text)
 int Cal_FEM_Blech(KARN07_MODELL& m)
 {
     KARN07_BLECH& blech = m.knoten.blech;
+    m.fem_fehler_grund.clear();
     const std::string base = fem_base;
     const std::string inp = base + ".inp", net = base + ".net", fem = base + ".fem";
     for (const std::string* name : {&inp, &net, &fem})
@@ -103,21 +152,33 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
             std::remove(name->c_str());
 
     {
+        errno = 0;
         DATEI f(std::fopen(inp.c_str(), "w"));
-        if (!f)
+        if (!f) {
+            m.fem_fehler_grund = Fem_Datei_Zeile(inp, errno ? errno : EIO, 1);
             return FEM_MODELL_UNGUELTIG;
+        }
         write_fem_geometry(m.knoten, f.get());
         write_fem_system(m.knoten, f.get());
         write_fem_loads(m.knoten, m.lasten, f.get());
-        if (std::fflush(f.get()) != 0 || std::ferror(f.get()))
+        // A full disk may show only when the last block goes out.
+        errno = 0;
+        const bool fehler = std::fflush(f.get()) != 0 || std::ferror(f.get());
+        const int grund = errno ? errno : EIO;
+        if (std::fclose(f.release()) != 0 || fehler) {
+            m.fem_fehler_grund = Fem_Datei_Zeile(inp, fehler ? grund : (errno ? errno : EIO), 1);
             return FEM_MODELL_UNGUELTIG;
+        }
     }
     {
         // A model that fails its validation has shown its finding; the
         // solver would only compute a wrong plate.
+        errno = 0;
         DATEI f(std::fopen(inp.c_str(), "r"));
-        if (!f)
+        if (!f) {
+            m.fem_fehler_grund = Fem_Datei_Zeile(inp, errno ? errno : EIO, 0);
             return FEM_MODELL_UNGUELTIG;
+        }
         const int gelesen = read_fem_model(blech, f.get());
         if (!gelesen || !check_fem_lines(blech))
             return FEM_MODELL_UNGUELTIG;
@@ -128,23 +189,42 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // exactly the files written here.
     const char* argv[] = {programm.c_str(), fem_base, "0", nullptr};
     const int prozess = NUVSpawnv(NUV_SPAWN_HANDLE, programm.c_str(), argv);
-    if (prozess < 0)
+    if (prozess < 0) {
+        m.fem_fehler_grund = Fem_Datei_Zeile(programm, ::access(programm.c_str(), X_OK) != 0 ? errno : ENOEXEC, 0);
         return FEM_NICHT_GESTARTET;
+    }
 
     using Uhr = std::chrono::steady_clock;
-    const auto ende = Uhr::now() + std::chrono::milliseconds(Fem_Laufzeit_Ms());
-    while (!CheckNUVProcess(prozess, nullptr)) {
+    const long long grenze = Fem_Laufzeit_Ms();
+    const auto ende = Uhr::now() + std::chrono::milliseconds(grenze);
+    NUV_PROCESS_INFO info;
+    while (!CheckNUVProcess(prozess, &info)) {
         if (Uhr::now() >= ende) {
             NUVKillProcess(prozess);
+            char text[160];
+            std::snprintf(text, sizeof text, "plavex wurde nach %lld s Laufzeit beendet (%s).", grenze / 1000,
+                          FEM_LAUFZEIT_VARIABLE);
+            m.fem_fehler_grund = text;
             return FEM_NICHT_BEENDET;
         }
         ereignisse_abarbeiten();
         NUVSleep(10);
     }
+    // How the solver ended decides before its files do: a solver killed
+    // half-way or one that reports its own failure may have left a mesh of
+    // an unfinished run.
+    if (info.signal > 0 || info.exit_code != 1) {
+        m.fem_fehler_grund = Fem_Prozess_Zeile(info);
+        return info.signal > 0 ? FEM_SIGNAL : FEM_EXIT_CODE;
+    }
 
     blech.fem_lastfall_aufbereitet = -1;
-    if (read_fem_net(blech) != 0)
+    if (read_fem_net(blech) != 0) {
+        errno = 0;
+        const bool da = existiert(net);
+        m.fem_fehler_grund = Fem_Datei_Zeile(net, da ? 0 : (errno ? errno : ENOENT), 0);
         return FEM_KEIN_NETZ;
+    }
     build_element_grid(blech);
     return FEM_OK;
 }

@@ -16,6 +16,7 @@
 // row make the analysis fail; nothing is then left half-read.
 
 #include "core/karn07data.h"
+#include "platform/varnwin.h"
 #include "verification/femergebnis.h"
 
 #include <cstdio>
@@ -23,9 +24,14 @@
 #include <vector>
 
 // Failure codes in fem_fehler. The run: 1 solver not started, 2 solver not
-// ended, 3 mesh not read, 4 the model file failed its validation (not
-// solved). The check: 1 result file missing, 5 result file incomplete or
-// malformed, 6 no design strength for the plate material.
+// ended (its time ran out), 3 mesh not read, 4 the model file could not be
+// written or failed its validation (not solved), 7 the solver was ended by
+// a signal, 8 the solver ended with an exit code other than 1 (plavex ends
+// with 1 when it wrote its results and with 0 when its run failed). The
+// check: 1 result file missing, 5 result file incomplete or malformed, 6 no
+// design strength for the plate material. What happened in detail (the
+// signal, the exit code, the time, the file and the system's reason) is in
+// fem_fehler_grund.
 enum {
     FEM_OK = 0,
     FEM_NICHT_GESTARTET = 1,
@@ -34,7 +40,9 @@ enum {
     FEM_MODELL_UNGUELTIG = 4,
     FEM_KEINE_ERGEBNISSE = 1,
     FEM_ERGEBNISSE_FEHLERHAFT = 5,
-    FEM_KEINE_FESTIGKEIT = 6
+    FEM_KEINE_FESTIGKEIT = 6,
+    FEM_SIGNAL = 7,
+    FEM_EXIT_CODE = 8
 };
 
 // The node's utilisation after a failed plate analysis or plate check: far
@@ -61,6 +69,14 @@ constexpr int FEM_RASTER_SCHRITTE_MAX = 100000;
 
 // German text of a failure code (8-bit), for the report.
 const char* Fem_Fehler_Text(int code);
+// The 8-bit line "<file>: <reason>" of an exchange file that could not be
+// opened, read or written (reason of the system error code, or "Datei
+// unvollst\x84ndig oder fehlerhaft" for 0: a file that opens but is not
+// what it should be).
+std::string Fem_Datei_Zeile(const std::string& pfad, int fehler, int schreiben);
+// The 8-bit line that says how the solver ended: "plavex wurde durch das
+// Signal 9 (SIGKILL) beendet.", "plavex endete mit dem Exit-Code 0 (...)".
+std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info);
 
 // The solver's path (EXEC/7r-krn07/plavex) and its run limit in ms.
 std::string Fem_Programm_Pfad();

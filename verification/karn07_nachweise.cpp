@@ -184,6 +184,7 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
 
     if (m.nw_blech) {
         m.fem_fehler = 0;
+        m.fem_fehler_grund.clear();
         m.knoten.blech.nw_blech_max.max_ausnutzung = 0.0;
         if (nachweis_blech(m, rechnen) == 0) {
             m.nachweise.append(QStringLiteral("Tragf") + QChar(0xE4)

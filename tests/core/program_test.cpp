@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,11 +40,14 @@ struct EXAMPLE_COPY {
 // argument vector (no shell); returns its exit code and its standard output
 // (with the error output when both is set). Without a platform the program
 // is started on a display that does not exist.
-int run(const std::vector<std::string>& args, std::string* out, bool display = true, bool both = false)
+int run(const std::vector<std::string>& args, std::string* out, bool display = true, bool both = false,
+        const std::function<void(const fs::path&)>& vorbereiten = nullptr, const char* close_after = "200")
 {
     EXAMPLE_COPY copy;
     if (copy.folder.empty())
         return -1;
+    if (vorbereiten)
+        vorbereiten(copy.folder);
     const std::string ex = copy.folder.string();
     int pipefd[2];
     if (pipe(pipefd) != 0)
@@ -69,12 +76,14 @@ int run(const std::vector<std::string>& args, std::string* out, bool display = t
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
         }
-        setenv("KARN07_CLOSE_AFTER_MS", "200", 1);
+        setenv("KARN07_CLOSE_AFTER_MS", close_after, 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(KARN07_PROGRAM));
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        // A program that hangs is ended instead of the test run.
+        alarm(90);
         execv(KARN07_PROGRAM, argv.data());
         _exit(127);
     }
@@ -97,11 +106,13 @@ TEST(Program, ThreeArgumentsGiveTheUsage)
     EXPECT_NE(out.find(" Bauteilkennung Icon-Id File-Id Pos-Id\n"), std::string::npos);
 }
 
+// A refused identifier ends the start with the code the README names for
+// it, not with the 0 of a normal end.
 TEST(Program, UnsafeIdentifierIsRefused)
 {
-    for (const char* id : {"../POS1", "a/b", "ABCDEFGHIJKLMNOP"}) {
+    for (const char* id : {"../POS1", "..", "a/b", "ABCDEFGHIJKLMNOP", ""}) {
         std::string out;
-        EXPECT_EQ(run({id, "0", "1", "0"}, &out), 0) << id;
+        EXPECT_EQ(run({id, "0", "1", "0"}, &out), 2) << id;
         EXPECT_NE(out.find("ung"), std::string::npos) << id;
     }
 }
@@ -112,13 +123,48 @@ TEST(Program, FourArgumentsReadTheExampleAndReturnOne)
     EXPECT_EQ(run({"POS1", "0", "1", "0"}, &out), 1);
 }
 
-// A start that cannot open its window says why and fails: once the
-// framework's message went nowhere and the process aborted with 134.
+// A start that cannot open its window says why in one line of its own and
+// fails: once the framework's message went nowhere and the process aborted
+// with 134, then its several lines suggested reinstalling the program.
 TEST(Program, StartWithoutDisplaySaysWhyAndFails)
 {
     std::string out;
     EXPECT_EQ(run({"POS1", "0", "1", "0"}, &out, false, true), 3);
-    EXPECT_NE(out.find("karn07: Das Programm kann nicht gestartet werden: "), std::string::npos) << out;
+    EXPECT_NE(out.find("karn07: Es kann keine Anzeige ge"), std::string::npos) << out;
+    EXPECT_NE(out.find("(DISPLAY nicht gesetzt, QT_QPA_PLATFORM \"xcb\")."), std::string::npos) << out;
+    EXPECT_EQ(out.find("Reinstalling"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+// An unattended start on a project file that cannot be read: the error box
+// ends itself, then the window; once the box waited for a click for ever.
+TEST(Program, UnattendedStartOnUnreadableFileEndsByItself)
+{
+    struct Case {
+        const char* name;
+        std::string inhalt; // of POS1_01.inp
+    };
+    const Case cases[] = {
+        {"leer", ""},
+        {"Unsinn", "kein Projekt\n"},
+        {"halbiert", " 1005\n 5 0 1 1 1 0 0\n 120.000000 200.000000"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = run({"POS1", "0", "1", "0"}, &out, true, false,
+                           [&c](const fs::path& ordner) {
+                               std::ofstream(ordner / "work" / "POS1_01.inp", std::ios::binary | std::ios::trunc)
+                                   << c.inhalt;
+                           },
+                           "1000");
+        const auto sekunden =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(rc, 1) << c.name;
+        // The box waits 1 s, the window 1 s: a few seconds with the
+        // sanitizers' start, far from the hang of before.
+        EXPECT_LT(sekunden, 20) << c.name;
+    }
 }
 
 } // namespace

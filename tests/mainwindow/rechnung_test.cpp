@@ -411,6 +411,82 @@ TEST_F(Unlesbar, FirstSaveKeepsTheUnreadableFile)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(datei("POS1_01.inp.bak"))));
 }
 
+// The exit dialog's "Ende mit Speichern" goes through the same save: the
+// unreadable file is kept byte for byte beside the new one, and the user
+// is told. Once it replaced the file with the defaults and said nothing.
+TEST_F(Unlesbar, ExitDialogSaveKeepsTheUnreadableFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Case cases[] = {
+        {"halbiert", QByteArray(" 1005\n 5 0 1 1 1 0 0\n 120.000000 200.0")},
+        {"Unsinn", QByteArray("\x01\xff kein Projekt\n")},
+        {"leer", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(QString::fromLocal8Bit(inp_file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.inhalt);
+        }
+        QFile::remove(QString::fromStdString(datei("POS1_01.inp.bak")));
+        fenster::meldungen().clear();
+        Init_Model_Defaults(karn07_data);
+        auto w = fenster();
+        w->ui.actionEnde->trigger();
+        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+        QTimer::singleShot(3000, w.get(), [] { QApplication::exit(77); });
+        EXPECT_NE(app->exec(), 77);
+        QFile bak(QString::fromStdString(datei("POS1_01.inp.bak")));
+        ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bak.readAll(), c.inhalt);
+        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+        Init_Model_Defaults(*r);
+        EXPECT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
+        ASSERT_FALSE(fenster::meldungen().empty());
+        EXPECT_EQ(fenster::meldungen().back(),
+                  QStringLiteral("Hinweis: Die nicht lesbare Eingabedatei wurde als ") + QString::fromLocal8Bit(inp_file)
+                      + QStringLiteral(".bak aufbewahrt."));
+    }
+}
+
+// A read-only project file is not replaced by either save; the input stays
+// marked as changed and the window open.
+TEST_F(Rechnung, ReadOnlyProjectFileIsRefused)
+{
+    auto w = fenster();
+    w->show();
+    const QByteArray vorher = [] {
+        QFile f(QString::fromLocal8Bit(inp_file));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_FALSE(vorher.isEmpty());
+    ASSERT_EQ(::chmod(inp_file, 0444), 0);
+    w->ui.sb_alfa_stiel->setValue(70.0);
+    fenster::meldungen().clear();
+    w->ui.actionDaten_sichern->trigger();
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    ASSERT_EQ(fenster::meldungen().size(), 1u);
+    EXPECT_EQ(fenster::meldungen().back(), QStringLiteral("Fehler: Fehler beim Schreiben der Eingabedatei\n")
+                                               + QString::fromLocal8Bit(inp_file)
+                                               + QStringLiteral(": keine Schreibberechtigung"));
+    w->ui.actionEnde->trigger();
+    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
+    EXPECT_EQ(app->exec(), 77);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    QFile f(QString::fromLocal8Bit(inp_file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_EQ(QFileInfo(f).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), 0);
+    ::chmod(inp_file, 0644);
+}
+
 #ifdef KARN07_PLAVEX
 // The whole road on a copy of the example with the real plate solver.
 class Strasse : public Fenster {

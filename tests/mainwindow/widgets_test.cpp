@@ -1,10 +1,20 @@
+#include "core/meldung.h"
+#include "core/widgets/boxzeit.h"
 #include "core/widgets/busywindow.h"
 #include "core/widgets/varnspinbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegExpValidator>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,3 +95,114 @@ TEST_F(Widgets, BUSY_WINDOW_FormAndPlacement)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Unattended runs: every modal box ends itself with its cancelling answer.
+
+namespace {
+
+struct Unbeaufsichtigt : Widgets {
+    void SetUp() override
+    {
+        setenv("KARN07_CLOSE_AFTER_MS", "50", 1);
+        Install_Unattended_Boxes();
+    }
+    void TearDown() override { unsetenv("KARN07_CLOSE_AFTER_MS"); }
+    // Runs the box's modal loop with a guard: a box that does not end
+    // itself within 5 s fails the test instead of hanging it.
+    template <class F>
+    static bool endet_selbst(QDialog& box, F ausfuehren)
+    {
+        bool haengt = false;
+        QTimer waechter;
+        waechter.setSingleShot(true);
+        QObject::connect(&waechter, &QTimer::timeout, [&] {
+            haengt = true;
+            box.done(-99);
+        });
+        waechter.start(5000);
+        ausfuehren();
+        return !haengt;
+    }
+};
+
+} // namespace
+
+// The error boxes of the function libraries (core/meldung.h), a question
+// with yes and no, a single-button warning, a message box without any
+// escape button (the program's own QIMsg has none) and a plain dialog: each
+// ends by itself, and a question never ends with "yes". Once the library
+// boxes waited for a click for ever in an unattended run.
+TEST_F(Unbeaufsichtigt, EveryModalBoxEndsWithItsCancellingAnswer)
+{
+    {
+        QMessageBox frage(QMessageBox::Question, QStringLiteral("Nachfrage"), QStringLiteral("Wirklich?"),
+                          QMessageBox::Yes | QMessageBox::No);
+        int antwort = 0;
+        EXPECT_TRUE(endet_selbst(frage, [&] { antwort = frage.exec(); }));
+        EXPECT_EQ(antwort, QMessageBox::No);
+    }
+    {
+        QMessageBox warnung(QMessageBox::Warning, QStringLiteral("ABBRUCH"), QStringLiteral("x"), QMessageBox::Yes);
+        int antwort = 0;
+        EXPECT_TRUE(endet_selbst(warnung, [&] { antwort = warnung.exec(); }));
+        EXPECT_EQ(antwort, QMessageBox::Yes);
+    }
+    {
+        // Buttons of their own roles only: the no button is the cancelling one.
+        QMessageBox eigen;
+        eigen.addButton(QStringLiteral("ja"), QMessageBox::YesRole);
+        QAbstractButton* nein = eigen.addButton(QStringLiteral("nein"), QMessageBox::NoRole);
+        EXPECT_TRUE(endet_selbst(eigen, [&] { eigen.exec(); }));
+        EXPECT_EQ(eigen.clickedButton(), nein);
+    }
+    {
+        QDialog dialog;
+        int ergebnis = 1;
+        EXPECT_TRUE(endet_selbst(dialog, [&] { ergebnis = dialog.exec(); }));
+        EXPECT_EQ(ergebnis, QDialog::Rejected);
+    }
+    // The library boxes as the program installs them.
+    Install_Widget_Message_Boxes();
+    QElapsedTimer uhr;
+    uhr.start();
+    Show_Fehler_Box(QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
+    EXPECT_LT(uhr.elapsed(), 5000);
+    Set_Fehler_Box_Handler(nullptr);
+}
+
+// A box shown a second time waits its full time anew, and a non-modal
+// window is left alone; without the variable nothing ends by itself.
+TEST_F(Unbeaufsichtigt, OnlyModalBoxesAndOnlyWhileTheVariableIsSet)
+{
+    QDialog frei;
+    frei.show();
+    QTest::qWait(200);
+    EXPECT_TRUE(frei.isVisible());
+    frei.hide();
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), QStringLiteral("x"), QMessageBox::Ok);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(endet_selbst(box, [&] { box.exec(); })) << i;
+
+    unsetenv("KARN07_CLOSE_AFTER_MS");
+    QTimer::singleShot(300, &box, [&box] { box.done(7); });
+    EXPECT_EQ(box.exec(), 7);
+}
+
+TEST(UnattendedCloseMs, ReadsWholeNonNegativeNumbers)
+{
+    struct Case {
+        const char* wert;
+        int ms;
+    };
+    const Case cases[] = {{"1000", 1000}, {"0", 0}, {"-5", -1}, {"12x", -1}, {"", -1}, {nullptr, -1}};
+    for (const Case& c : cases) {
+        if (c.wert)
+            setenv("KARN07_CLOSE_AFTER_MS", c.wert, 1);
+        else
+            unsetenv("KARN07_CLOSE_AFTER_MS");
+        EXPECT_EQ(Unattended_Close_Ms(), c.ms) << (c.wert ? c.wert : "(nicht gesetzt)");
+    }
+    unsetenv("KARN07_CLOSE_AFTER_MS");
+}

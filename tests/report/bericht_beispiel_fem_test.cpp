@@ -333,6 +333,29 @@ TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
     EXPECT_EQ(doc.find("Maximale Ausnutzung des Knotenblechs"), std::string::npos);
 }
 
+// A solver killed before it wrote its mesh: the report says so with the
+// signal, not that the mesh could not be read (as it once did).
+TEST_F(BerichtBeispielFem, KilledSolverIsNamedWithItsSignal)
+{
+    const std::string stellvertreter = ordner + "/exec/7r-krn07/plavex";
+    ::remove(stellvertreter.c_str());
+    {
+        std::ofstream(stellvertreter) << "#!/bin/sh\nkill -KILL $$\n";
+    }
+    ASSERT_EQ(::chmod(stellvertreter.c_str(), 0700), 0);
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
+    ASSERT_EQ(m->fem_fehler, FEM_SIGNAL);
+    const std::string doc = Lies(dokument);
+    std::string fehlt;
+    EXPECT_TRUE(In_Reihenfolge(doc,
+                               {"Ergebnisse Knotenblech", "Nachweis konnte nicht gef\x81hrt werden, Fehler-Nr.: 7",
+                                Fem_Fehler_Text(FEM_SIGNAL), "plavex wurde durch das Signal 9 (SIGKILL) beendet.",
+                                "Zusammenfassung", "\xCEHnicht ok. !!"},
+                               &fehlt))
+        << fehlt;
+    EXPECT_EQ(doc.find(Fem_Fehler_Text(FEM_KEIN_NETZ)), std::string::npos);
+}
+
 } // namespace
 
 // The document writer of the preview and print actions (the slot

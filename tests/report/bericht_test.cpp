@@ -8,6 +8,8 @@
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"
 
+#include "platform/dateifehler.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -378,17 +380,25 @@ TEST(BerichtDokument, UnvollstaendigGeschriebenesDokumentBleibtNichtStehen)
     signal(SIGXFSZ, alt_signal);
     EXPECT_EQ(r, -1);
     EXPECT_NE(access(pfad.c_str(), F_OK), 0) << "a stale or half document was left";
+    // The reason is kept for the message: the file grew beyond the limit.
+    EXPECT_EQ(Bericht_Schreibfehler(), EFBIG);
 
     // A folder that does not exist: nothing is written, the result says so.
     EXPECT_EQ(Bericht_Schreiben(*m, "/nonexistent-karn07/K_01.ulx", 0, nullptr), -1);
 
-    // The preview finds no document and says so instead of showing one.
+    // The preview and print find no document and say so instead of showing
+    // one: the text as it stands, then the file and the reason on a line of
+    // their own. Once the box named neither.
     Set_Bericht_Box_Handler(Box_Merken);
-    Letzte_Box() = Box();
     Copy_String_Bounded(list_file, "/nonexistent-karn07/K_01.ulx", DATEINAME_MAX);
-    karn07_data.Print_UlxView();
-    EXPECT_EQ(Letzte_Box().titel, QStringLiteral("ABBRUCH"));
-    EXPECT_EQ(Letzte_Box().text, QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!"));
+    for (void (KARN07_DATA::*aktion)() : {&KARN07_DATA::Print_UlxView, &KARN07_DATA::Print_UlxPrint}) {
+        Letzte_Box() = Box();
+        (karn07_data.*aktion)();
+        EXPECT_EQ(Letzte_Box().titel, QStringLiteral("ABBRUCH"));
+        EXPECT_EQ(Letzte_Box().text, QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!\n"
+                                                       "/nonexistent-karn07/K_01.ulx: Datei oder Ordner nicht "
+                                                       "vorhanden"));
+    }
     Set_Bericht_Box_Handler(nullptr);
 }
 
@@ -637,6 +647,25 @@ TEST(BerichtPlan, WerkzeugNichtStartbarWirdGemeldet)
     karn07_data.Plan_Export();
     EXPECT_EQ(Letzte_Box().anzahl, 1);
     EXPECT_TRUE(Letzte_Box().text.contains(QStringLiteral("Vandorik")));
+
+    // A plot file that cannot be written stops the export before the tool
+    // would show old views or none, and is named with its reason. The plot
+    // files lie in the working folder.
+    char cwd[4096];
+    const std::string alter_ordner = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    const std::string ordner = Temp_Pfad("");
+    ASSERT_EQ(chdir(ordner.c_str()), 0);
+    const std::string plot = std::string(bauteil_id) + "02.SPF";
+    ASSERT_EQ(mkdir(plot.c_str(), 0700), 0);
+    Letzte_Box() = Box();
+    karn07_data.Plan_Export();
+    EXPECT_EQ(Letzte_Box().anzahl, 1);
+    EXPECT_EQ(Letzte_Box().text, QString::fromUtf8("Der Planexport kann nicht erzeugt werden!\n")
+                                     + QString::fromStdString(plot) + QStringLiteral(": ")
+                                     + Datei_Fehler_Grund(EISDIR, DATEI_SCHREIBEN));
+    rmdir(plot.c_str());
+    std::remove((std::string(bauteil_id) + "01.SPF").c_str());
+    EXPECT_EQ(chdir(alter_ordner.c_str()), 0);
     Set_Bericht_Box_Handler(nullptr);
     if (alt)
         setenv("EXEC", alt_wert.c_str(), 1);

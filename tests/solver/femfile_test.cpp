@@ -404,6 +404,38 @@ TEST_F(FemRun, ResultFileThatCannotBeWrittenFailsTheRun)
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
+// A run killed while it wrote its results leaves "<name>.tmp"; the next run
+// removes it, also when that run fails, and touches no other file.
+TEST_F(FemRun, LeftoverOfAKilledRunIsRemovedByTheNextRun)
+{
+    std::string net, inp;
+    Strip_Model(2, &net, &inp);
+    const std::string path = dir_ + "/p.fem";
+    struct Case {
+        const char* what;
+        bool gueltig;   // the run itself succeeds
+        int result;
+    };
+    const Case cases[] = {
+        {"successful run", true, 1},
+        {"run that fails on its model", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_File(path + ".tmp", "SUMMARY_1\n1.0 2.0");
+        Write_File(path + ".tmp2", "kept");
+        Write_File(dir_ + "/q.fem.tmp", "kept");
+        ::testing::internal::CaptureStdout();
+        // A model without lines fails after the old results were removed.
+        EXPECT_EQ(Run(net, c.gueltig ? inp : std::string("LOADCASES 1\nSYSTEM 2\nMATERIAL 1\n1 0 1 0 1 0 0 0 0 0 0\n")),
+                  c.result);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(Exists(path + ".tmp"));
+        EXPECT_EQ(Read_File(path + ".tmp2"), "kept");
+        EXPECT_EQ(Read_File(dir_ + "/q.fem.tmp"), "kept");
+    }
+}
+
 TEST_F(FemRun, NodeListGrowsByFour)
 {
     // Eight triangles around node 1 fill its list; the ninth grows it to 12:

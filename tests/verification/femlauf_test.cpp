@@ -148,22 +148,42 @@ TEST_F(FemLauf, PlateUtilisationFromTheStandInSolver)
 
 TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
 {
+    const std::string basis = std::string(fem_base);
     struct Case {
         const char* modus;
         const char* netz;
         const char* ergebnis;
         bool ohne_exec;
         int code;
+        std::string grund; // what fem_fehler_grund says (8-bit)
     } faelle[] = {
-        {"ok", "quadrat.net", "quadrat.fem", true, FEM_NICHT_GESTARTET},
-        {"schlafen", "quadrat.net", "quadrat.fem", false, FEM_NICHT_BEENDET},
-        {"ohne_netz", "quadrat.net", "quadrat.fem", false, FEM_KEIN_NETZ},
-        {"ok", "abgeschnitten.net", "quadrat.fem", false, FEM_KEIN_NETZ},
-        {"ohne_ergebnis", "quadrat.net", "quadrat.fem", false, FEM_KEINE_ERGEBNISSE},
-        {"ok", "quadrat.net", "ohne_lastfall2.fem", false, FEM_ERGEBNISSE_FEHLERHAFT},
-        {"ok", "quadrat.net", "kurze_zeile.fem", false, FEM_ERGEBNISSE_FEHLERHAFT},
-        // The exit code of the solver does not matter.
-        {"fehlercode", "quadrat.net", "quadrat.fem", false, FEM_OK},
+        {"ok", "quadrat.net", "quadrat.fem", true, FEM_NICHT_GESTARTET,
+         ordner + "/fehlt/7r-krn07/plavex: Datei oder Ordner nicht vorhanden"},
+        {"schlafen", "quadrat.net", "quadrat.fem", false, FEM_NICHT_BEENDET,
+         "plavex wurde nach 1 s Laufzeit beendet (KARN07_PLAVEX_TIMEOUT)."},
+        {"ohne_netz", "quadrat.net", "quadrat.fem", false, FEM_KEIN_NETZ,
+         basis + ".net: Datei oder Ordner nicht vorhanden"},
+        {"ok", "abgeschnitten.net", "quadrat.fem", false, FEM_KEIN_NETZ,
+         basis + ".net: Datei unvollst\x84ndig oder fehlerhaft"},
+        {"ohne_ergebnis", "quadrat.net", "quadrat.fem", false, FEM_KEINE_ERGEBNISSE,
+         basis + ".fem: Datei oder Ordner nicht vorhanden"},
+        {"ok", "quadrat.net", "ohne_lastfall2.fem", false, FEM_ERGEBNISSE_FEHLERHAFT,
+         basis + ".fem: Datei unvollst\x84ndig oder fehlerhaft"},
+        {"ok", "quadrat.net", "kurze_zeile.fem", false, FEM_ERGEBNISSE_FEHLERHAFT,
+         basis + ".fem: Datei unvollst\x84ndig oder fehlerhaft"},
+        // How the solver ended counts before its files: once a killed
+        // solver was reported as a mesh that could not be read, and one
+        // that reported its own failure as whatever its files showed.
+        {"signal", "quadrat.net", "quadrat.fem", false, FEM_SIGNAL,
+         "plavex wurde durch das Signal 9 (SIGKILL) beendet."},
+        {"halb_signal", "quadrat.net", "quadrat.fem", false, FEM_SIGNAL,
+         "plavex wurde durch das Signal 9 (SIGKILL) beendet."},
+        {"fehlschlag", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen)."},
+        // plavex ends with 1 or 0 only: another code is not its end.
+        {"fehlercode", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
+         "plavex endete mit dem unerwarteten Exit-Code 3."},
+        {"ok", "quadrat.net", "quadrat.fem", false, FEM_OK, ""},
     };
     for (const Case& c : faelle) {
         SCOPED_TRACE(std::string(c.modus) + " " + c.netz + " " + c.ergebnis);
@@ -180,10 +200,12 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
             setenv("EXEC", (ordner + "/exec").c_str(), 1);
         KARN07_MODELL m = beispiel_modell();
         m.max_ausnutzung = 0.2;
+        m.fem_fehler_grund = "von vorher";
         // A previous run's results must not survive a failed one.
         m.knoten.blech.fem_ergebnisse.resize(1);
         EXPECT_EQ(Nachweis_Blech(m, 1), c.code);
         EXPECT_EQ(m.fem_fehler, c.code);
+        EXPECT_EQ(m.fem_fehler_grund, c.grund);
         if (c.code != FEM_OK) {
             EXPECT_GE(m.max_ausnutzung, FEM_FEHLER_AUSNUTZUNG);
             EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
@@ -192,6 +214,16 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
             EXPECT_EQ(m.knoten.blech.fem_ergebnisse.size(), 2u);
         }
     }
+}
+
+// The model file that cannot be written names itself and the reason.
+TEST_F(FemLauf, ModelFileThatCannotBeWrittenIsNamed)
+{
+    const std::string basis = ordner + "/fehlt/POS1_01_fem";
+    std::snprintf(fem_base, DATEINAME_MAX, "%s", basis.c_str());
+    KARN07_MODELL m = beispiel_modell();
+    EXPECT_EQ(Nachweis_Blech(m, 1), FEM_MODELL_UNGUELTIG);
+    EXPECT_EQ(m.fem_fehler_grund, basis + ".inp: Datei oder Ordner nicht vorhanden");
 }
 
 // A plate model that fails its validation is not solved: the solver would

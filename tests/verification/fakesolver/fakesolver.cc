@@ -1,10 +1,14 @@
 // Stand-in for the plate solver in the tests: copies a fixture mesh and
 // result file into place for the base name it is given, or fails in the
 // way FAKESOLVER_MODE asks: "ok", "schlafen" (never ends), "ohne_netz",
-// "ohne_ergebnis", "fehlercode" (writes both, exits with 3). The fixtures
-// come from FAKESOLVER_NET and FAKESOLVER_FEM.
+// "ohne_ergebnis", "fehlercode" (writes both, exits with 3), "signal" (kills
+// itself before it writes anything), "fehlschlag" (writes nothing, exits
+// with 0 as plavex does after a failed run), "halb_signal" (writes the mesh,
+// then kills itself). The fixtures come from FAKESOLVER_NET and
+// FAKESOLVER_FEM.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,8 +53,14 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return 0;
     }
+    if (m == "signal")
+        std::raise(SIGKILL);
+    if (m == "fehlschlag")
+        return 0;
     if (m != "ohne_netz")
         kopieren(std::getenv("FAKESOLVER_NET"), base + ".net");
+    if (m == "halb_signal")
+        std::raise(SIGKILL);
     if (m != "ohne_ergebnis")
         kopieren(std::getenv("FAKESOLVER_FEM"), base + ".fem");
     return m == "fehlercode" ? 3 : 1;
