@@ -83,7 +83,7 @@ int run(const std::vector<std::string>& args, std::string* out, bool display = t
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         // A program that hangs is ended instead of the test run.
-        alarm(90);
+        alarm(240);
         execv(KARN07_PROGRAM, argv.data());
         _exit(127);
     }
@@ -161,9 +161,11 @@ TEST(Program, UnattendedStartOnUnreadableFileEndsByItself)
         const auto sekunden =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(rc, 1) << c.name;
-        // The box waits 1 s, the window 1 s: a few seconds with the
-        // sanitizers' start, far from the hang of before.
-        EXPECT_LT(sekunden, 20) << c.name;
+        // The box waits 1 s, the window 1 s: a few seconds on a quiet
+        // machine; the bound leaves room for a loaded one with the
+        // sanitizers' start (a normal start took 30 s there), where before
+        // the run never ended.
+        EXPECT_LT(sekunden, 180) << c.name;
     }
 }
 

@@ -324,7 +324,10 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFileAndReportsZero)
     Set_Fehler_Box_Handler(record_box);
     std::snprintf(inp_file, sizeof inp_file, "%s", target.c_str());
     int saved = 0;
-    QObject::connect(&karn07_data, &KARN07_DATA::data_saved, [&saved] { ++saved; });
+    // The connection goes with the test: later saves must not count into a
+    // variable that is gone.
+    const QMetaObject::Connection zaehler =
+        QObject::connect(&karn07_data, &KARN07_DATA::data_saved, [&saved] { ++saved; });
     last_title.clear();
     EXPECT_EQ(karn07_data.write_data(), 0);
     EXPECT_EQ(last_title, QStringLiteral("Fehler"));
@@ -345,6 +348,7 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFileAndReportsZero)
         closedir(d);
     }
     EXPECT_EQ(entries, 2); // regular and POS_01.inp
+    QObject::disconnect(zaehler);
     Set_Fehler_Box_Handler(nullptr);
     inp_file[0] = 0;
 }
