@@ -15,21 +15,29 @@ namespace {
 
 const char* const timer_name = "karn07_unattended_box";
 
+// The answer a person gives who does not want to go on: the escape button
+// the box was given, else its cancel button, else its only button (a note
+// has nothing else), else its "no" button; a box without any of these, and
+// any other dialog, is rejected. This is the order in which the framework
+// picks the button that the Escape key clicks.
 void cancel(QDialog* d)
 {
     if (!d->isVisible())
         return;
     if (QMessageBox* box = qobject_cast<QMessageBox*>(d)) {
-        if (QAbstractButton* e = box->escapeButton()) {
-            e->click();
+        const QList<QAbstractButton*> knoepfe = box->buttons();
+        QAbstractButton* antwort = box->escapeButton();
+        for (QAbstractButton* b : knoepfe)
+            if (!antwort && box->buttonRole(b) == QMessageBox::RejectRole)
+                antwort = b;
+        if (!antwort && knoepfe.size() == 1)
+            antwort = knoepfe.first();
+        for (QAbstractButton* b : knoepfe)
+            if (!antwort && box->buttonRole(b) == QMessageBox::NoRole)
+                antwort = b;
+        if (antwort) {
+            antwort->click();
             return;
-        }
-        for (QAbstractButton* b : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) {
-                b->click();
-                return;
-            }
         }
     }
     d->reject();
