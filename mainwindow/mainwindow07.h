@@ -196,9 +196,6 @@ private:
     // without a question.
     void unattended_end();
     int unattended = 0;
-    // The project file could not be read at start: the first save keeps it
-    // beside the new one.
-    int projekt_unlesbar = 0;
     // The dialogs without parent; the destructor deletes them before the
     // application object goes.
     std::vector<QWidget*> parentlose_dialoge;

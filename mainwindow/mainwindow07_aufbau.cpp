@@ -159,9 +159,8 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     ui.cob_gurt_seitig->addItem(QStringLiteral("Gurt einseitig rechts"), 2);
 
     // 12. The one read of the project file. A file that exists but cannot
-    // be read is kept aside by the first save (speichern).
-    if (!m.read_data())
-        projekt_unlesbar = QFileInfo::exists(QString::fromLocal8Bit(inp_file)) ? 1 : 0;
+    // be read is kept aside by the first save (KARN07_DATA::write_data).
+    m.read_data();
     m.system_3d = 0;
 
     // 13. to 16.

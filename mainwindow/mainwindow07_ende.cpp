@@ -12,43 +12,13 @@ int MainWindow07::speichern()
 {
     maske2data();
     saveSettings();
-    KARN07_DATA& m = karn07_data;
-    QString hinweis;
-    if (projekt_unlesbar) {
-        // The file that could not be read is the user's data, not the
-        // defaults the form shows: keep it beside the new one.
-        const QString alt = QString::fromLocal8Bit(inp_file);
-        const QString bak = alt + QStringLiteral(".bak");
-        QFile::remove(bak);
-        if (!QFile::copy(alt, bak)) {
-            QIMsg* box = new QIMsg();
-            box->set_title("Fehler");
-            box->add_text("Die nicht lesbare Eingabedatei kann nicht gesichert werden; sie wird nicht "
-                          "\xfc" "berschrieben.");
-            box->set_symbol(6);
-            box->run();
-            delete box;
-            ui.actionDaten_sichern->setEnabled(true);
-            return 0;
-        }
-        hinweis = bak;
-    }
-    if (m.write_data() != 1) {
+    // The model's one save keeps a project file that could not be read
+    // beside the new one, refuses a read-only file and says why it failed.
+    if (karn07_data.write_data() != 1) {
         ui.actionDaten_sichern->setEnabled(true);
         return 0;
     }
     ui.actionDaten_sichern->setEnabled(false);
-    if (projekt_unlesbar) {
-        projekt_unlesbar = 0;
-        QIMsg* box = new QIMsg();
-        QByteArray t = (QStringLiteral("Die nicht lesbare Eingabedatei wurde als ") + hinweis +
-                        QStringLiteral(" aufbewahrt."))
-                           .toLatin1();
-        box->add_text(t.constData());
-        box->set_symbol(2);
-        box->run();
-        delete box;
-    }
     return 1;
 }
 

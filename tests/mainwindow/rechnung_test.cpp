@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 using fenster::Fenster;
@@ -397,8 +398,13 @@ TEST_F(Unlesbar, FirstSaveKeepsTheUnreadableFile)
     EXPECT_NE(fenster::meldungen().front().indexOf(QStringLiteral("Fehler beim Lesen der Eingabedatei")), -1);
     // An old keeping copy is replaced.
     anlegen(datei("POS1_01.inp.bak"));
-    fenster::antworten(QStringLiteral("weiter"));
     EXPECT_EQ(fenster::speichern(w.get()), 1);
+    // Said once, by the model's save.
+    EXPECT_EQ(fenster::meldungen().back(), QStringLiteral("Hinweis: Die nicht lesbare Eingabedatei wurde als ")
+                                               + QString::fromLocal8Bit(inp_file) + QStringLiteral(".bak aufbewahrt."));
+    EXPECT_EQ(std::count_if(fenster::meldungen().begin(), fenster::meldungen().end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("aufbewahrt")); }),
+              1);
     QFile bak(QString::fromStdString(datei("POS1_01.inp.bak")));
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     EXPECT_EQ(bak.readAll(), QByteArray(" 1005\n kaputt\n"));
