@@ -6,6 +6,7 @@
 #include "core/stabhelp.h"
 #include "core/startup.h"
 #include "core/ttool.h"
+#include "materials/lochblech.h"
 #include "materials/vmkatalog.h"
 #include "platform/dateifehler.h"
 #include "platform/dostext.h"
@@ -458,6 +459,12 @@ bool read_model(Leser& r, KARN07_MODELL& m)
                 b.lochblech_typ = 57;
                 b.dz = 130.0;
             }
+            // The type id is the key of a perforated plate and names its
+            // maker. Earlier files of this program hold the maker's id from
+            // the catalogue file instead of the maker's position, which
+            // would list another maker's types beside the stored type.
+            if (const int i = Lochblech_Katalog().find_typ(b.lochblech_typ); i >= 0)
+                b.lochblech_hersteller = Lochblech_Katalog().typen[size_t(i)].hersteller;
             if (v >= 1000) {
                 int p[3];
                 double q[5];

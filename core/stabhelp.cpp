@@ -36,22 +36,34 @@ int teil_guete(const KARN07_STAB& s, const KARN07_BLECH& b, int teil)
 
 double teil_dicke(const KARN07_STAB& s, const KARN07_BLECH& b, int teil)
 {
+    const double t = Blech_Dicke(b);
     switch (b.anschlusstyp) {
     case 0:
-        return teil == 1 ? Holz_Teil_Innenbleche(s.t, b.t, b.anzahl_innenbleche) : b.t;
+        return teil == 1 ? Holz_Teil_Innenbleche(s.t, t, b.anzahl_innenbleche) : t;
     case 1:
     case 3:
-        return teil == 1 ? b.t : s.t;
+        return teil == 1 ? t : s.t;
     case 2:
-        return teil == 1 ? b.t : s.t - 2.0 * b.t;
+        return teil == 1 ? t : s.t - 2.0 * t;
     case 4:
-        return teil == 1 ? b.t : s.t - b.t;
+        return teil == 1 ? t : s.t - t;
     default:
         return -1.0;
     }
 }
 
 } // namespace
+
+double Blech_Dicke(const KARN07_BLECH& blech)
+{
+    if (blech.form == 3) {
+        const LOCHBLECH_KATALOG& kat = Lochblech_Katalog();
+        const int i = kat.find_typ(blech.lochblech_typ);
+        if (i >= 0)
+            return kat.typen[size_t(i)].dicke;
+    }
+    return blech.t;
+}
 
 double Holz_Teil_Innenbleche(double t, double t_blech, int n)
 {

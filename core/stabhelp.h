@@ -28,6 +28,12 @@ struct VM_ABSTAENDE {
 // zero.
 double Holz_Teil_Innenbleche(double t, double t_blech, int n);
 
+// The plate thickness that every check takes: a perforated plate (form 3)
+// is a sheet of its catalogue type, so its thickness is the type's and not
+// an input; any other plate, and a type the catalogue lacks, has the
+// entered t.
+double Blech_Dicke(const KARN07_BLECH& blech);
+
 double get_stab_winkel(const KARN07_STAB& stab);
 int is_kind_1_to_4(int code);
 

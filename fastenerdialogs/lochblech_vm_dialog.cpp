@@ -12,13 +12,17 @@
 #include "resources/resources.h"
 #include "verification/geometrie.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStandardItemModel>
 
 #include <algorithm>
+#include <cmath>
 
 bool Lochblech_vm_Dialog::letzter_stand_vorgebohrt = false;
 bool Lochblech_vm_Dialog::letzter_stand_vorgebohrt_dkern = false;
@@ -28,6 +32,45 @@ namespace {
 // The fasteners a perforated plate takes: nails, special and connector
 // nails, wood screws and the user-defined screws.
 const int METHODEN[] = {0, 16, 45, 46, 2, 44, 43};
+
+// The catalogue row of the type with the largest diameter that the holes
+// take (no bound below 0), -1 when none fits.
+int groesste_passende_zeile(int typ, double dmax)
+{
+    int beste = -1;
+    for (int i = 0; i < VM_Produkt_Anzahl(typ); ++i) {
+        const double dm = VM_Produkt_Durchmesser(typ, i);
+        if ((dmax < 0.0 || dm <= dmax + 1e-9)
+            && (beste < 0 || dm > VM_Produkt_Durchmesser(typ, beste)))
+            beste = i;
+    }
+    return beste;
+}
+
+// The connector nails have no user-defined form: without a diameter that
+// fits the holes they cannot be used on the plate at all. The other types
+// keep their user-defined fastener, whose shank stands at the bound.
+bool passt_in_die_loecher(int typ, double dmax)
+{
+    if (typ == 45 || typ == 46)
+        return groesste_passende_zeile(typ, dmax) >= 0;
+    return true;
+}
+
+// The length row of a diameter row nearest to the wanted length.
+int naechste_laenge(int typ, int zeile, double wunsch)
+{
+    int beste = -1;
+    for (int j = 0; j < VM_Produkt_Laengen_Anzahl(typ, zeile); ++j)
+        if (beste < 0
+            || std::fabs(VM_Produkt_Laenge(typ, zeile, j) - wunsch)
+                   < std::fabs(VM_Produkt_Laenge(typ, zeile, beste) - wunsch))
+            beste = j;
+    return beste;
+}
+
+// The length of the default fastener of a perforated plate, mm.
+constexpr double VORGABE_LAENGE = 50.0;
 
 } // namespace
 
@@ -172,14 +215,33 @@ void Lochblech_vm_Dialog::show_stab(KARN07_STAB* s, KARN07_BLECH* b, int nur_lad
     sicherung_loecher = s->loecher;
     sicherung_auswahl = s->loch_auswahl;
 
-    // A perforated plate takes no bolts, dowels or connectors: a member that
-    // still has one gets the plate's connector nail.
-    if (nur_laden == 0 && !vm_is_nagel_oder_schraube(s->vm.typ)) {
-        s->vm.typ = 46;
-        s->vm.vm_d = 0;
-        s->vm.vm_l = 3;
-        s->vm.d = 5.0;
-        s->vm.laenge = 50.0;
+    // The type list offers only what fits the plate's holes.
+    const double dmax = max_durchmesser();
+    if (auto* m = qobject_cast<QStandardItemModel*>(ui.cob_vm_method->model()))
+        for (int i = 0; i < ui.cob_vm_method->count(); ++i)
+            if (QStandardItem* item = m->item(i))
+                item->setEnabled(passt_in_die_loecher(ui.cob_vm_method->itemData(i).toInt(), dmax));
+
+    // A perforated plate takes no bolts, dowels or connectors, and no
+    // connector nail that its holes are too small for: such a member gets
+    // the plate's default fastener, the CSA connector nail 5.0 x 50, or
+    // where the holes are too small for it the connector nail and then the
+    // nail of the largest diameter they take, each as near 50 mm long as
+    // its rows allow.
+    if (nur_laden == 0
+        && (!vm_is_nagel_oder_schraube(s->vm.typ) || !passt_in_die_loecher(s->vm.typ, dmax))) {
+        for (int typ : {46, 45, 0}) {
+            const int zeile = groesste_passende_zeile(typ, dmax);
+            if (zeile < 0)
+                continue;
+            const int l = std::max(naechste_laenge(typ, zeile, VORGABE_LAENGE), 0);
+            s->vm.typ = typ;
+            s->vm.vm_d = zeile;
+            s->vm.vm_l = l;
+            s->vm.d = VM_Produkt_Durchmesser(typ, zeile);
+            s->vm.laenge = VM_Produkt_Laenge(typ, zeile, l);
+            break;
+        }
         s->sondernagel_frei = 0;
     }
 
@@ -217,6 +279,32 @@ void Lochblech_vm_Dialog::show_stab(KARN07_STAB* s, KARN07_BLECH* b, int nur_lad
         return;
     show();
     display_nachweise();
+    auf_den_bildschirm();
+}
+
+void Lochblech_vm_Dialog::auf_den_bildschirm()
+{
+    // Without a parent the dialog is placed by the window manager, and
+    // where there is none at the top left of the screen. It opens centred
+    // over the window it was opened from instead, made smaller where the
+    // screen is smaller than the dialog (down to its minimum size), and
+    // moved so that it lies on the screen, its title first.
+    QWidget* bezug = QApplication::activeWindow();
+    if (bezug == this)
+        bezug = nullptr;
+    QScreen* schirm = bezug && bezug->screen() ? bezug->screen() : screen();
+    if (!schirm)
+        return;
+    const QRect frei = schirm->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    const QSize platz = frei.size() - rahmen;
+    if (width() > platz.width() || height() > platz.height())
+        resize(std::min(width(), platz.width()), std::min(height(), platz.height()));
+    QRect ziel(QPoint(0, 0), size() + rahmen);
+    ziel.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
+    ziel.moveLeft(std::max(frei.left(), std::min(ziel.left(), frei.right() + 1 - ziel.width())));
+    ziel.moveTop(std::max(frei.top(), std::min(ziel.top(), frei.bottom() + 1 - ziel.height())));
+    move(ziel.topLeft());
 }
 
 void Lochblech_vm_Dialog::data2maske(KARN07_STAB* s, KARN07_BLECH* b, int)
@@ -287,6 +375,8 @@ void Lochblech_vm_Dialog::display_nachweise()
     VM_ERGEBNIS erg;
     const int code = cal_vm_ergebnisse(stab->vm, &erg);
     vm_logik::zeige_widerstand(*this, code, erg, aktueller_typ());
+    // The results stand below the options.
+    vm_logik::optionen_breite(*this);
     emit valueChanged();
 }
 

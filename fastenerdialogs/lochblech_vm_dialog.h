@@ -126,6 +126,9 @@ private:
     template <typename F> void auswahl(F neu);
     // The node of the member (the one model), null for another plate.
     KARN07_KNOTEN* knoten() const;
+    // Centres the shown dialog over the window it was opened from, wholly
+    // on the screen.
+    void auf_den_bildschirm();
     int angezeigter_typ = 46;
 };
 

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 namespace vm_logik {
 
 inline double daten(QComboBox* c, int i)
@@ -37,6 +39,34 @@ inline double daten(QComboBox* c, int i)
 inline double daten(QComboBox* c)
 {
     return daten(c, c->currentIndex());
+}
+
+// Whether entry i of a combo can be chosen: a diameter too large for the
+// holes of a perforated plate is listed disabled.
+inline bool waehlbar(QComboBox* c, int i)
+{
+    if (i < 0 || i >= c->count())
+        return false;
+    const auto* m = qobject_cast<const QStandardItemModel*>(c->model());
+    const QStandardItem* item = m ? m->item(i) : nullptr;
+    return !item || item->isEnabled();
+}
+
+// The least width of the option group of both dialogs, pixels.
+constexpr int OPTIONEN_MIN_BREITE = 350;
+
+// Keeps the current diameter when it can be chosen; otherwise the largest
+// diameter that can, and no entry when none can: a disabled entry is never
+// the one that is calculated.
+inline void waehlbarer_durchmesser(QComboBox* c)
+{
+    if (c->currentIndex() >= 0 && waehlbar(c, c->currentIndex()))
+        return;
+    int beste = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (waehlbar(c, i) && (beste < 0 || daten(c, i) > daten(c, beste)))
+            beste = i;
+    c->setCurrentIndex(beste);
 }
 
 inline int ganz(QComboBox* c)
@@ -398,6 +428,7 @@ template <class D> void show_vm_typ(D& d, int vm_typ, int d_pos, int l_pos, doub
     auto d_restore = [&] {
         if (d_pos >= 0 && d_pos < ui.cob_vm_d->count())
             ui.cob_vm_d->setCurrentIndex(d_pos);
+        waehlbarer_durchmesser(ui.cob_vm_d);
     };
     auto l_restore = [&] {
         d.fill_cb_vm_l(ui.cob_vm_d->currentIndex());
@@ -611,7 +642,7 @@ template <class D> void data2maske_vm(D& d, KARN07_STAB& s, double dmax)
     ui.cob_vm_method->setCurrentIndex(ui.cob_vm_method->findData(v.typ));
     ui.cob_vm_method->blockSignals(false);
     d.show_vm_typ(v.typ, v.vm_d, v.vm_l);
-    if (v.vm_d >= 0 && v.vm_d < ui.cob_vm_d->count())
+    if (waehlbar(ui.cob_vm_d, v.vm_d))
         ui.cob_vm_d->setCurrentIndex(v.vm_d);
     // Filling the lengths puts the catalogue head into a checked user nail
     // (the rule for a diameter chosen now); a stored member keeps the head
@@ -960,10 +991,22 @@ template <class D> void einrichten(D& d)
     hilfe->setIcon(QIcon(QStringLiteral(":/buttonbox/images/varn_hilfe.ico")));
 }
 
+// A minimum width set on a widget stands in for what its layout needs: the
+// option group keeps its 350 pixels as a floor only, so that the dialog
+// shows the whole text of every option and result shown in it. Called
+// whenever its contents change.
+template <class D> void optionen_breite(D& d)
+{
+    QWidget* optionen = d.ui.gb_vm_options;
+    optionen->setMinimumWidth(0);
+    optionen->setMinimumWidth(std::max(OPTIONEN_MIN_BREITE, optionen->minimumSizeHint().width()));
+}
+
 // Lets pending events other than input run, then takes the minimum size.
 template <class D> void shrink(D& d)
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    optionen_breite(d);
     d.resize(0, 0);
 }
 

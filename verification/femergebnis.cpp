@@ -6,6 +6,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
+#include "core/stabhelp.h"
 #include "core/startup.h"
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"
@@ -384,7 +385,7 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         index.emplace(b.netzknoten[i].nr, static_cast<int>(i));
     const std::vector<Schwaechung> liste =
         b.form == 3 ? std::vector<Schwaechung>() : schwaechungen(b, m.knoten);
-    const double t = b.t;
+    const double t = Blech_Dicke(b);
     const double winkel = b.faserwinkel + b.lochblech_drehwinkel;
 
     auto fehler = [&](int code) {

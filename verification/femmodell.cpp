@@ -389,7 +389,7 @@ int write_fem_system(KARN07_KNOTEN& knoten, FILE* file)
     t += "DENSITY\n " + f6(b.netzdichte) + "\n\n";
     t += "MATERIAL 1\n";
     t += " 1 " + ganz(b.fem_orthotrop) + "  " + f6(b.e_modul) + " " + f6(b.querdehnzahl) + " " +
-         f6(b.t) + " 0.0 0.0 0 0 0.0 " + f6(alpha_t);
+         f6(Blech_Dicke(b)) + " 0.0 0.0 0 0 0.0 " + f6(alpha_t);
     if (b.fem_orthotrop)
         t += " " + f6(b.e_modul_90) + " " + f6(b.schubmodul) + " " + f6(winkel);
     t += "\n\n";

@@ -26,20 +26,21 @@ constexpr int ART_BAUBUCHE_GL75 = 17;
 double dicke_teil_a(const KARN07_STAB& s, const KARN07_BLECH& b)
 {
     if (b.anschlusstyp == 0)
-        return Holz_Teil_Innenbleche(s.t, b.t, b.anzahl_innenbleche);
+        return Holz_Teil_Innenbleche(s.t, Blech_Dicke(b), b.anzahl_innenbleche);
     if (is_kind_1_to_4(b.anschlusstyp))
-        return b.t;
+        return Blech_Dicke(b);
     return -1.0;
 }
 
 double dicke_teil_b(const KARN07_STAB& s, const KARN07_BLECH& b)
 {
+    const double t = Blech_Dicke(b);
     switch (b.anschlusstyp) {
-    case 0: return b.t;
+    case 0: return t;
     case 1:
     case 3: return s.t;
-    case 2: return s.t - 2.0 * b.t;
-    case 4: return s.t - b.t;
+    case 2: return s.t - 2.0 * t;
+    case 4: return s.t - t;
     default: return -1.0;
     }
 }

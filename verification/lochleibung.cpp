@@ -268,7 +268,7 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
             nw.alpha_b_innen = std::max(nw.alpha_b_innen, 0.0);
             nw.k1_rand = std::max(nw.k1_rand, 0.0);
             nw.k1_innen = std::max(nw.k1_innen, 0.0);
-            const double t = blech.t;
+            const double t = Blech_Dicke(blech);
             nw.fb_rk_rand = nw.k1_rand * nw.alpha_b_rand * f_u * d * t;
             nw.fb_rk_innen = nw.k1_innen * nw.alpha_b_innen * f_u * d * t;
         }

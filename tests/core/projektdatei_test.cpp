@@ -3,6 +3,7 @@
 #include "core/meldung.h"
 #include "core/projektdatei.h"
 #include "core/startup.h"
+#include "materials/lochblech.h"
 #include "materials/vmkatalog.h"
 #include "platform/varnwin.h"
 
@@ -186,6 +187,51 @@ TEST_F(ProjectFile, WrittenFileEndsWithTheAnnexBlock)
     EXPECT_NE(text.find(tail), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 4), "\xAF\n" "0\n");
     EXPECT_EQ(text.substr(0, 6), " 1005\n");
+}
+
+// A perforated plate is stored by its type id; its maker is the maker of
+// that type. Files written with the maker's id from the catalogue file (1
+// for the first maker) in place of its position would otherwise list the
+// second maker's types beside a type of the first.
+TEST_F(ProjectFile, PerforatedPlateMakerFollowsItsType)
+{
+    LOCHBLECH_KATALOG& kat = Lochblech_Katalog();
+    const size_t vorher = kat.typen.size();
+    LOCHBLECH_TYP erster, zweiter;
+    erster.hersteller = 0;
+    erster.id = 9104;
+    zweiter.hersteller = 1;
+    zweiter.id = 9201;
+    kat.typen.push_back(erster);
+    kat.typen.push_back(zweiter);
+    struct Case {
+        const char* name;
+        int hersteller, typ; // as written
+        int gelesen;         // maker after reading
+    };
+    const Case faelle[] = {
+        {"first maker's type stored with the maker's id", 1, 9104, 0},
+        {"first maker's type stored with its position", 0, 9104, 0},
+        {"second maker's type", 1, 9201, 1},
+        {"type the catalogue lacks keeps the stored maker", 1, 999999, 1},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.name);
+        auto m = busy_model();
+        m->knoten.blech.form = 3;
+        m->knoten.blech.lochblech_hersteller = c.hersteller;
+        m->knoten.blech.lochblech_typ = c.typ;
+        m->knoten.stab[GURT_LINKS].loch_auswahl = {0, 3, 17};
+        const std::string p = dir + "/lochblech.inp";
+        ASSERT_EQ(Write_Project_File(*m, p.c_str()), 1);
+        auto r = fresh_model();
+        ASSERT_EQ(Read_Project_File(*r, p.c_str(), nullptr), PROJEKT_GELESEN);
+        EXPECT_EQ(r->knoten.blech.form, 3);
+        EXPECT_EQ(r->knoten.blech.lochblech_typ, c.typ);
+        EXPECT_EQ(r->knoten.blech.lochblech_hersteller, c.gelesen);
+        EXPECT_EQ(r->knoten.stab[GURT_LINKS].loch_auswahl, (std::vector<int>{0, 3, 17}));
+    }
+    kat.typen.resize(vorher);
 }
 
 // Files of older versions, assembled by hand from the layout; the expected

@@ -11,8 +11,11 @@
 #include "verification/geometrie.h"
 
 #include <QGraphicsEllipseItem>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
+#include <sstream>
 
 
 class Lochblech : public DialogTest {
@@ -53,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(Lochblech, BoltOfTheMemberOpensAsConnectorNailAndCancelGivesItBack)
+TEST_F(Lochblech, BoltOfTheMemberOpensWithTheDefaultFastenerAndCancelGivesItBack)
 {
     KARN07_STAB& s = stab(STIEL);
     s.vm.typ = 30;
@@ -70,15 +73,87 @@ TEST_F(Lochblech, BoltOfTheMemberOpensAsConnectorNailAndCancelGivesItBack)
     QObject::connect(&d, &Lochblech_vm_Dialog::valueChanged, [&] { ++signale; });
     d.show_stab(&s, &blech(), 0);
     ASSERT_TRUE(d.isVisible());
-    EXPECT_EQ(d.ui.cob_vm_method->currentData().toInt(), 46);
-    EXPECT_EQ(s.vm.typ, 46);
-    EXPECT_DOUBLE_EQ(s.vm.d, 5.0);
-    EXPECT_DOUBLE_EQ(s.vm.laenge, VM_Produkt_Laenge(46, 0, s.vm.vm_l));
+    // The 5 mm holes take 4 mm: the largest connector nail that fits.
+    EXPECT_EQ(d.ui.cob_vm_method->currentData().toInt(), 45);
+    EXPECT_EQ(s.vm.typ, 45);
+    EXPECT_DOUBLE_EQ(s.vm.d, 4.0);
+    EXPECT_DOUBLE_EQ(s.vm.laenge, 50.0);
     EXPECT_GT(signale, 0);
     d.ui.buttonBox->button(QDialogButtonBox::Cancel)->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(s.vm.typ, 30);
     EXPECT_DOUBLE_EQ(s.vm.d, 12.0);
+}
+
+// The default fastener by the holes of the plate type (example catalogue
+// and products): the CSA connector nail 5.0 x 50 where it fits, else the
+// largest fitting connector nail and then nail, as near 50 mm long as the
+// product rows allow.
+TEST_F(Lochblech, DefaultFastenerIsTheLargestTheHolesTake)
+{
+    struct Case {
+        int lochblech_typ;
+        double loch; // hole diameter of the type
+        int typ;
+        double d, l;
+    };
+    const Case faelle[] = {
+        {203, 11.0, 46, 5.0, 50.0}, // 5.0 <= 11 - 1
+        {101, 5.0, 45, 4.0, 50.0},  // CSA 5.0 > 4; CNA 4.0 and 6.0: 4.0
+        {201, 4.0, 0, 2.8, 60.0},   // no connector nail <= 3; nails 2.2 to 2.8:
+                                    // 2.8 with 60, 65, 70 mm: 60
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.lochblech_typ);
+        Init_Model_Defaults(karn07_data);
+        blech().form = 3;
+        blech().anschlusstyp = 1;
+        blech().lochblech_typ = c.lochblech_typ;
+        ASSERT_GE(Lochblech_Katalog().find_typ(c.lochblech_typ), 0);
+        KARN07_STAB& s = stab(STIEL);
+        s.vm.typ = 30;
+        Lochblech_vm_Dialog d;
+        d.show_stab(&s, &blech(), 0);
+        EXPECT_DOUBLE_EQ(d.max_durchmesser(), c.loch - 1.0);
+        EXPECT_EQ(d.ui.cob_vm_method->currentData().toInt(), c.typ);
+        EXPECT_EQ(s.vm.typ, c.typ);
+        EXPECT_DOUBLE_EQ(s.vm.d, c.d);
+        EXPECT_DOUBLE_EQ(s.vm.laenge, c.l);
+        const int i = d.ui.cob_vm_d->currentIndex();
+        ASSERT_GE(i, 0);
+        EXPECT_TRUE(eintrag_an(d.ui.cob_vm_d, i));
+        EXPECT_DOUBLE_EQ(d.ui.cob_vm_d->currentData().toDouble(), c.d);
+        d.abbruch_hide();
+    }
+}
+
+// A diameter the holes do not take is listed but never the selection: not
+// from a stored record, not after a change of the fastener type. A
+// connector nail without any fitting diameter cannot be chosen at all.
+TEST_F(Lochblech, DisabledEntryIsNeverTheSelection)
+{
+    KARN07_STAB& s = stab(STIEL);
+    s.vm.typ = 0;
+    s.vm.vm_d = VM_Produkt_Index(0, 4.2); // 4.2 mm, above the 4 mm bound
+    ASSERT_GE(s.vm.vm_d, 0);
+    Lochblech_vm_Dialog d;
+    d.show_stab(&s, &blech(), 0);
+    QComboBox* c = d.ui.cob_vm_d;
+    EXPECT_TRUE(eintrag_an(c, c->currentIndex()));
+    EXPECT_DOUBLE_EQ(c->currentData().toDouble(), 3.8); // the largest up to 4
+    EXPECT_DOUBLE_EQ(s.vm.d, 3.8);
+
+    QComboBox* typ = d.ui.cob_vm_method;
+    EXPECT_FALSE(eintrag_an(typ, typ->findData(46))); // only 5.0 mm rows
+    EXPECT_TRUE(eintrag_an(typ, typ->findData(45)));
+    // The special nail's list holds 4.2 and above as well: choosing it
+    // keeps to the holes.
+    typ->setCurrentIndex(typ->findData(16));
+    EXPECT_EQ(d.aktueller_typ(), 16);
+    EXPECT_TRUE(eintrag_an(c, c->currentIndex()));
+    EXPECT_LE(c->currentData().toDouble(), 4.0);
+    EXPECT_LE(s.vm.d, 4.0);
+    d.abbruch_hide();
 }
 
 TEST_F(Lochblech, HolesOfFiveMillimetresAllowFourMillimetreFasteners)
@@ -305,4 +380,33 @@ TEST_F(Lochblech, OkKeepsTheHolesAndHidesWithoutSignal)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(s.loch_auswahl.size(), n);
     EXPECT_EQ(s.nicht_wechselseitig, 1);
+}
+
+// The dialog opens over the window it is opened from and wholly on a screen
+// that can hold it; on a smaller one (the offscreen platform's 800 x 600)
+// its top left corner with the title lies at the screen's. KARN07_BILDER
+// keeps a picture of the screen.
+TEST_F(Lochblech, DialogOpensWhollyOnTheScreen)
+{
+    KARN07_STAB& s = stab(STIEL);
+    s.vm.typ = 0;
+    Lochblech_vm_Dialog d;
+    d.show_stab(&s, &blech(), 0);
+    ASSERT_TRUE(d.isVisible());
+    QCoreApplication::processEvents();
+    QScreen* schirm = d.screen();
+    ASSERT_NE(schirm, nullptr);
+    const QRect frei = schirm->availableGeometry();
+    const QRect lage = d.frameGeometry();
+    std::ostringstream text;
+    text << frei.width() << "x" << frei.height() << " screen, dialog at " << lage.x() << "," << lage.y()
+         << " " << lage.width() << "x" << lage.height();
+    if (lage.width() <= frei.width() && lage.height() <= frei.height())
+        EXPECT_TRUE(frei.contains(lage)) << text.str();
+    else
+        EXPECT_EQ(lage.topLeft(), frei.topLeft()) << text.str();
+    if (const char* ordner = std::getenv("KARN07_BILDER"))
+        schirm->grabWindow(0).save(QString::fromLocal8Bit(ordner)
+                                   + QStringLiteral("/lochblech_bildschirm_%1x%2.png").arg(frei.width()).arg(frei.height()));
+    d.abbruch_hide();
 }
