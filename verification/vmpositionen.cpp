@@ -70,8 +70,15 @@ int update_geometrie(KARN07_KNOTEN& knoten, KARN07_STAB* stab)
 
 int update_stab_geometrie(KARN07_KNOTEN& knoten, KARN07_STAB& stab, double phi)
 {
-    if (knoten.blech.form == 3)
+    if (knoten.blech.form == 3) {
+        // The group's frame is the member's on a perforated plate too: the
+        // timber check spreads the group moment in it, and a frame left over
+        // from a layout on another plate form would calculate the same file
+        // differently once it is opened again.
+        stab.vm_gruppe.matrix = QTransform();
+        stab.vm_gruppe.matrix.rotate(phi);
         return fill_vm_positionen(knoten, stab);
+    }
 
     const KARN07_STAB& g = knoten.stab[GURT_LINKS];
     double versatz = stab.versetzt_1d ? 1.0001 * stab.vm.d : 0.0;

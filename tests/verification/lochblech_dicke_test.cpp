@@ -8,6 +8,7 @@
 #include "materials/lochblech.h"
 #include "tests/connection/annexmodus.h"
 #include "verification/femmodell.h"
+#include "verification/geometrie.h"
 #include "verification/lochleibung.h"
 
 #include <gtest/gtest.h>
@@ -199,4 +200,32 @@ TEST(LochblechDicke, HoleBearingTakesTheTypesThickness)
     const NW_LOCHLEIBUNG_MAX& nw = s.nw_lochleibung_max;
     ASSERT_GT(nw.k1_rand * nw.alpha_b_rand, 0.0);
     EXPECT_NEAR(nw.fb_rk_rand, nw.k1_rand * nw.alpha_b_rand * 330.0 * 3.0 * 1.5, 1e-9);
+}
+
+// The fastener group of a perforated plate lies in the member's frame (the
+// timber check spreads the group moment in it), whatever layout ran before:
+// a file opened anew calculates as in the session that saved it.
+TEST(LochblechDicke, GroupFrameIsTheMembersWhateverRanBefore)
+{
+    Lochblechtyp typ;
+    auto m = modell();
+    KARN07_STAB& s = m->knoten.stab[STIEL];
+    s.vorhanden = 1;
+    s.winkel = 60.0;
+    for (bool vorher_gebohrt : {false, true}) {
+        SCOPED_TRACE(vorher_gebohrt);
+        s.vm_gruppe.matrix = QTransform();
+        if (vorher_gebohrt) {
+            m->knoten.blech.form = 1;
+            update_geometrie(m->knoten, nullptr);
+        }
+        m->knoten.blech.form = 3;
+        update_geometrie(m->knoten, nullptr);
+        // The post's frame angle is -alpha = -60 degrees.
+        const QTransform& t = s.vm_gruppe.matrix;
+        EXPECT_NEAR(t.m11(), 0.5, 1e-12);
+        EXPECT_NEAR(t.m12(), -0.8660254037844386, 1e-12);
+        EXPECT_NEAR(t.m21(), 0.8660254037844386, 1e-12);
+        EXPECT_NEAR(t.m22(), 0.5, 1e-12);
+    }
 }
