@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
+        Load_Qt_Translations();
         Init_Core_Widget_Resources();
         Install_Widget_Message_Boxes();
         // An unattended run ends every box it shows by itself.

@@ -5,8 +5,11 @@
 #include "platform/varnwin.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTextStream>
+#include <QTranslator>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,6 +24,23 @@ QString data_dir;
 QString position_title;
 char short_title[SHORT_TITLE_SIZE] = "";
 char font_dir[DATEINAME_MAX] = "";
+
+int Load_Qt_Translations()
+{
+    // One translator for the whole run; installing it twice does no harm.
+    static QTranslator qt_deutsch;
+    if (qt_deutsch.isEmpty()
+        && !qt_deutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return 0;
+    return QCoreApplication::installTranslator(&qt_deutsch) ? 1 : 0;
+}
+
+QString Window_Settings_Path()
+{
+    QString p = QString::fromLocal8Bit(font_dir);
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
 char inp_file[DATEINAME_MAX] = "";
 char list_file[DATEINAME_MAX] = "";
 char fem_base[DATEINAME_MAX] = "";

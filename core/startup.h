@@ -32,6 +32,15 @@ extern char list_file[DATEINAME_MAX];
 extern char fem_base[DATEINAME_MAX];
 extern MainWindow07* main_window;
 
+// The file in which the main window keeps its settings (fonts, colours,
+// geometry): the fonts folder with '/' between its parts. Everything that
+// reads a window setting reads it there.
+QString Window_Settings_Path();
+// Loads Qt's own German texts (the standard buttons "Ja", "Abbrechen", ...)
+// from Qt's installed translations into the running application; 1 when
+// they were found, 0 when they are not installed (the buttons stay English).
+int Load_Qt_Translations();
+
 void Init_Environment();
 void NUVCheckCWD();
 void Set_Stdio_Table();

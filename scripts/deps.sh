@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev libqt5opengl5-dev libboost-dev libglu1-mesa-dev libcminpack-dev
   p7zip-full xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev poppler-utils
-  locales fonts-dejavu-core
+  locales fonts-dejavu-core qttranslations5-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -214,7 +214,9 @@ void varnOpenGLWidget::maske2data() const
 
 QColor varnOpenGLWidget::system_hintergrund() const
 {
-    const QVariant v = QSettings().value(QStringLiteral("SystemBackground"));
+    // The main window writes its colours to its own settings file, not to the
+    // application's default store.
+    const QVariant v = QSettings(Window_Settings_Path(), QSettings::IniFormat).value(QStringLiteral("SystemBackground"));
     const QColor c = v.value<QColor>();
     return c.isValid() ? c : hintergrund;
 }

@@ -1,5 +1,9 @@
 #include "core/startup.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -133,3 +137,18 @@ TEST(Startup, MissingFoldersStayRelative)
 }
 
 } // namespace
+
+// Qt's own buttons speak German once the program has loaded Qt's texts.
+TEST(Startup, StandardButtonsSpeakGerman)
+{
+    int argc = 1;
+    char name[] = "karn07";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    ASSERT_EQ(Load_Qt_Translations(), 1) << "Qt's German translations are not installed";
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}

@@ -23,7 +23,9 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QThread>
 #include <QWheelEvent>
@@ -31,7 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -491,5 +495,29 @@ TEST_F(GlTest, CoreProfileIsRefusedAndReported)
             ASSERT_EQ(QColor(bild.pixel(x, y)), QColor(218, 244, 200)) << x << " " << y;
 }
 
-} // namespace
+// The background is the colour the user chose for the main window, read
+// from the window's own settings file.
+TEST_F(GlTest, BackgroundIsTheMainWindowsStoredColour)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QByteArray datei = (ordner.path() + QStringLiteral("/karn07_fonts")).toLocal8Bit();
+    char alt[DATEINAME_MAX];
+    std::memcpy(alt, font_dir, sizeof alt);
+    std::snprintf(font_dir, sizeof font_dir, "%s", datei.constData());
+    {
+        QSettings s(Window_Settings_Path(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("SystemBackground"), QColor(10, 20, 30));
+    }
+    {
+        varnOpenGLWidget w;
+        ASSERT_TRUE(Zeigen(w));
+        const QImage bild = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        // The corners lie outside the node.
+        EXPECT_EQ(QColor(bild.pixel(2, 2)), QColor(10, 20, 30));
+        EXPECT_EQ(QColor(bild.pixel(bild.width() - 3, bild.height() - 3)), QColor(10, 20, 30));
+    }
+    std::memcpy(font_dir, alt, sizeof alt);
+}
 
+} // namespace
