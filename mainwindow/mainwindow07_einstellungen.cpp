@@ -12,20 +12,9 @@
 #include <QScreen>
 #include <QSettings>
 
-namespace {
-
-QString settings_path()
-{
-    QString p = QString::fromLocal8Bit(font_dir);
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
-}
-
-} // namespace
-
 void MainWindow07::loadSettings()
 {
-    QSettings s(settings_path(), QSettings::IniFormat);
+    QSettings s(Window_Settings_Path(), QSettings::IniFormat);
     if (!restoreGeometry(s.value(QStringLiteral("mainwindowGeometry"), QByteArray()).toByteArray())) {
         const QRect sc = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
         const QRect w = frameGeometry();
@@ -52,7 +41,7 @@ void MainWindow07::loadSettings()
 
 void MainWindow07::saveSettings()
 {
-    QSettings s(settings_path(), QSettings::IniFormat);
+    QSettings s(Window_Settings_Path(), QSettings::IniFormat);
     s.setValue(QStringLiteral("mainwindowGeometry"), saveGeometry());
     s.setValue(QStringLiteral("mainwindowState"), saveState(0));
     s.setValue(QStringLiteral("Font"), font());
