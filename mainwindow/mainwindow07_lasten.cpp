@@ -72,7 +72,13 @@ void MainWindow07::newLast(KNOTEN_SCHNITTGROESSEN last)
         QStandardItem* nd = new QStandardItem(zahl3(e.n_d));
         QStandardItem* md = new QStandardItem(zahl3(e.m_d));
         QStandardItem* vd = new QStandardItem(zahl3(e.v_d));
-        QStandardItem* km = new QStandardItem(zahl3(e.kmod));
+        // The table shows the k_mod the calculation will use (the rule of
+        // maske2Last), not a value a file once stored for the class; only
+        // the class "frei" takes the value written in the cell.
+        double kmod = -10.0;
+        if (!kled_namen[kled].contains(QStringLiteral("frei")))
+            Get_Kmod(get_holzart(k), get_holzguete_index(k), nkl_of(ui), kled, &kmod, nullptr);
+        QStandardItem* km = new QStandardItem(zahl3(kmod > 0.0 ? kmod : e.kmod));
         km->setEnabled(false);
         md->setEnabled(get_cb_biegestab(k)->isChecked());
         if (e.aktiv) {

@@ -137,6 +137,10 @@ static void print_stabtabelle(FILE* f, KARN07_MODELL& m)
 {
     const KARN07_STAB* s = m.knoten.stab;
     std::vector<int> stab = {0};
+    // A chord in two parts has its right part at its own angle: the node
+    // has that member, so the table lists it under its name.
+    if (s[GURT_LINKS].zweiteilig && s[GURT_LINKS].seite == 0 && s[GURT_RECHTS].vorhanden)
+        stab.push_back(GURT_RECHTS);
     for (int k = STIEL; k <= DIAGONALE_RECHTS; ++k)
         if (s[k].vorhanden)
             stab.push_back(k);
@@ -154,7 +158,7 @@ static void print_stabtabelle(FILE* f, KARN07_MODELL& m)
             else
                 label = s[0].zweiteilig ? "Gurt beidseitig mit Knick" : "Gurt durchgehend";
         } else {
-            static const char* const namen[5] = {"", "", "Stiel", "Diagonale links",
+            static const char* const namen[5] = {"", "Gurt rechts", "Stiel", "Diagonale links",
                                                  "Diagonale rechts"};
             label = namen[k];
         }

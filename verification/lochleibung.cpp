@@ -126,6 +126,18 @@ int lochblech_rand(const KARN07_BLECH& blech, int loch_index)
                : 0;
 }
 
+// The set-back that the plate really has: a contour plate is set back from
+// the member edges only while "Einrückung" is ticked; with it off its edges
+// lie on the member edges and the value in the spin box plays no part.
+// The rectangles and the perforated plate keep their set-back whatever the
+// switch says (it is not offered for them).
+double einrueck_wirksam(const KARN07_BLECH& b)
+{
+    if (b.form == 1 && !b.mit_einrueck)
+        return 0.0;
+    return b.einrueck;
+}
+
 } // namespace
 
 double lochleibung_blechkontur(const KARN07_KNOTEN& knoten, const KARN07_BLECH* blech,
@@ -133,8 +145,8 @@ double lochleibung_blechkontur(const KARN07_KNOTEN& knoten, const KARN07_BLECH* 
 {
     if (!stab || stab->vm_gruppe.positionen.empty())
         return LOCHLEIBUNG_OHNE_RAND;
-    const double einrueck = blech ? blech->einrueck : knoten.blech.einrueck;
-    const QPolygonF kontur = polygon_blech(knoten, nullptr, einrueck, 0.0);
+    const KARN07_BLECH& b = blech ? *blech : knoten.blech;
+    const QPolygonF kontur = polygon_blech(knoten, nullptr, einrueck_wirksam(b), 0.0);
     if (kontur.isEmpty())
         return LOCHLEIBUNG_OHNE_RAND;
     Linie linie;
@@ -219,7 +231,7 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
         nw.e1 = lochleibung_blechkontur(m.knoten, &blech, &S);
         break;
     case 1:
-        nw.e2 = (S.b - 2.0 * blech.einrueck - (g.anzahl_reihen - 1) * S.a2) / 2.0;
+        nw.e2 = (S.b - 2.0 * einrueck_wirksam(blech) - (g.anzahl_reihen - 1) * S.a2) / 2.0;
         if ((S.position == GURT_LINKS || S.position == GURT_RECHTS) && !S.zweiteilig) {
             nw.e1 = lochleibung_blechkontur(m.knoten, &blech, &S);
         } else {

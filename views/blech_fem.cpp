@@ -315,7 +315,18 @@ void BlechFem::set_modus(blechfem_modus typ, int lastfall, int ergebnis)
             lbl_skala->setToolTip(QString());
         }
         const bool tabellen = !b.fem_min_werte.empty() && !b.fem_max_werte.empty();
-        if (tabellen && lastfall >= 0 && ergebnis >= 0
+        if (typ == BLECHFEM_VERFORMUNG) {
+            // The deformed shape plots displacements whatever component the
+            // combo holds: the legend gives the largest displacement of the
+            // load case in mm, not the extremes of a stress.
+            if (lastfall >= 0 && lastfall < static_cast<int>(b.fem_max_verschiebung.size())) {
+                if (lbl_min)
+                    lbl_min->setText(QString());
+                if (lbl_max)
+                    lbl_max->setText(Zahl(b.fem_max_verschiebung[static_cast<size_t>(lastfall)], nk)
+                                     + QStringLiteral(" "));
+            }
+        } else if (tabellen && lastfall >= 0 && ergebnis >= 0
             && lastfall < static_cast<int>(std::min(b.fem_min_werte.size(), b.fem_max_werte.size()))) {
             const std::vector<double>& mn = b.fem_min_werte[static_cast<size_t>(lastfall)];
             const std::vector<double>& mx = b.fem_max_werte[static_cast<size_t>(lastfall)];
@@ -341,7 +352,8 @@ void BlechFem::set_modus(blechfem_modus typ, int lastfall, int ergebnis)
             }
         }
         if (lbl_einheit)
-            lbl_einheit->setText(Blechfem_Einheit(ergebnis));
+            lbl_einheit->setText(typ == BLECHFEM_VERFORMUNG ? QStringLiteral("[mm]")
+                                                             : Blechfem_Einheit(ergebnis));
     }
 
     if (typ != modus) {

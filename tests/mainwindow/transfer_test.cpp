@@ -425,6 +425,33 @@ TEST_F(Lasten, KmodFollowsTheClassAndFreiKeepsTheEnteredValue)
     EXPECT_EQ(l.klasse, 8);
 }
 
+// A combination as a project file brings it: the table shows from its
+// first display the k_mod the calculation will take, not the stored one.
+// C24 in service class 1 (EN 1995-1-1 Table 3.1, solid timber):
+// "sehr kurz" 1.10, "ständig" 0.60; "frei" keeps the stored value.
+TEST_F(Lasten, KmodShownAsTheCalculationTakesIt)
+{
+    auto w = fenster();
+    w->ui.rb_nkl1->setChecked(true);
+    struct Case {
+        int klasse;
+        double gespeichert;
+        const char* gezeigt;
+    } cases[] = {{4, 1.0, "1.100"}, {0, 0.8, "0.600"}, {8, 1.25, "1.250"}};
+    for (const Case& c : cases) {
+        KNOTEN_SCHNITTGROESSEN l;
+        l.name = QStringLiteral("aus Datei");
+        l.klasse = c.klasse;
+        for (STAB_LASTWERTE& e : l.stab)
+            e.kmod = c.gespeichert;
+        ASSERT_TRUE(QMetaObject::invokeMethod(w.get(), "newLast", Qt::DirectConnection,
+                                              Q_ARG(KNOTEN_SCHNITTGROESSEN, l)));
+        QStandardItem* k = w->lasten_model->item(w->lasten_model->rowCount() - 1, 0);
+        for (int r = 0; r + 1 < k->rowCount(); ++r)
+            EXPECT_EQ(k->child(r, 5)->text(), QString::fromLatin1(c.gezeigt)) << c.klasse << " row " << r;
+    }
+}
+
 TEST_F(Lasten, BendingAndCompressionQuestions)
 {
     auto w = fenster();

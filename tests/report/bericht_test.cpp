@@ -576,6 +576,33 @@ TEST(BerichtBlech, DrehwinkelGrenze)
     }
 }
 
+// The member table of the input data lists every member the node has: a
+// chord in two parts with its right part at 172 degrees gets a row for that
+// part, a continuous chord only its one row.
+TEST(BerichtEingabe, StabtabelleMitRechtemGurtteil)
+{
+    struct Case {
+        int zweiteilig;
+        bool rechts;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        auto m = Fester_Knoten();
+        KARN07_STAB* s = m->knoten.stab;
+        s[GURT_LINKS].zweiteilig = c.zweiteilig;
+        s[GURT_LINKS].winkel = 8.0;
+        s[GURT_RECHTS].winkel = 172.0;
+        const std::string doc = Schreibe([&](FILE* f) { print_eingabedaten(f, *m); });
+        const size_t von = doc.find("Angeschlossene St\x84" "be");
+        ASSERT_NE(von, std::string::npos);
+        const size_t bis = doc.find("Verbindungsmittel", von);
+        ASSERT_NE(bis, std::string::npos);
+        const std::string tabelle = doc.substr(von, bis - von);
+        EXPECT_EQ(tabelle.find("Gurt rechts") != std::string::npos, c.rechts) << tabelle;
+        EXPECT_EQ(tabelle.find("172") != std::string::npos, c.rechts) << tabelle;
+        EXPECT_NE(tabelle.find("Stiel"), std::string::npos) << tabelle;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The example component after a full calculation.
 

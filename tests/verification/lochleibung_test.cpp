@@ -44,6 +44,7 @@ std::unique_ptr<KARN07_MODELL> gruppe()
     b.material = 12;
     b.guete = 5;
     b.t = 10.0;
+    b.mit_einrueck = 1;
     b.einrueck = 2.0;
     KARN07_STAB& s = m->knoten.stab[STIEL];
     s.position = STIEL;
@@ -279,6 +280,30 @@ TEST(Lochleibung, UnloadedAndEqualFasteners)
     EXPECT_EQ(s.nw_lochleibung_max.lk_index, 0);
 }
 
+// The contour plate's set-back counts only while "Einrückung" is ticked;
+// the rectangle never asks for the switch. Post b = 164, three rows at
+// a2 = 50, set-back 2:
+//   contour, ticked:     e2 = (164 - 2 2 - 2 50) / 2 = 30
+//   contour, not ticked: e2 = (164 - 2 50) / 2 = 32
+//   rectangle (either):  e2 = (164 - 2 50) / 2 = 32
+TEST(Lochleibung, EdgeDistanceFollowsTheInsetSwitch)
+{
+    EcSatz ec;
+    struct Case {
+        int form;
+        int mit_einrueck;
+        double e2;
+    } cases[] = {{1, 1, 30.0}, {1, 0, 32.0}, {0, 0, 32.0}, {0, 1, 32.0}};
+    for (const Case& c : cases) {
+        auto m = gruppe();
+        m->knoten.blech.form = c.form;
+        m->knoten.blech.mit_einrueck = c.mit_einrueck;
+        KARN07_STAB& s = m->knoten.stab[STIEL];
+        Cal_Nw_Lochleibung(*m, s);
+        EXPECT_NEAR(s.nw_lochleibung_max.e2, c.e2, 1e-9) << c.form << " " << c.mit_einrueck;
+    }
+}
+
 TEST(Lochleibung, PlateOutlineDistance)
 {
     auto m = gruppe();
@@ -304,12 +329,14 @@ TEST(LochleibungBeispiel, ChordOfTheExampleNode)
     ASSERT_EQ(m->knoten.blech.anschlusstyp, 1);
     Cal_Nw_Lochleibung(*m, s);
     const NW_LOCHLEIBUNG_MAX& nw = s.nw_lochleibung_max;
-    // Two-part chord in a contour plate: e1 = 300 - a3_ist - 60;
-    // e2 = (200 - 2 2 - 48) / 2 = 74.
+    // Two-part chord in a contour plate without "Einrückung": the plate
+    // edges lie on the chord edges, e1 = 300 - a3_ist - 60;
+    // e2 = (200 - 48) / 2 = 76.
+    ASSERT_EQ(m->knoten.blech.mit_einrueck, 0);
     EXPECT_NEAR(nw.e1, 240.0 - s.a3_ist, 1e-9);
-    EXPECT_NEAR(nw.e2, 74.0, 1e-9);
+    EXPECT_NEAR(nw.e2, 76.0, 1e-9);
     // d0 = 13: alpha_b = min(360/360, e1/39, 1) = 1 and min(1, 60/39 -
-    // 0.25 = 1.288, 1) = 1; k1 = min(2.8 74/13 - 1.7 = 14.2, 1.4 48/13 -
+    // 0.25 = 1.288, 1) = 1; k1 = min(2.8 76/13 - 1.7 = 14.7, 1.4 48/13 -
     // 1.7 = 3.47, 2.5) = 2.5. F_b,Rk = 2.5 1 360 12 8 = 86 400 N.
     EXPECT_NEAR(nw.fb_rk_rand, 86400.0, 1e-6);
     EXPECT_NEAR(nw.fb_rk_innen, 86400.0, 1e-6);

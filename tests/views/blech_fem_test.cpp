@@ -427,6 +427,28 @@ TEST_F(BlechFemTest, OtherwiseTheLabelsShowTheExtremesAndThePicture)
     EXPECT_TRUE(skala.toolTip().contains("3.881"));
 }
 
+// The deformed shape plots displacements: its legend says mm and gives the
+// largest displacement, whichever stress the component combo still holds.
+TEST_F(BlechFemTest, DeformationLegendShowsMillimetres)
+{
+    blech() = Kleines_Blech();
+    Ergebnisse(blech(), [](const FEM_NETZKNOTEN&) { return std::vector<double>(FEM_KNOTEN_WERTE, 7.0); });
+    blech().fem_max_verschiebung = {1.25};
+    karn07_data.ergebnisse_gueltig = 1;
+    karn07_data.nw_blech = 0;
+    karn07_data.tabelle_nachkomma = 2;
+    for (int code : {3, 6, 8}) {
+        view->set_modus(BLECHFEM_VERFORMUNG, 0, code);
+        EXPECT_EQ(einheit.text(), "[mm]") << code;
+        EXPECT_EQ(max_.text(), "1.25 ") << code;
+        EXPECT_TRUE(min_.text().isEmpty()) << code;
+    }
+    // Back to the contours: the stress and its unit again.
+    view->set_modus(BLECHFEM_KONTUREN, 0, 6);
+    EXPECT_EQ(einheit.text(), QStringLiteral("[N/mm") + QChar(0xB2) + "]");
+    EXPECT_EQ(max_.text(), "7.00 ");
+}
+
 TEST_F(BlechFemTest, StaleRowsAndAFailedRunKeepTheLabelTexts)
 {
     blech() = Kleines_Blech();
