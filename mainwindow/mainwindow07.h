@@ -100,6 +100,14 @@ public:
     void connect_signals();
     void connect_2d_view();
     void connect_3d_view();
+    // Wires the 2D view again after its widgets were rebuilt; nothing
+    // without a 2D view.
+    void reconnect_2d_view();
+    // The note for a fastener grid that does not fit: typ 1 or 3 too many
+    // columns, 2 or 4 too many rows, otherwise empty. With breite above 1
+    // the text is broken into lines shorter than breite characters, each
+    // ended by a line feed.
+    QString vm_raster_meldung(int typ, int breite) const;
 
 public slots:
     void set_application_font();

@@ -65,6 +65,36 @@ void MainWindow07::connect_2d_view()
         connect(c, cidx, this, &MainWindow07::plot_ansicht, u);
 }
 
+void MainWindow07::reconnect_2d_view()
+{
+    if (ansicht_2d)
+        connect_2d_view();
+}
+
+QString MainWindow07::vm_raster_meldung(int typ, int breite) const
+{
+    QString text;
+    if (typ == 1 || typ == 3)
+        text = QStringLiteral("zu viele Verbindungsmittelspalten");
+    else if (typ == 2 || typ == 4)
+        text = QStringLiteral("zu viele Verbindungsmittelzeilen");
+    if (breite <= 1 || text.isEmpty())
+        return text;
+    const QStringList woerter = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString zeilen, zeile;
+    for (const QString& w : woerter) {
+        if (zeile.isEmpty())
+            zeile = w;
+        else if (zeile.size() + w.size() < breite)
+            zeile += QLatin1Char(' ') + w;
+        else {
+            zeilen += zeile + QLatin1Char('\n');
+            zeile = w;
+        }
+    }
+    return zeilen + zeile + QLatin1Char('\n');
+}
+
 void MainWindow07::connect_3d_view()
 {
     if (!ansicht_3d)

@@ -209,6 +209,41 @@ TEST_F(Ansicht, FirstScalingAndZoom)
     EXPECT_DOUBLE_EQ(w->zoom_faktor, std::max(std::fabs(v->transform().m11()), std::fabs(v->transform().m22())));
 }
 
+// A second wiring after a rebuild keeps one click one zoom step: the
+// connections are not doubled.
+TEST_F(Ansicht, ReconnectingKeepsOneStepPerClick)
+{
+    auto w = fenster();
+    ASSERT_NE(w->ansicht_2d, nullptr);
+    w->reconnect_2d_view();
+    w->reconnect_2d_view();
+    const double z = w->zoom_faktor;
+    w->ui.btnImageZoomInWand->click();
+    EXPECT_NEAR(w->zoom_faktor, z * 1.1111111111111112, 1e-12);
+}
+
+TEST_F(Ansicht, FastenerGridNotes)
+{
+    auto w = fenster();
+    struct Case {
+        int typ, breite;
+        const char* text;
+    } cases[] = {
+        {1, 0, "zu viele Verbindungsmittelspalten"},
+        {3, 1, "zu viele Verbindungsmittelspalten"},
+        {2, 0, "zu viele Verbindungsmittelzeilen"},
+        // "zu" + "viele": 2 + 5 < 20; "zu viele" + the long word: 8 + 23 >= 20.
+        {4, 20, "zu viele\nVerbindungsmittelzeilen\n"},
+        // 2 + 5 = 7 is not below 7: every word on its own line.
+        {1, 7, "zu\nviele\nVerbindungsmittelspalten\n"},
+        {1, 100, "zu viele Verbindungsmittelspalten\n"},
+        {5, 20, ""},
+        {0, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(w->vm_raster_meldung(c.typ, c.breite), QString::fromLatin1(c.text)) << c.typ << " " << c.breite;
+}
+
 class Regeln : public Fenster {};
 
 TEST_F(Regeln, OuterPlatesCopyTheChordThickness)
