@@ -276,18 +276,9 @@ TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
     // The document rendered to PDF: several pages, and the headings and a
     // check line come back as text.
     const std::string pdf = ordner + "/POS1_01.pdf";
-    // The leak checker of the sanitizer build reports the objects that Qt's
-    // offscreen platform keeps until exit; in the child they are no fault
-    // of the renderer's.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string asan_alt = asan ? asan : "";
-    setenv("ASAN_OPTIONS", (asan_alt.empty() ? "detect_leaks=0" : asan_alt + ":detect_leaks=0").c_str(), 1);
-    const int gerendert = Starte({KARN07_ULX2PDF, dokument, pdf});
-    if (asan)
-        setenv("ASAN_OPTIONS", asan_alt.c_str(), 1);
-    else
-        unsetenv("ASAN_OPTIONS");
-    ASSERT_EQ(gerendert, 0);
+    // The renderer runs with the leak check of the run, which fails it on a
+    // leak of its own.
+    ASSERT_EQ(Starte({KARN07_ULX2PDF, dokument, pdf}), 0);
     // One picture per contour plot keeps the file small (vector shadings
     // of every triangle made it gigabytes).
     struct stat st;
