@@ -98,24 +98,50 @@ std::unique_ptr<KARN07_MODELL> example_model()
     m->nw_blech = 1;
     m->nw_staebe = 1;
 
+    // k_mod by the program's own rule, as the load table takes it for the
+    // member's grade, the service class and the combination's class.
+    auto kmod = [&](int k, int klasse) {
+        double wert = -1.0;
+        Get_Kmod(s[k].art, s[k].guete, b.nkl, klasse, &wert, nullptr);
+        return wert;
+    };
     KNOTEN_SCHNITTGROESSEN g;
     g.name = QString::fromUtf8("Eigengewicht + Schnee");
-    g.klasse = 3;
+    g.klasse = KLED_KURZ;
     const double n1[5] = {8.854351, -22.302672, 8.0, -28.0, 20.0};
     for (int k = 0; k < 5; ++k) {
         g.stab[k].n_d = n1[k];
-        g.stab[k].kmod = 0.9;
+        g.stab[k].kmod = kmod(k, g.klasse);
     }
     KNOTEN_SCHNITTGROESSEN w;
     w.name = QString::fromUtf8("Eigengewicht + Wind");
-    w.klasse = 4;
+    w.klasse = KLED_SEHR_KURZ;
     const double n2[5] = {-4.427176, 11.151336, -4.0, 14.0, -10.0};
     for (int k = 0; k < 5; ++k) {
         w.stab[k].n_d = n2[k];
-        w.stab[k].kmod = 1.0;
+        w.stab[k].kmod = kmod(k, w.klasse);
     }
     m->lasten = {g, w};
     return m;
+}
+
+// The shipped file carries the k_mod of the standard: solid timber C24 in
+// service class 1, EN 1995-1-1 Table 3.1, short-term 0.90, instantaneous
+// ("sehr kurz") 1.10.
+TEST(ExampleComponent, KmodOfTheCombinationsIsTheStandardsValue)
+{
+    std::string shipped = std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/work/POS1_01.inp";
+    std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+    Init_Model_Defaults(*r);
+    ASSERT_EQ(Read_Project_File(*r, shipped.c_str(), nullptr), PROJEKT_GELESEN);
+    ASSERT_EQ(r->knoten.blech.nkl, 1);
+    ASSERT_EQ(r->lasten.size(), 2u);
+    EXPECT_EQ(r->lasten[0].klasse, KLED_KURZ);
+    EXPECT_EQ(r->lasten[1].klasse, KLED_SEHR_KURZ);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_DOUBLE_EQ(r->lasten[0].stab[k].kmod, 0.9) << k;
+        EXPECT_DOUBLE_EQ(r->lasten[1].stab[k].kmod, 1.1) << k;
+    }
 }
 
 TEST(ExampleComponent, ProjectFileIsWrittenByOurWriter)

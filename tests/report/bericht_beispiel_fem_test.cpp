@@ -169,7 +169,7 @@ protected:
 // 8 mm outside, force along the grain,
 //   f_h,0,k = 0.082 (1 - 0.01 * 13) 350 = 24.969 N/mm2,
 //   F_v,Rd = 2 * 0.9 * 8420.17 / 1.3 = 11658.70 N (k_mod 0.9, combination 1),
-//            2 * 1.0 * 8420.17 / 1.3 = 12954.11 N (k_mod 1.0, combination 2),
+//            2 * 1.1 * 8420.17 / 1.3 = 14249.52 N (k_mod 1.1, combination 2),
 //   U_max = U_n,ef = (N / 4) * 2 / (n_ef F_v,Rd), n_ef = 1.469548.
 // The model is freshly read and never checked before: the report's own
 // calculation distributes the forces onto the fasteners.
@@ -230,11 +230,11 @@ TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
         const char* u1; // combination 1
         const char* u2; // combination 2
     } faelle[] = {
-        {"Gurt links", "0.26", "0.12"},       // 4427.18 / 17133.01 = 0.2584; 2213.59 / 19036.68 = 0.1163
-        {"Gurt rechts", "0.65", "0.29"},      // 11151.34 / 17133.01 = 0.6509; 5575.67 / 19036.68 = 0.2929
-        {"Stiel", "0.23", "0.11"},            // 4000 / 17133.01 = 0.2335; 2000 / 19036.68 = 0.1051
-        {"Diagonale links", "0.82", "0.37"},  // 14000 / 17133.01 = 0.8171; 7000 / 19036.68 = 0.3677
-        {"Diagonale rechts", "0.58", "0.26"}, // 10000 / 17133.01 = 0.5837; 5000 / 19036.68 = 0.2627
+        {"Gurt links", "0.26", "0.11"},       // 4427.18 / 17133.01 = 0.2584; 2213.59 / 20940.35 = 0.1057
+        {"Gurt rechts", "0.65", "0.27"},      // 11151.34 / 17133.01 = 0.6509; 5575.67 / 20940.35 = 0.2663
+        {"Stiel", "0.23", "0.10"},            // 4000 / 17133.01 = 0.2335; 2000 / 20940.35 = 0.0955
+        {"Diagonale links", "0.82", "0.33"},  // 14000 / 17133.01 = 0.8171; 7000 / 20940.35 = 0.3343
+        {"Diagonale rechts", "0.58", "0.24"}, // 10000 / 17133.01 = 0.5837; 5000 / 20940.35 = 0.2388
     };
     const std::string zeile = "Maximale Ausnutzung der Verbindungsmittel U\xCE\\max\xCEr = ";
     std::vector<std::string> linien;
@@ -247,9 +247,9 @@ TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
     }
     EXPECT_TRUE(In_Reihenfolge(doc, linien, &fehlt)) << "missing or out of order: " << fehlt;
     // The detailed table cells: F_v,Rd = 11658.70 N -> 11.6587 kN and
-    // 12954.11 N -> 12.9541 kN, f_h,0,k = 24.969 -> 24.97 N/mm2.
+    // 14249.52 N -> 14.2495 kN, f_h,0,k = 24.969 -> 24.97 N/mm2.
     EXPECT_NE(doc.find("11.6587"), std::string::npos);
-    EXPECT_NE(doc.find("12.9541"), std::string::npos);
+    EXPECT_NE(doc.find("14.2495"), std::string::npos);
     EXPECT_NE(doc.find("24.97"), std::string::npos);
 
     // The verdict follows the check lines: every line satisfied, the total

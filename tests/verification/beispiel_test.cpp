@@ -21,7 +21,9 @@
 // diagonals 160 wide); steel plates S235 of 8 mm outside on both sides;
 // 2 x 2 bolts M12 (S235, f_u,k = 360) per member, a1 = 60 along the
 // member, a2 = 48 across; two load combinations of normal forces in
-// equilibrium (tests/core/example_test.cpp works them out).
+// equilibrium (tests/core/example_test.cpp works them out), "kurz" with
+// k_mod 0.9 and "sehr kurz" with k_mod 1.1 (EN 1995-1-1 Table 3.1, solid
+// timber, service class 1).
 //
 // Hand values of one bolt (EN 1995-1-1 8.2.3, 8.5.1.1), force along the
 // grain:
@@ -36,14 +38,14 @@
 //     F_v,Rk = 7398.63 + (10463.25 - 7398.63) / 3 = 8420.17 N per plane;
 //   two shear planes per bolt; gamma_M = 1.3:
 //     k_mod 0.9: F_v,Rd = 2 * 0.9 * 8420.17 / 1.3 = 11658.70 N,
-//     k_mod 1.0: F_v,Rd = 2 * 8420.17 / 1.3 = 12954.11 N;
+//     k_mod 1.1: F_v,Rd = 2 * 1.1 * 8420.17 / 1.3 = 14249.52 N;
 //   effective number of the two bolts of a row (8.34), a1 = 60:
 //     n_ef = 2^0.9 (60 / (13 * 12))^(1/4) = 1.866066 * 0.787511 = 1.469548.
 // With only a normal force and the group centroid on the member axis every
 // bolt carries N / 4 along the grain, and the row check governs:
 //   U = (N / 4) * 2 / (n_ef F_v,Rd) > U_F,v = (N / 4) / F_v,Rd,
 //   n_ef F_v,Rd = 1.469548 * 11658.70 = 17133.01 (k_mod 0.9),
-//                 1.469548 * 12954.11 = 19036.68 (k_mod 1.0).
+//                 1.469548 * 14249.52 = 20940.35 (k_mod 1.1).
 
 namespace {
 
@@ -181,11 +183,11 @@ TEST_F(Beispiel, FastenerUtilisationsMatchTheHandCalculation)
         {STIEL, 0, 0.233467, 0.171546, "4000 / 17133.01, 2000 / 11658.70"},
         {DIAGONALE_LINKS, 0, 0.817136, 0.600410, "14000 / 17133.01, 7000 / 11658.70"},
         {DIAGONALE_RECHTS, 0, 0.583668, 0.428864, "10000 / 17133.01, 5000 / 11658.70"},
-        {GURT_LINKS, 1, 0.116280, 0.085440, "2213.59 / 19036.68, 1106.79 / 12954.11"},
-        {GURT_RECHTS, 1, 0.292891, 0.215208, "5575.67 / 19036.68, 2787.83 / 12954.11"},
-        {STIEL, 1, 0.105060, 0.077196, "2000 / 19036.68, 1000 / 12954.11"},
-        {DIAGONALE_LINKS, 1, 0.367711, 0.270185, "7000 / 19036.68, 3500 / 12954.11"},
-        {DIAGONALE_RECHTS, 1, 0.262651, 0.192989, "5000 / 19036.68, 2500 / 12954.11"},
+        {GURT_LINKS, 1, 0.105709, 0.077672, "2213.59 / 20940.35, 1106.79 / 14249.52"},
+        {GURT_RECHTS, 1, 0.266264, 0.195644, "5575.67 / 20940.35, 2787.83 / 14249.52"},
+        {STIEL, 1, 0.095509, 0.070178, "2000 / 20940.35, 1000 / 14249.52"},
+        {DIAGONALE_LINKS, 1, 0.334283, 0.245622, "7000 / 20940.35, 3500 / 14249.52"},
+        {DIAGONALE_RECHTS, 1, 0.238773, 0.175445, "5000 / 20940.35, 2500 / 14249.52"},
     };
     for (const Case& c : faelle) {
         const KARN07_STAB& st = s[c.stab];
@@ -194,7 +196,7 @@ TEST_F(Beispiel, FastenerUtilisationsMatchTheHandCalculation)
         ASSERT_EQ(nw.vm.size(), 4u) << c.stab;
         for (const NW_VM_LK& lk : nw.vm) {
             EXPECT_EQ(lk.fehler, 0);
-            EXPECT_NEAR(lk.fv_rd, c.lk == 0 ? 11658.70 : 12954.11, 0.02) << c.rechnung;
+            EXPECT_NEAR(lk.fv_rd, c.lk == 0 ? 11658.70 : 14249.52, 0.02) << c.rechnung;
             EXPECT_NEAR(lk.fv_rk, 2 * 8420.17, 0.02); // two shear planes
             EXPECT_NEAR(lk.n_ef, 1.469548, 1e-6);
             EXPECT_NEAR(lk.ausnutzung, c.u, 2e-6) << c.stab << " " << c.rechnung;
@@ -203,7 +205,8 @@ TEST_F(Beispiel, FastenerUtilisationsMatchTheHandCalculation)
         }
         EXPECT_NEAR(nw.max_ausnutzung, c.u, 2e-6) << c.stab;
     }
-    // Combination 1 governs every member (k_mod 0.9 and the larger forces).
+    // Combination 1 governs every member (twice the forces at k_mod 0.9
+    // against 1.1).
     const double max_u[5] = {0.258400, 0.650868, 0.233467, 0.817136, 0.583668};
     for (int k = 0; k < ANZAHL_STAEBE; ++k) {
         EXPECT_EQ(s[k].nw_vm_max.lk_index, 0) << k;

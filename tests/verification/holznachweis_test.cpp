@@ -363,9 +363,10 @@ TEST(HolzBeispiel, ChordOfTheExampleNode)
     EXPECT_NEAR(s.nw_holz[0].schnittgroessen.Vz, v1, 1e-9);
     EXPECT_NEAR(s.nw_holz[0].ausnutzung_tau, 1.5 * v1 * 1000.0 / (0.67 * 24360.0) / (0.9 * 4.0 / 1.3),
                 1e-9);
-    // Combination 2: N = -40 kN, k_mod 1.0, no moment: (40000 / 24360 /
-    // 16.1538)^2 = 0.010333.
-    EXPECT_NEAR(s.nw_holz[1].ausnutzung, 0.010333, 2e-6);
+    // Combination 2: N = -40 kN, k_mod 1.1 ("sehr kurz"), no moment:
+    // f_c,0,d = 1.1 21 / 1.3 = 17.7692, (40000 / 24360 / 17.7692)^2 =
+    // 0.092409^2 = 0.008539.
+    EXPECT_NEAR(s.nw_holz[1].ausnutzung, 0.008539, 2e-6);
     EXPECT_EQ(s.nw_holz_max.lk_index, 0);
 }
 

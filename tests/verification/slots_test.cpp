@@ -48,7 +48,7 @@ TEST(CheckSlots, HoleBearingSlotChecksTheMember)
 // 0.9: sigma_c = 85 000 / 24 360 = 3.4893 against f_c,0,d = 0.9 21 / 1.3 =
 // 14.5385, (0.240008)^2 = 0.057604; sigma_m = 1.2e6 / 911 854.3 = 1.3160
 // against 16.6154, 0.079204; together 0.136807. Combination 2: N = -40 kN,
-// k_mod 1.0: (40 000 / 24 360 / 16.1538)^2 = 0.010333. The twin carries
+// k_mod 1.1: (40 000 / 24 360 / 17.7692)^2 = 0.008539. The twin carries
 // the normal forces only: combination 1 gives sigma_c alone, 0.057604.
 TEST(CheckSlots, TimberSlotsCheckTheMemberOrItsTwin)
 {
@@ -76,7 +76,7 @@ TEST(CheckSlots, TimberSlotsCheckTheMemberOrItsTwin)
         const KARN07_STAB& ergebnis = zwilling ? r : s;
         ASSERT_EQ(ergebnis.nw_holz.size(), 2u);
         EXPECT_NEAR(ergebnis.nw_holz[0].ausnutzung_sigma, zwilling ? 0.057604 : 0.136807, 2e-6);
-        EXPECT_NEAR(ergebnis.nw_holz[1].ausnutzung, 0.010333, 2e-6);
+        EXPECT_NEAR(ergebnis.nw_holz[1].ausnutzung, 0.008539, 2e-6);
     }
 }
 
