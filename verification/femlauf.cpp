@@ -112,14 +112,20 @@ std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info)
         std::snprintf(text, sizeof text, "plavex wurde durch das Signal %d (SIG%s) beendet.", info.signal,
                       name ? name : "?");
     } else if (info.exit_code == 0) {
-        std::snprintf(text, sizeof text,
-                      "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen).");
+        // The path may be longer than the buffer.
+        return "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen in " + Fem_Log_Pfad()
+               + ").";
     } else if (info.exit_code < 0) {
         std::snprintf(text, sizeof text, "plavex endete auf unbekannte Weise.");
     } else {
         std::snprintf(text, sizeof text, "plavex endete mit dem unerwarteten Exit-Code %d.", info.exit_code);
     }
     return text;
+}
+
+std::string Fem_Log_Pfad()
+{
+    return std::string(fem_base) + ".log";
 }
 
 std::string Fem_Programm_Pfad()
@@ -150,6 +156,11 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     for (const std::string* name : {&inp, &net, &fem})
         if (existiert(*name))
             std::remove(name->c_str());
+    // The solver's log of an earlier run goes with its files, so that a run
+    // that fails before the start shows no messages that are not its own;
+    // a link in its place goes too (the solver's start would not follow it).
+    const std::string log = Fem_Log_Pfad();
+    std::remove(log.c_str());
 
     {
         errno = 0;
@@ -188,7 +199,10 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // The base name goes to the solver byte for byte, so that it opens
     // exactly the files written here.
     const char* argv[] = {programm.c_str(), fem_base, "0", nullptr};
-    const int prozess = NUVSpawnv(NUV_SPAWN_HANDLE, programm.c_str(), argv);
+    // The solver's messages (its mesher's notes, its errors) belong to the
+    // plate run, not to the console of the window: they go to its log
+    // beside the exchange files.
+    const int prozess = NUVSpawnve(NUV_SPAWN_HANDLE, programm.c_str(), argv, nullptr, log.c_str());
     if (prozess < 0) {
         m.fem_fehler_grund = Fem_Datei_Zeile(programm, ::access(programm.c_str(), X_OK) != 0 ? errno : ENOEXEC, 0);
         return FEM_NICHT_GESTARTET;

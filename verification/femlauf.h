@@ -80,6 +80,9 @@ std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info);
 
 // The solver's path (EXEC/7r-krn07/plavex) and its run limit in ms.
 std::string Fem_Programm_Pfad();
+// The solver's log: its standard output and error of the last run,
+// <fem_base>.log beside the exchange files.
+std::string Fem_Log_Pfad();
 long long Fem_Laufzeit_Ms();
 // The run limit in ms from the text of KARN07_PLAVEX_TIMEOUT: its first
 // number when that is a whole number of seconds > 0, else the default

@@ -87,7 +87,7 @@ protected:
             unsetenv(v);
         for (const char* n : {"/exec/7r-krn07/plavex", "/exec/7r-krn07", "/exec",
                               "/POS1_01_fem.inp", "/POS1_01_fem.net", "/POS1_01_fem.fem",
-                              "/modell.inp"})
+                              "/POS1_01_fem.log", "/modell.inp"})
             ::remove((ordner + n).c_str());
         ::rmdir(ordner.c_str());
     }
@@ -133,9 +133,24 @@ TEST_F(BeispielFem, WholeCalculationWithThePlateSolver)
     m->nw_staebe = 1;
     m->nw_blech = 1;
     m->ergebnisse_gueltig = 0;
-    ASSERT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Cal_Nachweise_Modell(*m, 1);
+    const std::string konsole = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0);
     ASSERT_EQ(m->fem_fehler, 0) << m->fem_fehler;
     EXPECT_EQ(m->ergebnisse_gueltig, 1);
+
+    // The mesher's note on the step of the kinked chord's outline below the
+    // node (file points 7 (1, 100.842), 8 (1, 101.123), 9 (0, 100.983):
+    // point 7 lies 0.281 / sqrt(1 + 0.140^2) = 0.278286 from line 8) is in
+    // the solver's log and not on the console of the calculation; the log
+    // holds no sanitizer report of the solver either.
+    const std::string log = lesen(ordner + "/POS1_01_fem.log");
+    const char* notiz = "Gerade: Lot von Punkt 7 auf Linie 8: l=0.278286";
+    EXPECT_NE(log.find(notiz), std::string::npos) << log;
+    EXPECT_EQ(log.find("Sanitizer"), std::string::npos) << log;
+    EXPECT_EQ(konsole.find(notiz), std::string::npos) << konsole;
 
     const KARN07_STAB* s = m->knoten.stab;
     const QString tr = QStringLiteral("Tragf") + QChar(0xE4) + QStringLiteral("higkeit ");

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,7 @@ protected:
     void TearDown() override
     {
         unsetenv("FAKESOLVER_MODE");
+        unsetenv("FAKESOLVER_MELDUNG");
         unsetenv(FEM_LAUFZEIT_VARIABLE);
         fem_base[0] = 0;
         ec5_params = ec5;
@@ -179,7 +181,7 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
         {"halb_signal", "quadrat.net", "quadrat.fem", false, FEM_SIGNAL,
          "plavex wurde durch das Signal 9 (SIGKILL) beendet."},
         {"fehlschlag", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
-         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen)."},
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen in " + basis + ".log)."},
         // plavex ends with 1 or 0 only: another code is not its end.
         {"fehlercode", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
          "plavex endete mit dem unerwarteten Exit-Code 3."},
@@ -214,6 +216,44 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
             EXPECT_EQ(m.knoten.blech.fem_ergebnisse.size(), 2u);
         }
     }
+}
+
+// What the solver prints (the mesher's notes on its output, errors on the
+// error output) goes to its log beside the exchange files, not to the
+// console of the window; the log of an earlier run does not survive.
+TEST_F(FemLauf, SolverMessagesGoToItsLogNotToTheConsole)
+{
+    const std::string log = std::string(fem_base) + ".log";
+    schreiben(log, "von vorher\n");
+    const char* meldung = "Gerade: Lot von Punkt 7 auf Linie 8: l=0.278286";
+    setenv("FAKESOLVER_MELDUNG", meldung, 1);
+    for (const char* modus : {"ok", "fehlschlag"}) {
+        SCOPED_TRACE(modus);
+        setenv("FAKESOLVER_MODE", modus, 1);
+        KARN07_MODELL m = beispiel_modell();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        Nachweis_Blech(m, 1);
+        const std::string aus = testing::internal::GetCapturedStdout();
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(aus.find(meldung), std::string::npos) << aus;
+        EXPECT_EQ(fehler.find(meldung), std::string::npos) << fehler;
+        std::ifstream f(log);
+        std::stringstream text;
+        text << f.rdbuf();
+        EXPECT_EQ(text.str(), std::string(meldung) + "\nFehler: " + meldung + "\n");
+    }
+    // A solver that cannot be started leaves no messages of an earlier run
+    // (the log may be there, empty: it is opened for the child before the
+    // program is looked up).
+    schreiben(log, "von vorher\n");
+    setenv("EXEC", (ordner + "/fehlt").c_str(), 1);
+    KARN07_MODELL m = beispiel_modell();
+    EXPECT_EQ(Nachweis_Blech(m, 1), FEM_NICHT_GESTARTET);
+    std::ifstream f(log);
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_EQ(text.str(), "");
 }
 
 // The model file that cannot be written names itself and the reason.

@@ -147,6 +147,42 @@ TEST(Umriss, KinkedChordHalvesOverlapByOneMillimetre)
     EXPECT_TRUE(gefunden);
 }
 
+// The contour of a kinked chord: the halves overlap by 1 mm on each side of
+// the node point, so where their lower edges cross below the node the
+// outline steps by twice the rise over 1 mm. With b0 = 200 and a kink of
+// 8 degrees the lower edges are y = -100/cos8 -+ x tan8 = -100.98276 -+
+// 0.14054 x (left half: minus); the union keeps the lower of the two
+// between the cuts x = -1 and x = 1 and the left half's edge beyond x = -1
+// (the right half's beyond x = 1):
+//   (1, -100.98276 + 0.14054) = (1, -100.84222),
+//   (1, -100.98276 - 0.14054) = (1, -101.12330), (0, -100.98276),
+// and the same mirrored. The steps are 2 tan8 = 0.28108 long; the mesher
+// finds the step's upper point 0.28108 / sqrt(1 + tan8^2) = 0.27833 from
+// the edge to the node point and says so.
+TEST(Umriss, KinkedChordContourStepsAtTheHalvesCuts)
+{
+    KARN07_KNOTEN k = einfacher_knoten();
+    k.blech.form = 1;
+    k.stab[GURT_LINKS].zweiteilig = 1;
+    k.stab[GURT_LINKS].winkel = 8.0;
+    k.stab[GURT_LINKS].l_blech = 400.0;
+    k.stab[STIEL].l_blech = 300.0;
+    const QPolygonF p = polygon_blech_kontur(k, nullptr, 0, 0);
+    const std::vector<QPointF> soll = {{1, -100.84222}, {1, -101.12330}, {0, -100.98276},
+                                       {-1, -101.12330}, {-1, -100.84222}};
+    // The five points follow one another on the ring.
+    bool gefunden = false;
+    for (int i = 0; i + 1 < p.size() && !gefunden; ++i) {
+        bool ok = true;
+        for (size_t j = 0; j < soll.size() && ok; ++j) {
+            const QPointF q = p[int((size_t(i) + j) % size_t(p.size() - 1))];
+            ok = std::fabs(q.x() - soll[j].x()) < 1e-4 && std::fabs(q.y() - soll[j].y()) < 1e-4;
+        }
+        gefunden = ok;
+    }
+    EXPECT_TRUE(gefunden) << p.size();
+}
+
 TEST(Umriss, WorkingLength)
 {
     struct Case {

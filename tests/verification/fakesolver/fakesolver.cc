@@ -5,7 +5,9 @@
 // itself before it writes anything), "fehlschlag" (writes nothing, exits
 // with 0 as plavex does after a failed run), "halb_signal" (writes the mesh,
 // then kills itself). The fixtures come from FAKESOLVER_NET and
-// FAKESOLVER_FEM.
+// FAKESOLVER_FEM. FAKESOLVER_MELDUNG, when set, is printed as a line on the
+// standard output and again, after "Fehler: ", on the error output, as the
+// solver prints its notes and errors.
 
 #include <chrono>
 #include <csignal>
@@ -44,6 +46,11 @@ int main(int argc, char** argv)
     const std::string base = argv[1];
     const char* modus = std::getenv("FAKESOLVER_MODE");
     const std::string m = modus ? modus : "ok";
+    if (const char* meldung = std::getenv("FAKESOLVER_MELDUNG")) {
+        std::printf("%s\n", meldung);
+        std::fflush(stdout);
+        std::fprintf(stderr, "Fehler: %s\n", meldung);
+    }
     // The model file must have been written before the start.
     FILE* inp = std::fopen((base + ".inp").c_str(), "r");
     if (!inp)
