@@ -1,10 +1,14 @@
 #include "solver/femarena.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -204,4 +208,29 @@ void Fem_Arena_Return_Memory()
 size_t Fem_Arena_Mapped()
 {
     return arena.mapped;
+}
+
+void Fem_Heap_In_Huge_Pages(size_t reserve)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // Blocks up to 32 MB from the heap (the C library would map larger
+    // ones than 128 kB apart, whose pages fault one by one), the heap grown
+    // in one step and never trimmed, so that the advice stays on the pages
+    // the run uses.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TOP_PAD, static_cast<int>(std::min<size_t>(reserve, 1u << 30)));
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
+    // A block larger than what the heap has free makes it grow, by the
+    // block and the pad; given back, it stays at the heap's top.
+    void* volatile grow = std::malloc(size_t(16) << 20);
+    std::free(grow);
+    const uintptr_t after = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t begin = (before + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const uintptr_t end = after & ~(HUGE_PAGE - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)reserve;
+#endif
 }

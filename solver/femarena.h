@@ -37,4 +37,13 @@ void Fem_Arena_Return_Memory();
 // Bytes the arena holds from the system now (blocks in use and pooled).
 size_t Fem_Arena_Mapped();
 
+// For the program plavex, before its run: the C library's heap (the mesh
+// generator's records and lists, the readers' buffers) grows once by
+// `reserve` bytes, is advised for transparent huge pages and is never given
+// back while the process lives. A fresh process then faults its mesh in
+// two-megabyte pages instead of some thousands of small ones. Not for a
+// process that runs the solver in its midst: the tests and benchmarks keep
+// the C library's own behaviour.
+void Fem_Heap_In_Huge_Pages(size_t reserve);
+
 #endif

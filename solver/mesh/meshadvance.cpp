@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -70,12 +71,43 @@ struct FRONT_INDEX {
     double cw = 1.0, ch = 1.0;   // cell width and height
     int nx = 1, ny = 1;
     std::vector<PLYNOD*> head;   // first front node per cell
+    // Per block of 8 x 8 cells, which of its cells hold a front node (bit
+    // 8 row + column, counted in the block). The search box of the crossing
+    // test is sized by the longest front edge, so where the elements are
+    // small it spans a thousand cells, nearly all of them empty; the masks
+    // let a search visit only the cells that hold a node.
+    std::vector<uint64_t> block_mask;
+    int bx = 1;   // blocks per row
     // No front edge is longer (an upper bound: the longest edge the front
     // has had since the index was built).
     double longest_edge = 0.0;
 };
 
 FRONT_INDEX Index;
+
+constexpr int INDEX_BLOCK = 8;
+
+// The mask word of a cell's block and the cell's bit in it.
+uint64_t& Block_Mask(int cell, uint64_t* bit)
+{
+    const int i = cell % Index.nx, j = cell / Index.nx;
+    *bit = uint64_t(1) << ((j % INDEX_BLOCK) * INDEX_BLOCK + i % INDEX_BLOCK);
+    return Index.block_mask[static_cast<size_t>(i / INDEX_BLOCK + Index.bx * (j / INDEX_BLOCK))];
+}
+
+// The bits of columns a .. b (0 .. 7) in every row of a block.
+uint64_t Row_Bits(int a, int b)
+{
+    const uint64_t row = ((uint64_t(1) << (b - a + 1)) - 1) << a;
+    return row * 0x0101010101010101ull;
+}
+
+// The bits of rows a .. b (0 .. 7) of a block, every column.
+uint64_t Rows(int a, int b)
+{
+    const int n = (b - a + 1) * INDEX_BLOCK;
+    return (n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1) << (a * INDEX_BLOCK);
+}
 
 // At most about a quarter of a million cells.
 constexpr double MESH_INDEX_CELLS = 262144.0;
@@ -125,6 +157,9 @@ void Index_Build()
     Index.cw = W > 0.0 ? W / Index.nx : 1.0;
     Index.ch = H > 0.0 ? H / Index.ny : 1.0;
     Index.head.assign(static_cast<size_t>(Index.nx) * static_cast<size_t>(Index.ny), nullptr);
+    Index.bx = (Index.nx + INDEX_BLOCK - 1) / INDEX_BLOCK;
+    Index.block_mask.assign(static_cast<size_t>(Index.bx) * static_cast<size_t>((Index.ny + INDEX_BLOCK - 1) / INDEX_BLOCK),
+                            0);
     Index.longest_edge = 0.0;
     Index.active = true;
     for (PLYNOD* p = Mesh.front_head; p; p = p->next) {
@@ -143,6 +178,10 @@ void Index_Remove(PLYNOD* p)
         Index.head[static_cast<size_t>(p->cell)] = p->cell_next;
     if (p->cell_next)
         p->cell_next->cell_prev = p->cell_prev;
+    if (!Index.head[static_cast<size_t>(p->cell)]) {
+        uint64_t bit = 0;
+        Block_Mask(p->cell, &bit) &= ~bit;
+    }
     p->cell = -1;
     p->cell_next = p->cell_prev = nullptr;
 }
@@ -155,11 +194,23 @@ void Nodes_Near(int k, int m, double xa, double ya, double xb, double yb, std::v
     out.clear();
     const int i0 = Cell_X(xa), i1 = Cell_X(xb);
     const int j0 = Cell_Y(ya), j1 = Cell_Y(yb);
-    for (int j = j0; j <= j1; ++j)
-        for (int i = i0; i <= i1; ++i)
-            for (PLYNOD* c = Index.head[static_cast<size_t>(i + Index.nx * j)]; c; c = c->cell_next)
-                if (c->ring_next && std::abs(c->column - k) <= 1 && std::abs(c->row - m) <= 1)
-                    out.push_back(c);
+    for (int bj = j0 / INDEX_BLOCK; bj <= j1 / INDEX_BLOCK; ++bj) {
+        const int ja = std::max(j0, bj * INDEX_BLOCK) - bj * INDEX_BLOCK;
+        const int jb = std::min(j1, bj * INDEX_BLOCK + INDEX_BLOCK - 1) - bj * INDEX_BLOCK;
+        for (int bi = i0 / INDEX_BLOCK; bi <= i1 / INDEX_BLOCK; ++bi) {
+            const int ia = std::max(i0, bi * INDEX_BLOCK) - bi * INDEX_BLOCK;
+            const int ib = std::min(i1, bi * INDEX_BLOCK + INDEX_BLOCK - 1) - bi * INDEX_BLOCK;
+            uint64_t cells = Index.block_mask[static_cast<size_t>(bi + Index.bx * bj)] & Row_Bits(ia, ib) & Rows(ja, jb);
+            while (cells) {
+                const int b = __builtin_ctzll(cells);
+                cells &= cells - 1;
+                const int i = bi * INDEX_BLOCK + b % INDEX_BLOCK, j = bj * INDEX_BLOCK + b / INDEX_BLOCK;
+                for (PLYNOD* c = Index.head[static_cast<size_t>(i + Index.nx * j)]; c; c = c->cell_next)
+                    if (c->ring_next && std::abs(c->column - k) <= 1 && std::abs(c->row - m) <= 1)
+                        out.push_back(c);
+            }
+        }
+    }
 }
 
 // Another front node of k's mesh node: it stands at k's place, so it is in
@@ -287,12 +338,15 @@ void Front_Index_Add(PLYNOD* p)
     if (head)
         head->cell_prev = p;
     head = p;
+    uint64_t bit = 0;
+    Block_Mask(p->cell, &bit) |= bit;
 }
 
 void Front_Index_Clear()
 {
     Index.active = false;
     Index.head.clear();
+    Index.block_mask.clear();
 }
 
 ELEMENT* Create_Element(PLYNOD* a, PLYNOD* b, PLYNOD* c, AREA* area)
