@@ -64,11 +64,20 @@ bool Count_Ok(int n)
     return n >= 0 && n <= MESH_MAX_RECORDS;
 }
 
+// A count is taken only when the rest of the file can hold that many records
+// of the given number of numbers: a few bytes that declare half a million
+// areas must not allocate and clear them all before the reader finds the
+// file short.
+bool Count_Fits(std::FILE* file, long long n, int numbers)
+{
+    return n >= 0 && n <= MESH_MAX_RECORDS && Section_Fits(file, n, numbers);
+}
+
 // One chain of lines: its count and ids. Returns false for a count out of
 // range, a short file or an id that names no line.
 bool Read_Edge(std::FILE* file, EDGE* edge, int count, int area_id)
 {
-    if (!Count_Ok(count)) {
+    if (!Count_Fits(file, count, 1)) {
         std::printf("Fl\x84" "che %d: unzul\x84ssige Linienanzahl %d\n", area_id, count);
         return false;
     }
@@ -113,7 +122,7 @@ int Read_Points(std::FILE* file)
         Show_Counter(5, 0);
         return 1;
     }
-    if (!Count_Ok(n)) {
+    if (!Count_Fits(file, n, 3)) {
         std::printf("POINTS: unzul\x84ssige Anzahl %d\n", n);
         return 0;
     }
@@ -194,7 +203,7 @@ int Read_Lines(std::FILE* file)
         Show_Counter(4, 0);
         return 1;
     }
-    if (!Count_Ok(n)) {
+    if (!Count_Fits(file, n, 4)) {
         std::printf("LINES: unzul\x84ssige Anzahl %d\n", n);
         return 0;
     }
@@ -417,7 +426,7 @@ int Read_Areas(std::FILE* file)
         Show_Counter(2, 0);
         return 1;
     }
-    if (!Count_Ok(n)) {
+    if (!Count_Fits(file, n, 6)) {
         std::printf("AREAS: unzul\x84ssige Anzahl %d\n", n);
         return 0;
     }
@@ -431,8 +440,11 @@ int Read_Areas(std::FILE* file)
             std::printf("AREAS: Fl\x84" "che %d unvollst\x84ndig\n", i + 1);
             return 0;
         }
+        // Every line of the outer chain, every chain's count and every inner
+        // line and point is at least one number further on.
         if (!Count_Ok(outer) || !Count_Ok(holes) || !Count_Ok(fix) || !Count_Ok(inner_lines) ||
-            !Count_Ok(inner_points)) {
+            !Count_Ok(inner_points) ||
+            !Section_Fits(file, static_cast<long long>(outer) + holes + fix + inner_lines + inner_points, 1)) {
             std::printf("AREAS: Fl\x84" "che %d: unzul\x84ssige Anzahl\n", a.id);
             return 0;
         }
@@ -535,7 +547,7 @@ int Read_Split_Lines(std::FILE* file)
     int n = 0;
     if (!Find_Section("SPLITLINES", file, &n) || n == 0)
         return 1;
-    if (!Count_Ok(n)) {
+    if (!Count_Fits(file, n, 2)) {
         std::printf("SPLITLINES: unzul\x84ssige Anzahl %d\n", n);
         return 0;
     }

@@ -168,6 +168,56 @@ TEST_F(MeshModel, SizeFieldOfASquare)
     EXPECT_FLOAT_EQ(Mesh.lines[0].samples->vector[19], 50.0f);
 }
 
+TEST_F(MeshModel, CountsBeyondTheFileAreRefusedBeforeTheyAllocate)
+{
+    // Every number of a record takes at least a digit and a separator, so a
+    // section of n records of k numbers needs 2 n k bytes, less the last
+    // separator. Counts the rest of the file cannot hold are refused before
+    // the table is allocated: a model of a hundred bytes that declares half a
+    // million areas must not allocate and clear them all.
+    const std::string geometry = "POINTS 3\n1 0 0\n2 100 0\n3 0 100\n"
+                                 "LINES 3\n1 1 2 0\n2 2 3 0\n3 3 1 0\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool (*nothing_allocated)();
+    };
+    const Case cases[] = {
+        {"areas", geometry + "AREAS 551615\n1 3 0 0 0 0\n1 2 3\n4 1 0 0 0\n",
+         [] { return Mesh.areas == nullptr; }},
+        {"points", "POINTS 900000\n1 0 0\n2 1 0\n", [] { return Mesh.points == nullptr; }},
+        {"lines", "POINTS 2\n1 0 0\n2 1 0\nLINES 500000\n1 1 2 0\n",
+         [] { return Mesh.lines == nullptr; }},
+        {"split lines", geometry + "SPLITLINES 400000\n1 1\n", [] { return Mesh.splits == nullptr; }},
+        // The six counts of an area: 900 000 outer lines in a line of text.
+        {"outer chain", geometry + "AREAS 1\n1 900000 0 0 0 0\n1 2 3\n",
+         [] { return Mesh.area_count == 1 && Mesh.areas[0].outer == nullptr; }},
+        {"holes", geometry + "AREAS 1\n1 3 900000 0 0 0\n1 2 3\n",
+         [] { return Mesh.area_count == 1 && Mesh.areas[0].holes == nullptr; }},
+        {"inner points", geometry + "AREAS 1\n1 3 0 0 0 900000\n1 2 3\n1\n",
+         [] { return Mesh.area_count == 1 && Mesh.areas[0].inner_points == nullptr; }},
+        // The count of one hole's chain, read inside the area's record.
+        {"lines of a hole", geometry + "AREAS 1\n1 3 1 0 0 0\n1 2 3\n900000 1 2\n",
+         [] {
+             return Mesh.area_count == 1 && Mesh.areas[0].hole_count == 1 &&
+                    Mesh.areas[0].holes[0].line == nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh_Reset();
+        EXPECT_EQ(Read(c.text), 0);
+        EXPECT_TRUE(c.nothing_allocated());
+    }
+
+    // The shortest text that holds the records is still taken: two points of
+    // three numbers need 2 * 3 * 2 - 1 = 11 bytes, "1 0 0\n2 1 0" has 11.
+    Mesh_Reset();
+    ASSERT_EQ(Read("POINTS 2\n1 0 0\n2 1 0"), 1);
+    EXPECT_EQ(Mesh.point_count, 2);
+    EXPECT_DOUBLE_EQ(Mesh.points[1].x, 1.0);
+}
+
 TEST(MeshDensity, SetMinTouchesTheEntriesNearThePoint)
 {
     // A 3 x 3 grid with steps 10, all entries 100.
