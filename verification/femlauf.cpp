@@ -260,7 +260,8 @@ int read_fem_net_datei(KARN07_BLECH& blech, const char* pfad)
     FILE* f = datei.get();
 
     int n = 0;
-    if (!Kapitel_Finden(f, "NODES", &n) || n < 1 || n > FEM_NETZ_KNOTEN_MAX)
+    // A node line holds five numbers at least, a triangle's line five.
+    if (!Kapitel_Finden(f, "NODES", &n) || n < 1 || n > FEM_NETZ_KNOTEN_MAX || !Kapitel_Passt(f, n, 5))
         return 1;
     std::vector<FEM_NETZKNOTEN> knoten;
     knoten.reserve(static_cast<size_t>(n));
@@ -312,7 +313,7 @@ int read_fem_net_datei(KARN07_BLECH& blech, const char* pfad)
     // A mesh without triangles cannot carry a plate check: the file was cut
     // off or the mesher failed.
     int m = 0;
-    if (!Kapitel_Finden(f, "ELEMENTS", &m) || m < 1 || m > FEM_NETZ_ELEMENTE_MAX)
+    if (!Kapitel_Finden(f, "ELEMENTS", &m) || m < 1 || m > FEM_NETZ_ELEMENTE_MAX || !Kapitel_Passt(f, m, 5))
         return 1;
     std::vector<FEM_NETZELEMENT> elemente;
     elemente.reserve(static_cast<size_t>(m));

@@ -133,6 +133,17 @@ int Kapitel_Finden(FILE* datei, const char* key, int* count)
     }
     return 0;
 }
+int Kapitel_Passt(FILE* datei, long long count, int zahlen)
+{
+    if (!datei || count < 0 || zahlen < 1)
+        return 0;
+    const long hier = std::ftell(datei);
+    if (hier < 0 || std::fseek(datei, 0, SEEK_END) != 0)
+        return 1;   // a stream without positions: the lines decide
+    const long ende = std::ftell(datei);
+    std::fseek(datei, hier, SEEK_SET);
+    return ende >= hier && count * zahlen * 2 <= static_cast<long long>(ende - hier) + 1;
+}
 
 int Naechste_Zeile(FILE* datei, std::string& zeile)
 {

@@ -32,6 +32,12 @@ int Ganzzahl(double wert, int* aus);
 // behind that line), 0 not found or the count is missing.
 int Kapitel_Finden(FILE* datei, const char* key, int* count);
 
+// 1 when the rest of the file, from where it stands, can hold a chapter of
+// count lines of at least the given number of numbers each (every number
+// takes a digit and a blank or line end), else 0. Asked before room is made
+// for a chapter, so that a count far beyond a short file allocates nothing.
+int Kapitel_Passt(FILE* datei, long long count, int zahlen);
+
 // The next line of a chapter that is not empty: 1 read, 0 at end of file
 // or for a line that is too long.
 int Naechste_Zeile(FILE* datei, std::string& zeile);

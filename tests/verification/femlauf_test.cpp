@@ -411,6 +411,48 @@ TEST(FemLesen, ChapterKeywordsMatchExactly)
     std::fclose(f);
 }
 
+TEST(FemLesen, ChapterCountsMustFitTheRestOfTheFile)
+{
+    // Each number takes a digit and a blank or line end, the last one no
+    // end: n lines of k numbers need 2 n k - 1 bytes behind the keyword line.
+    const std::string pfad = temp_ordner() + "/passt.txt";
+    struct Case {
+        const char* text;
+        long long count;
+        int zahlen;
+        int passt;
+    } faelle[] = {
+        {"NODES 2\n1 0 0 0 0\n2 1 0 0 0", 2, 5, 1},      // 19 bytes = 2 * 2 * 5 - 1
+        {"NODES 2\n1 0 0 0 0\n2 1 0 0", 2, 5, 0},        // 17 bytes: one number short
+        {"NODES 2000000\n1 0 0 0 0\n", 2000000, 5, 0},  // 10 bytes for 2 million lines
+        {"NODES 0\n", 0, 5, 1},
+        {"NODES 1\n1 0 0 0 0\n", -1, 5, 0},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.text);
+        schreiben(pfad, c.text);
+        FILE* f = std::fopen(pfad.c_str(), "r");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(femlesen::Kapitel_Finden(f, "NODES", nullptr), 1);
+        const long hier = std::ftell(f);
+        EXPECT_EQ(femlesen::Kapitel_Passt(f, c.count, c.zahlen), c.passt);
+        EXPECT_EQ(std::ftell(f), hier);   // the reader goes on from there
+        std::fclose(f);
+    }
+
+    // The net reader takes the shortest file that holds its lines, and
+    // refuses a count beyond the file before it makes room for the nodes.
+    const std::string netz = temp_ordner() + "/kurz.net";
+    schreiben(netz, "NODES 3\n1 0 0 0 0\n2 9 0 0 0\n3 0 9 0 0\nELEMENTS 1\n1 1 2 3 1");
+    KARN07_BLECH b;
+    ASSERT_EQ(read_fem_net_datei(b, netz.c_str()), 0);
+    EXPECT_EQ(b.netzknoten.size(), 3u);
+    EXPECT_EQ(b.netzelemente.size(), 1u);
+    schreiben(netz, "NODES 1999999\n1 0 0 0 0\n2 9 0 0 0\n3 0 9 0 0\nELEMENTS 1\n1 1 2 3 1");
+    EXPECT_EQ(read_fem_net_datei(b, netz.c_str()), 1);
+    EXPECT_EQ(b.netzknoten.size(), 3u);   // the previous mesh stays
+}
+
 // ---------------------------------------------------------------------------
 // Sampling.
 
