@@ -302,6 +302,15 @@ struct KARN07_KNOTEN {
     double get_dicke_teil2(int k) const;
 };
 
+// A check that the calculation could not carry out (the plate analysis
+// failed): its name, why (one line for the window) and the number of
+// performed checks listed before it, so that it keeps its place among them.
+struct NACHWEIS_OFFEN {
+    QString name;
+    QString grund;
+    int stelle = 0;
+};
+
 // Every field of the model object. The project-file reader fills a copy
 // and the model takes it over only when the whole file was read.
 struct KARN07_MODELL {
@@ -312,6 +321,9 @@ struct KARN07_MODELL {
     QStringList nachweise;
     // The utilisation of each performed check, beside its name.
     QList<double> nachweise_ausnutzung;
+    // The checks that could not be carried out: the node is not verified,
+    // whatever max_ausnutzung says of the checks that ran.
+    std::vector<NACHWEIS_OFFEN> nachweise_offen;
     double max_ausnutzung = 0.0;
     int tabelle_nachkomma = 2;
     int masstab_optimal = 0;

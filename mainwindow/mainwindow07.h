@@ -108,6 +108,15 @@ public:
     // the text is broken into lines shorter than breite characters, each
     // ended by a line feed.
     QString vm_raster_meldung(int typ, int breite) const;
+    // Why the calculation cannot run, in the action's tool tip and the
+    // result group's title; nothing there when the list is empty.
+    void zeige_grund_berechnung(const QStringList& gruende);
+    QString titel_berechnung;
+    // The title of the result group, with room above the rows for it.
+    void setze_titel_ergebnisse(const QString& titel);
+    // Result row i as the row of a check that could not be carried out,
+    // showing text across the row; an empty text makes it a plain row.
+    void zeige_zeile_offen(int i, const QString& text);
 
 public slots:
     void set_application_font();

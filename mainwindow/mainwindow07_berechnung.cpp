@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow07_intern.h"
 
 #include "connection/vmregeln.h"
+#include "platform/dostext.h"
 #include "platform/helpview.h"
 #include "verification/geometrie.h"
 #include "verification/verifikation.h"
@@ -10,6 +11,8 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QStyle>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -57,13 +60,43 @@ void MainWindow07::display_nachweise(int nachweis_cal)
     bool ok = m.check_nachweise(nachweis_cal) == 0;
     if (ok)
         ok = m.cal_nachweise(nachweis_cal) != CAL_NACHWEISE_UNPLAUSIBEL;
-    int anzahl = std::min(int(m.nachweise.size()), ERGEBNIS_ZEILEN);
+    // The performed checks in their order, each check that could not be
+    // carried out at its place among them.
+    struct Zeile {
+        QString name;
+        double ausnutzung = 0.0;
+        const NACHWEIS_OFFEN* offen = nullptr;
+    };
+    std::vector<Zeile> zeilen;
+    size_t o = 0;
+    for (int i = 0; i <= m.nachweise.size(); ++i) {
+        for (; o < m.nachweise_offen.size() && m.nachweise_offen[o].stelle <= i; ++o)
+            zeilen.push_back({m.nachweise_offen[o].name, 0.0, &m.nachweise_offen[o]});
+        if (i < m.nachweise.size())
+            zeilen.push_back({m.nachweise[i], i < m.nachweise_ausnutzung.size() ? m.nachweise_ausnutzung[i] : 0.0,
+                              nullptr});
+    }
+    int anzahl = std::min(int(zeilen.size()), ERGEBNIS_ZEILEN);
     if (ok) {
         ui.actionCalculation->setEnabled(m.ergebnisse_gueltig == 0);
         tabwidgetchanged(3);
         for (int i = 0; i < anzahl; ++i) {
-            const double a = i < m.nachweise_ausnutzung.size() ? m.nachweise_ausnutzung[i] : 0.0;
-            const double u = a * 100.0;
+            const Zeile& z = zeilen[size_t(i)];
+            ergebnis_name[i]->setFont(font());
+            ergebnis_prozent[i]->setFont(font());
+            ergebnis_balken[i]->setMaximumHeight(hoehe);
+            zeige_zeile_offen(i, z.offen ? z.name + QStringLiteral(": nicht nachgewiesen \u2013 ") + z.offen->grund
+                                         : QString());
+            ergebnis_name[i]->show();
+            if (z.offen) {
+                // No bar and no number: nothing was computed for it.
+                ergebnis_balken[i]->setValue(0);
+                ergebnis_prozent[i]->setText(QString());
+                ergebnis_balken[i]->hide();
+                ergebnis_prozent[i]->hide();
+                continue;
+            }
+            const double u = z.ausnutzung * 100.0;
             if (u > 120.0) {
                 ergebnis_balken[i]->setValue(120);
                 ergebnis_balken[i]->setStyleSheet(css_balken_rot);
@@ -71,13 +104,9 @@ void MainWindow07::display_nachweise(int nachweis_cal)
                 ergebnis_balken[i]->setValue(int(u));
                 ergebnis_balken[i]->setStyleSheet(u > 100.1 ? css_balken_rot : css_balken_gruen);
             }
-            ergebnis_name[i]->setFont(font());
-            ergebnis_prozent[i]->setFont(font());
-            ergebnis_name[i]->setText(m.nachweise[i]);
+            ergebnis_name[i]->setText(z.name);
             ergebnis_prozent[i]->setText(u > 99999.0 ? QStringLiteral("∞")
                                                      : QString::number(u, 'f', 0) + QStringLiteral(" %"));
-            ergebnis_balken[i]->setMaximumHeight(hoehe);
-            ergebnis_name[i]->show();
             ergebnis_prozent[i]->show();
             ergebnis_balken[i]->show();
         }
@@ -95,6 +124,7 @@ void MainWindow07::display_nachweise(int nachweis_cal)
         set_blechfem_window_modus();
     }
     for (int i = anzahl; i < ERGEBNIS_ZEILEN; ++i) {
+        zeige_zeile_offen(i, QString());
         ergebnis_balken[i]->setValue(0);
         ergebnis_name[i]->setFont(font());
         ergebnis_prozent[i]->setFont(font());
@@ -103,17 +133,41 @@ void MainWindow07::display_nachweise(int nachweis_cal)
         ergebnis_balken[i]->setMaximumHeight(hoehe);
     }
     ergebnis_layout->setRowStretch(0, 2);
-    if (nachweis_cal == 0)
+    if (nachweis_cal == 0) {
         ui.gb_ergebnisse->setStyleSheet(gb_style(color_yellow, TAIL_GRAU));
-    else if (ok)
-        ui.gb_ergebnisse->setStyleSheet(m.max_ausnutzung > 1.001 ? gb_style(color_red, TAIL_ROT)
-                                                                 : gb_style(color_green, TAIL_GRUEN));
-    // The report is written only for an input the check accepted: after
-    // the "Fehler" box it would calculate what the check refused.
-    if (ok && vorschau)
+        setze_titel_ergebnisse(titel_berechnung);
+    } else if (ok) {
+        // A check that could not be carried out leaves the node unverified.
+        const bool rot = m.max_ausnutzung > 1.001 || !m.nachweise_offen.empty();
+        ui.gb_ergebnisse->setStyleSheet(rot ? gb_style(color_red, TAIL_ROT) : gb_style(color_green, TAIL_GRUEN));
+        QStringList offen;
+        for (const NACHWEIS_OFFEN& n : m.nachweise_offen)
+            offen << n.name;
+        setze_titel_ergebnisse(offen.isEmpty() ? QString()
+                                               : QStringLiteral("nicht nachgewiesen: ") + offen.join(QStringLiteral(", ")));
+    }
+    // Also after a refused check: the report checks the input itself and
+    // then states why it holds no results.
+    if (vorschau)
         m.Print_UlxView();
-    else if (ok && drucken)
+    else if (drucken)
         m.Print_UlxPrint();
+}
+
+void MainWindow07::zeige_zeile_offen(int i, const QString& text)
+{
+    // A check that was not carried out: its name and reason across the
+    // whole row, in red, broken into lines as the group's width needs.
+    QLabel* name = ergebnis_name[i];
+    const bool offen = !text.isEmpty();
+    if (offen != name->wordWrap()) {
+        ergebnis_layout->removeWidget(name);
+        ergebnis_layout->addWidget(name, i, 0, 1, offen ? 3 : 1);
+        name->setWordWrap(offen);
+    }
+    name->setStyleSheet(offen ? QStringLiteral("color: #cc0000;") : QString());
+    if (offen)
+        name->setText(text);
 }
 
 void MainWindow07::init_display_nachweise()
@@ -140,13 +194,50 @@ void MainWindow07::check_calculation()
     m.status_berechnung = 0;
     check_nw_blech();
     const KARN07_STAB* s = m.knoten.stab;
-    if (s[0].zeilen * s[0].spalten <= 1)
+    // Every finding, in the words of the input check that the calculation
+    // would show, so that a greyed action says why.
+    QStringList gruende;
+    auto grund = [&gruende](const char* text) { gruende << dos_to_qstring(text).trimmed(); };
+    if (s[0].zeilen * s[0].spalten <= 1) {
         m.status_berechnung = 1;
+        grund(Text_Zu_Wenig_Verbindungsmittel(GURT_LINKS, s[0].zweiteilig != 0));
+    }
     for (int k = 1; k < ANZAHL_STAEBE; ++k)
-        if (s[k].vorhanden && s[k].zeilen * s[k].spalten <= 1)
+        if (s[k].vorhanden && s[k].zeilen * s[k].spalten <= 1) {
             m.status_berechnung = k + 1;
-    if (lasten_model->rowCount() == 0)
+            grund(Text_Zu_Wenig_Verbindungsmittel(k, s[0].zweiteilig != 0));
+        }
+    if (lasten_model->rowCount() == 0) {
         m.status_berechnung = 5;
+        grund(TEXT_KEINE_LASTFALLKOMBINATION);
+    }
+    zeige_grund_berechnung(gruende);
+}
+
+void MainWindow07::zeige_grund_berechnung(const QStringList& gruende)
+{
+    if (gruende.isEmpty()) {
+        ui.actionCalculation->setToolTip(ui.actionCalculation->text());
+        titel_berechnung.clear();
+    } else {
+        ui.actionCalculation->setToolTip(QStringLiteral("Berechnung nicht m\u00f6glich:\n")
+                                         + gruende.join(QLatin1Char('\n')));
+        titel_berechnung = QStringLiteral("Berechnung nicht m\u00f6glich: ") + gruende.join(QStringLiteral("; "));
+    }
+    setze_titel_ergebnisse(titel_berechnung);
+}
+
+void MainWindow07::setze_titel_ergebnisse(const QString& titel)
+{
+    QGroupBox* g = ui.gb_ergebnisse;
+    g->setTitle(titel);
+    // The group's style sheet draws the title over the first row: the rows
+    // move down by one line while a title stands.
+    int l = 0, t = 0, r = 0, b = 0;
+    ergebnis_layout->getContentsMargins(&l, &t, &r, &b);
+    const int oben = g->style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, g)
+                     + (titel.isEmpty() ? 0 : QFontMetrics(g->font()).height());
+    ergebnis_layout->setContentsMargins(l, oben, r, b);
 }
 
 void MainWindow07::check_nw_blech()

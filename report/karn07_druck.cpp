@@ -248,24 +248,26 @@ int print_zusammenfassung(FILE* file, double u)
     // could not be analysed, makes the node "nicht ok".
     const PRUEFUNGEN& p = Pruefungen();
     const bool summe_ok = u <= BERICHT_GRENZE_SUMME;
-    if (p.blech_fehler && summe_ok && !p.nicht_erfuellt) {
+    // A failed check line means a utilisation above 1.005 > 1, so "> 1"
+    // holds also where the total lies below the summary's tolerance. A
+    // plate that could not be analysed has no utilisation: the total is
+    // that of the checks that ran, and the plate is named as not checked.
+    const bool ueber = !summe_ok || p.nicht_erfuellt;
+    if (p.blech_fehler)
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
-                             "b = %.3lf, Nachweis Knotenblech nicht gef\x81hrt \x88 %s",
-                             u, text_nicht_ok());
-    } else if (summe_ok && !p.nicht_erfuellt) {
+                             "b = %.3lf%s, Nachweis Knotenblech nicht gef\x81hrt \x88 %s",
+                             u, ueber ? " > 1" : "", text_nicht_ok());
+    else if (!ueber)
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
                              "b = %.3lf \xF3 1 \x88 %s",
                              u, text_ok());
-    } else {
-        // A failed check line means a utilisation above 1.005 > 1, so "> 1"
-        // holds also where the total lies below the summary's tolerance.
+    else
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
                              "b = %.3lf > 1 \x88 %s",
                              u, text_nicht_ok());
-    }
     return 0;
 }
 

@@ -550,11 +550,11 @@ int Nachweis_Blech(KARN07_MODELL& m, int rechnen)
     if (m.fem_fehler == FEM_OK)
         m.fem_fehler = Cal_Nw_Blech(m);
     if (m.fem_fehler != FEM_OK) {
-        // No results of an earlier run may stand beside a failed one, and
-        // the node must not look verified.
+        // No results of an earlier run may stand beside a failed one. The
+        // node is not verified: the driver lists the plate among the checks
+        // not carried out, with no utilisation of its own.
         Fem_Ergebnisse_Leeren(b);
         b.nw_blech_max.max_ausnutzung = 0.0;
-        m.max_ausnutzung = std::max(m.max_ausnutzung, FEM_FEHLER_AUSNUTZUNG);
     }
     return m.fem_fehler;
 }

@@ -45,10 +45,6 @@ enum {
     FEM_EXIT_CODE = 8
 };
 
-// The node's utilisation after a failed plate analysis or plate check: far
-// beyond 1, so that the node is never shown as verified.
-constexpr double FEM_FEHLER_AUSNUTZUNG = 1.0e6;
-
 // Time the solver has to start, and the default limit of its run; the
 // environment variable KARN07_PLAVEX_TIMEOUT (whole seconds, > 0) replaces
 // the default. A solver still running then is ended and reported as not
@@ -96,7 +92,7 @@ int Cal_FEM_Blech(KARN07_MODELL& modell);
 int Cal_Nw_Blech(KARN07_MODELL& modell);
 // The plate step of the verification driver: with rechnen the run, then the
 // check, their code in fem_fehler; on a failure the plate's results are
-// emptied and the node's max_ausnutzung is raised to FEM_FEHLER_AUSNUTZUNG.
+// emptied (the driver then lists the plate as not checked).
 // Without rechnen nothing runs. Returns fem_fehler (0 when listing only).
 int Nachweis_Blech(KARN07_MODELL& modell, int rechnen);
 // Empties the results of the plate check (per load combination, the node

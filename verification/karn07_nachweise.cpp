@@ -87,6 +87,25 @@ void erhoehen(KARN07_MODELL& m, double a)
 
 } // namespace
 
+const char* Text_Zu_Wenig_Verbindungsmittel(int k, bool gurt_zweiteilig)
+{
+    switch (k) {
+    case GURT_LINKS:
+        return gurt_zweiteilig ? "Fehler! zu wenig Verbindungsmittel in Gurt links\n"
+                               : "Fehler! zu wenig Verbindungsmittel im Gurt links\n";
+    case GURT_RECHTS:
+        return "Fehler! zu wenig Verbindungsmittel in Gurt rechts\n";
+    case STIEL:
+        return "Fehler! zu wenig Verbindungsmittel im Stiel\n";
+    case DIAGONALE_LINKS:
+        return "Fehler! zu wenig Verbindungsmittel in Diagonale links\n";
+    case DIAGONALE_RECHTS:
+        return "Fehler! zu wenig Verbindungsmittel in Diagonale rechts\n";
+    default:
+        return "";
+    }
+}
+
 int Check_Nachweise_Modell(KARN07_MODELL& m, std::string* text_aus)
 {
     std::string text;
@@ -105,23 +124,23 @@ int Check_Nachweise_Modell(KARN07_MODELL& m, std::string* text_aus)
     KARN07_STAB* s = m.knoten.stab;
     const double w0 = s[GURT_LINKS].winkel;
     if (s[GURT_LINKS].zweiteilig) {
-        fehler += vorbereiten(m, 0, w0, 0, text, "Fehler! zu wenig Verbindungsmittel in Gurt links\n");
-        fehler += vorbereiten(m, 1, w0, 0, text, "Fehler! zu wenig Verbindungsmittel in Gurt rechts\n");
+        fehler += vorbereiten(m, 0, w0, 0, text, Text_Zu_Wenig_Verbindungsmittel(GURT_LINKS, true));
+        fehler += vorbereiten(m, 1, w0, 0, text, Text_Zu_Wenig_Verbindungsmittel(GURT_RECHTS, true));
     } else if (s[GURT_LINKS].seite == 0 || s[GURT_LINKS].seite == 1) {
         fehler += vorbereiten(m, 0, w0, s[GURT_LINKS].seite == 0 ? -1 : 0, text,
-                              "Fehler! zu wenig Verbindungsmittel im Gurt links\n");
+                              Text_Zu_Wenig_Verbindungsmittel(GURT_LINKS, false));
     } else if (s[GURT_LINKS].seite == 2) {
-        fehler += vorbereiten(m, 1, w0, 0, text, "Fehler! zu wenig Verbindungsmittel in Gurt rechts\n");
+        fehler += vorbereiten(m, 1, w0, 0, text, Text_Zu_Wenig_Verbindungsmittel(GURT_RECHTS, false));
     }
-    if (s[STIEL].vorhanden)
-        fehler += vorbereiten(m, 2, s[STIEL].winkel, 0, text,
-                              "Fehler! zu wenig Verbindungsmittel im Stiel\n");
-    if (s[DIAGONALE_LINKS].vorhanden)
-        fehler += vorbereiten(m, 3, s[DIAGONALE_LINKS].winkel, 0, text,
-                              "Fehler! zu wenig Verbindungsmittel in Diagonale links\n");
-    if (s[DIAGONALE_RECHTS].vorhanden)
-        fehler += vorbereiten(m, 4, s[DIAGONALE_RECHTS].winkel, 0, text,
-                              "Fehler! zu wenig Verbindungsmittel in Diagonale rechts\n");
+    for (int k : {STIEL, DIAGONALE_LINKS, DIAGONALE_RECHTS})
+        if (s[k].vorhanden)
+            fehler += vorbereiten(m, k, s[k].winkel, 0, text, Text_Zu_Wenig_Verbindungsmittel(k, false));
+    // Without a load combination every check would pass at 0 %: the node
+    // was not verified, whatever the fasteners.
+    if (m.lasten.empty()) {
+        text += TEXT_KEINE_LASTFALLKOMBINATION;
+        ++fehler;
+    }
     if (fehler)
         m.ergebnisse_gueltig = 0;
     if (text_aus)
@@ -136,6 +155,7 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
     m.anzahl_nachweise = 0;
     m.nachweise.clear();
     m.nachweise_ausnutzung.clear();
+    m.nachweise_offen.clear();
     m.max_ausnutzung = 0.0;
     KARN07_STAB* s = m.knoten.stab;
     const bool rechnen = nachweis_cal != 0;
@@ -186,10 +206,17 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
         m.fem_fehler = 0;
         m.fem_fehler_grund.clear();
         m.knoten.blech.nw_blech_max.max_ausnutzung = 0.0;
+        const QString name = QStringLiteral("Tragf") + QChar(0xE4) + QStringLiteral("higkeit Knotenblech");
         if (nachweis_blech(m, rechnen) == 0) {
-            m.nachweise.append(QStringLiteral("Tragf") + QChar(0xE4)
-                               + QStringLiteral("higkeit Knotenblech"));
+            m.nachweise.append(name);
             erhoehen(m, m.knoten.blech.nw_blech_max.max_ausnutzung);
+        } else {
+            // The plate was not checked: no utilisation stands for it, the
+            // reason does.
+            QString grund = dos_to_qstring(Fem_Fehler_Text(m.fem_fehler));
+            if (!m.fem_fehler_grund.empty())
+                grund += QLatin1Char(' ') + dos_to_qstring(m.fem_fehler_grund.c_str());
+            m.nachweise_offen.push_back({name, grund, int(m.nachweise.size())});
         }
         for (int k = 0; k < ANZAHL_STAEBE; ++k) {
             if (!s[k].vorhanden)
@@ -218,6 +245,7 @@ int Cal_Nachweise_Geprueft(KARN07_MODELL& m, int nachweis_cal, std::string* fehl
             // the node was verified.
             m.nachweise.clear();
             m.nachweise_ausnutzung.clear();
+            m.nachweise_offen.clear();
             m.anzahl_nachweise = 0;
             m.max_ausnutzung = 0.0;
             if (fehler_text)

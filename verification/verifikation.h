@@ -11,10 +11,17 @@
 
 // Regenerates the fastener positions, prepares the fastener group of every
 // member for every load combination and collects the messages of members
-// with fewer than two fasteners (8-bit text, each ending in a line break)
-// into text. Returns the number of errors; with errors the results become
-// invalid.
+// with fewer than two fasteners and of a node without load combination
+// (8-bit text, each ending in a line break) into text. Returns the number
+// of errors; with errors the results become invalid.
 int Check_Nachweise_Modell(KARN07_MODELL& modell, std::string* text);
+
+// The messages of the plausibility check (8-bit, each ending in a line
+// break). Member k with fewer than two fasteners; the continuous chord
+// reads "im Gurt links", the chord in two parts "in Gurt links".
+const char* Text_Zu_Wenig_Verbindungsmittel(int k, bool gurt_zweiteilig);
+// A node without load combination: every check would pass at 0 %.
+constexpr const char* TEXT_KEINE_LASTFALLKOMBINATION = "Fehler! keine Lastfallkombination vorhanden\n";
 
 // Runs the checks in their fixed order (nachweis_cal 0 only lists them) and
 // keeps the names of the checks that ran and the largest utilisation.

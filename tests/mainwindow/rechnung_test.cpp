@@ -23,7 +23,11 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "verification/femlauf.h"
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 using fenster::Fenster;
@@ -43,6 +47,30 @@ void anlegen(const std::string& pfad)
 }
 
 class Rechnung : public Fenster {};
+
+std::string lies(const char* pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Keeps a copy of the report when KARN07_SHOT_DIR names a folder, to be
+// rendered and looked at.
+void bericht_behalten(const char* name)
+{
+    if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+        QFile::copy(QString::fromLocal8Bit(list_file), QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+// Closes the print previews that a preview action opened.
+void vorschau_schliessen()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (QPrintPreviewDialog* p = qobject_cast<QPrintPreviewDialog*>(t))
+            p->close();
+}
 
 // Bars and percentages of the result rows: u = 100 x utilisation; the bar
 // holds the integer part up to its end value 120, red above 100.1 %; the
@@ -135,6 +163,154 @@ TEST_F(Rechnung, CalculationNeedsFastenersAndLoads)
     w->ui.pb_last_delete_all->click();
     EXPECT_EQ(m.status_berechnung, 5);
     EXPECT_FALSE(w->ui.actionCalculation->isEnabled());
+}
+
+// A greyed calculate action says why, in the words of the input check,
+// in its tool tip and in the title of the result group; a preview of such
+// a node gives a report that states the reason and holds no result.
+TEST_F(Rechnung, GreyedCalculationSaysWhy)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    KARN07_DATA& m = karn07_data;
+    KARN07_STAB* s = m.knoten.stab;
+    struct Case {
+        int stab, zweiteilig;
+        const char* grund;
+    } cases[] = {
+        {GURT_LINKS, 0, "Fehler! zu wenig Verbindungsmittel im Gurt links"},
+        {GURT_LINKS, 1, "Fehler! zu wenig Verbindungsmittel in Gurt links"},
+        {GURT_RECHTS, 1, "Fehler! zu wenig Verbindungsmittel in Gurt rechts"},
+        {STIEL, 0, "Fehler! zu wenig Verbindungsmittel im Stiel"},
+        {DIAGONALE_RECHTS, 0, "Fehler! zu wenig Verbindungsmittel in Diagonale rechts"},
+    };
+    for (const Case& c : cases) {
+        Init_Model_Defaults(karn07_data);
+        ASSERT_EQ(m.read_data(), 1);
+        s[GURT_LINKS].zweiteilig = s[GURT_RECHTS].zweiteilig = c.zweiteilig;
+        s[c.stab].vorhanden = 1;
+        s[c.stab].zeilen = 1;
+        s[c.stab].spalten = 1;
+        fenster::rufen(w.get(), "check_actionbuttons");
+        SCOPED_TRACE(c.grund);
+        EXPECT_FALSE(ui.actionCalculation->isEnabled());
+        EXPECT_EQ(ui.actionCalculation->toolTip(),
+                  QString::fromUtf8("Berechnung nicht möglich:\n") + QString::fromLatin1(c.grund));
+        EXPECT_EQ(ui.gb_ergebnisse->title(), QString::fromUtf8("Berechnung nicht möglich: ") + QString::fromLatin1(c.grund));
+    }
+    // Every finding is named, not only the one whose code stands.
+    s[STIEL].vorhanden = 1;
+    s[STIEL].zeilen = s[STIEL].spalten = 1;
+    fenster::rufen(w.get(), "check_actionbuttons");
+    EXPECT_EQ(ui.gb_ergebnisse->title(),
+              QString::fromUtf8("Berechnung nicht möglich: Fehler! zu wenig Verbindungsmittel im Stiel; "
+                                "Fehler! zu wenig Verbindungsmittel in Diagonale rechts"));
+    // A node that can be calculated: the action's own text, no title.
+    Init_Model_Defaults(karn07_data);
+    ASSERT_EQ(m.read_data(), 1);
+    fenster::rufen(w.get(), "check_actionbuttons");
+    EXPECT_TRUE(ui.actionCalculation->isEnabled());
+    EXPECT_EQ(ui.actionCalculation->toolTip(), QString::fromUtf8("Berechnung durchführen"));
+    EXPECT_EQ(ui.gb_ergebnisse->title(), QString());
+
+    // No load combination.
+    fenster::antworten(QStringLiteral("ja"));
+    ui.pb_last_delete_all->click();
+    ASSERT_EQ(w->lasten_model->rowCount(), 0);
+    EXPECT_FALSE(ui.actionCalculation->isEnabled());
+    EXPECT_EQ(ui.actionCalculation->toolTip(),
+              QString::fromUtf8("Berechnung nicht möglich:\nFehler! keine Lastfallkombination vorhanden"));
+    EXPECT_EQ(ui.gb_ergebnisse->title(),
+              QString::fromUtf8("Berechnung nicht möglich: Fehler! keine Lastfallkombination vorhanden"));
+    ui.tabWidget->setCurrentIndex(2);
+    Fenster::bild(*w, "ohne_lasten.png");
+
+    // The preview shows the input check's box, then the report, which
+    // states the reason and has no result line.
+    fenster::meldungen().clear();
+    ui.actionDruckvorschau->trigger();
+    vorschau_schliessen();
+    ASSERT_EQ(fenster::meldungen().size(), 1u);
+    EXPECT_TRUE(fenster::meldungen()[0].contains(QStringLiteral("Fehler! keine Lastfallkombination vorhanden")))
+        << fenster::meldungen()[0].toStdString();
+    ASSERT_TRUE(existiert(list_file));
+    bericht_behalten("ohne_lasten.ulx");
+    const std::string doc = lies(list_file);
+    EXPECT_NE(doc.find("Die Nachweise konnten nicht gef\x81hrt werden"), std::string::npos);
+    EXPECT_NE(doc.find("Fehler! keine Lastfallkombination vorhanden"), std::string::npos);
+    for (const char* nie : {"erf\x81llt", "1000000", "Maximale Ausnutzung", "\xCEHok."})
+        EXPECT_EQ(doc.find(nie), std::string::npos) << nie;
+}
+
+// The example calculated without an installed plate solver: the plate's
+// row says that it was not checked and why, in place of a bar and a
+// number; the node is red and names the plate; the report's verdict names
+// it too, and no 1000000 stands anywhere.
+TEST_F(Rechnung, FailedPlateAnalysisShowsItsReasonInItsRow)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    KARN07_DATA& m = karn07_data;
+    ASSERT_TRUE(ui.cb_nw_blech->isChecked());
+    ui.actionCalculation->trigger();
+    ASSERT_EQ(m.fem_fehler, FEM_NICHT_GESTARTET);
+    const QString offen = QString::fromUtf8("Tragfähigkeit Knotenblech: nicht nachgewiesen");
+    int blech = -1, erste_lochleibung = -1, sichtbar = 0;
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        if (w->ergebnis_name[i]->isHidden())
+            continue;
+        ++sichtbar;
+        const QString name = w->ergebnis_name[i]->text();
+        if (name.startsWith(offen))
+            blech = i;
+        if (name.startsWith(QStringLiteral("Lochleibung ")) && erste_lochleibung < 0)
+            erste_lochleibung = i;
+        EXPECT_NE(w->ergebnis_prozent[i]->text(), QString::fromUtf8("∞")) << i;
+        EXPECT_FALSE(w->ergebnis_prozent[i]->text().contains(QStringLiteral("1000000"))) << i;
+    }
+    ASSERT_GE(blech, 0);
+    // One row per performed check and one for the plate.
+    EXPECT_EQ(sichtbar, m.nachweise.size() + 1);
+    EXPECT_TRUE(w->ergebnis_name[blech]->text().contains(QStringLiteral("plavex wurde nicht gestartet")))
+        << w->ergebnis_name[blech]->text().toStdString();
+    EXPECT_TRUE(w->ergebnis_balken[blech]->isHidden());
+    EXPECT_TRUE(w->ergebnis_prozent[blech]->isHidden());
+    // The plate keeps its place: after the timber checks, before the hole
+    // bearing.
+    ASSERT_GE(erste_lochleibung, 0);
+    EXPECT_EQ(blech + 1, erste_lochleibung);
+    EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
+    EXPECT_EQ(ui.gb_ergebnisse->title(), QString::fromUtf8("nicht nachgewiesen: Tragfähigkeit Knotenblech"));
+    EXPECT_LT(m.max_ausnutzung, 1.0e3);
+    ui.tabWidget->setCurrentIndex(2);
+    w->resize(1400, 900);
+    w->show();
+    QTest::qWait(50);
+    Fenster::bild(*w, "blech_nicht_nachgewiesen.png");
+
+    ui.actionDruckvorschau->trigger();
+    vorschau_schliessen();
+    ASSERT_TRUE(existiert(list_file));
+    bericht_behalten("blech_nicht_nachgewiesen.ulx");
+    const std::string doc = lies(list_file);
+    EXPECT_NE(doc.find("Nachweis konnte nicht gef\x81hrt werden, Fehler-Nr.: 1"), std::string::npos);
+    EXPECT_NE(doc.find(", Nachweis Knotenblech nicht gef\x81hrt \x88 "), std::string::npos);
+    EXPECT_EQ(doc.find("1000000"), std::string::npos);
+
+    // Without the plate check (and so without hole bearing) every row is a
+    // plain row again, the plate's old row among them.
+    ui.cb_nw_blech->click();
+    ASSERT_FALSE(ui.cb_nw_blech->isChecked());
+    EXPECT_EQ(ui.gb_ergebnisse->title(), QString());
+    ui.actionCalculation->trigger();
+    EXPECT_TRUE(m.nachweise_offen.empty());
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        EXPECT_FALSE(w->ergebnis_name[i]->text().contains(QStringLiteral("nicht nachgewiesen"))) << i;
+        EXPECT_FALSE(w->ergebnis_name[i]->wordWrap()) << i;
+        EXPECT_TRUE(w->ergebnis_name[i]->styleSheet().isEmpty()) << i;
+        EXPECT_EQ(w->ergebnis_balken[i]->isHidden(), i >= m.nachweise.size()) << i;
+    }
+    EXPECT_TRUE(ui.gb_ergebnisse->title().isEmpty());
 }
 
 TEST_F(Rechnung, PlateCheckNeedsTheNodePointInsideThePlate)

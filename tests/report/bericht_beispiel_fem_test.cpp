@@ -322,6 +322,35 @@ TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
         << fehlt;
     EXPECT_EQ(doc.find("\xCEHok."), std::string::npos);
     EXPECT_EQ(doc.find("Maximale Ausnutzung des Knotenblechs"), std::string::npos);
+    // The verdict names the plate as not checked; no made-up utilisation
+    // stands for it, neither in the summary nor anywhere else.
+    EXPECT_NE(doc.find(", Nachweis Knotenblech nicht gef\x81hrt \x88 \xCE{C 1 230 0 0}\xCEHnicht ok. !!"),
+              std::string::npos);
+    EXPECT_EQ(doc.find("1000000"), std::string::npos);
+    ASSERT_EQ(m->nachweise_offen.size(), 1u);
+    EXPECT_LT(m->max_ausnutzung, 1.0e3);
+}
+
+// The example with its load table emptied: the input check refuses it, so
+// the report writes no result line, says why and never "erfuellt"; the
+// plate solver is not started.
+TEST_F(BerichtBeispielFem, EmptyLoadTableGivesTheReasonAndNoResults)
+{
+    m->lasten.clear();
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), CAL_NACHWEISE_UNPLAUSIBEL);
+    const std::string doc = Lies(dokument);
+    std::string fehlt;
+    EXPECT_TRUE(In_Reihenfolge(doc,
+                               {"Eingabedaten", "Zusammenfassung",
+                                "Die Nachweise konnten nicht gef\x81hrt werden \x88 \xCE{C 1 230 0 0}\xCEHnicht ok. !!",
+                                "Fehler! keine Lastfallkombination vorhanden"},
+                               &fehlt))
+        << fehlt;
+    for (const char* nie : {"erf\x81llt", "1000000", "Ergebnisse ", "Maximale Ausnutzung", "plavex", "\xCEHok."})
+        EXPECT_EQ(doc.find(nie), std::string::npos) << nie;
+    EXPECT_TRUE(m->nachweise.isEmpty());
+    struct stat st;
+    EXPECT_NE(stat((std::string(fem_base) + ".net").c_str(), &st), 0);
 }
 
 // A solver killed before it wrote its mesh: the report says so with the

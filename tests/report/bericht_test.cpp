@@ -137,6 +137,8 @@ TEST(BerichtUrteil, ZusammenfassungFolgtDenPruefzeilen)
         {1.007, 1.007, 0, "= 1.007 > 1", false},    // a check line said "nicht erfuellt"
         {1.005, 1.005, 0, "= 1.005 \xF3 1", true},  // the check line held: so does the total
         {0.4, -1, 3, "= 0.400, Nachweis Knotenblech nicht gef\x81hrt", false},
+        // The plate not analysed beside a failed check: both are said.
+        {1.2, 1.2, 3, "= 1.200 > 1, Nachweis Knotenblech nicht gef\x81hrt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.u);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -208,8 +210,10 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
         EXPECT_EQ(Nachweis_Blech(m, 1), c.code);
         EXPECT_EQ(m.fem_fehler, c.code);
         EXPECT_EQ(m.fem_fehler_grund, c.grund);
+        // The failed plate gives no utilisation: the node's maximum stays
+        // that of the checks before it.
+        EXPECT_EQ(m.max_ausnutzung, 0.2);
         if (c.code != FEM_OK) {
-            EXPECT_GE(m.max_ausnutzung, FEM_FEHLER_AUSNUTZUNG);
             EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
             EXPECT_STRNE(Fem_Fehler_Text(c.code), "");
         } else {
@@ -283,7 +287,7 @@ TEST_F(FemLauf, ModelThatFailsValidationIsNotSolved)
     EXPECT_EQ(Nachweis_Blech(m, 1), FEM_MODELL_UNGUELTIG);
     Set_Message_Mode(0);
     EXPECT_EQ(m.fem_fehler, FEM_MODELL_UNGUELTIG);
-    EXPECT_GE(m.max_ausnutzung, FEM_FEHLER_AUSNUTZUNG);
+    EXPECT_EQ(m.max_ausnutzung, 0.2);
     EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
     // The model was written and read back ("Kapitel AREAS: Eine Fläche
     // ist kleiner als 0.005 m²"); the stand-in solver, which would have
@@ -310,7 +314,27 @@ TEST_F(FemLauf, DriverListsThePlateOnlyAfterASuccessfulRun)
     Cal_Nachweise_Modell(f, 1);
     EXPECT_EQ(f.fem_fehler, FEM_KEIN_NETZ);
     EXPECT_FALSE(f.nachweise.contains(QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech")));
-    EXPECT_GT(f.max_ausnutzung, 1.0);
+    // The plate stands among the checks not carried out, with its reason,
+    // at its place before the hole bearing, which still ran.
+    ASSERT_EQ(f.nachweise_offen.size(), 1u);
+    EXPECT_EQ(f.nachweise_offen[0].name, QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech"));
+    EXPECT_EQ(f.nachweise_offen[0].stelle, 0);
+    EXPECT_TRUE(f.nachweise_offen[0].grund.contains(QStringLiteral("das FE-Netz konnte nicht gelesen werden")))
+        << f.nachweise_offen[0].grund.toStdString();
+    ASSERT_FALSE(f.nachweise.isEmpty());
+    EXPECT_TRUE(f.nachweise[0].startsWith(QStringLiteral("Lochleibung ")));
+    // No made-up utilisation stands for the plate: the maximum is that of
+    // the hole bearing.
+    double groesste = 0.0;
+    for (double a : f.nachweise_ausnutzung)
+        groesste = std::max(groesste, a);
+    EXPECT_EQ(f.max_ausnutzung, groesste);
+    EXPECT_LT(f.max_ausnutzung, 100.0);
+    // A new calculation that succeeds leaves nothing open.
+    setenv("FAKESOLVER_MODE", "ok", 1);
+    f.ergebnisse_gueltig = 0;
+    Cal_Nachweise_Modell(f, 1);
+    EXPECT_TRUE(f.nachweise_offen.empty());
 }
 
 // ---------------------------------------------------------------------------

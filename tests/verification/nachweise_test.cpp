@@ -154,6 +154,7 @@ TEST(Plausibel, TooFewFasteners)
         int diagonale_an;
         const char* text;
         int fehler;
+        bool ohne_lasten = false;
     } cases[] = {
         {"gurt beidseitig", 0, 0, 1, 2, 0, "Fehler! zu wenig Verbindungsmittel im Gurt links\n", 1},
         {"gurt und stiel", 0, 0, 2, 0, 0, "Fehler! zu wenig Verbindungsmittel im Stiel\n", 1},
@@ -163,9 +164,17 @@ TEST(Plausibel, TooFewFasteners)
          2},
         {"nur rechts", 0, 2, 0, 2, 0, "Fehler! zu wenig Verbindungsmittel in Gurt rechts\n", 1},
         {"diagonale", 0, 0, 2, 2, 1, "Fehler! zu wenig Verbindungsmittel in Diagonale links\n", 1},
+        // Without a load combination every check would pass at 0 %.
+        {"ohne lasten", 0, 0, 2, 2, 0, "Fehler! keine Lastfallkombination vorhanden\n", 1, true},
+        {"stiel und ohne lasten", 0, 0, 2, 0, 0,
+         "Fehler! zu wenig Verbindungsmittel im Stiel\n"
+         "Fehler! keine Lastfallkombination vorhanden\n",
+         2, true},
     };
     for (const Case& c : cases) {
         auto m = modell();
+        if (c.ohne_lasten)
+            m->lasten.clear();
         KARN07_STAB* s = m->knoten.stab;
         s[GURT_LINKS].zweiteilig = s[GURT_RECHTS].zweiteilig = c.zweiteilig;
         s[GURT_LINKS].seite = c.seite;
