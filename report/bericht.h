@@ -75,9 +75,15 @@ void Bericht_Pruefungen_Zuruecksetzen();
 int Bericht_Nachweis_Nicht_Erfuellt();   // a check line printed "nicht erfüllt"
 void Bericht_Blech_Fehlgeschlagen(int code);
 int Bericht_Blech_Fehler();              // code of the failed plate analysis, 0 none
+// A check that could not be carried out, by its 8-bit name ("Knotenblech",
+// "Verbindungsmittel Stiel"): the summary names it; recorded once.
+void Bericht_Nachweis_Offen(const std::string& name);
 // Writes one check line "Maximale Ausnutzung <was> U_max = ..." with the
 // "!!" mark when it is above BERICHT_GRENZE_NACHWEIS, and records it.
 void print_pruefzeile(FILE* file, const char* was, double u);
+// The check line of a check that could not be carried out (no utilisation
+// exists), with the "!!" mark; name is recorded for the summary.
+void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name);
 
 // Summary: heading "Zusammenfassung" and the total utilisation. Returns 0;
 // nothing for a null file.

@@ -166,6 +166,7 @@ int print_vm_kraefte(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
     // rules rejected has no resistance: its cells stay empty and it fails
     // the check with the combination's own value for it.
     double u = 0.0;
+    bool abgelehnt = false;
     for (int j = 0; j < n; ++j) {
         VM_KRAFT kr;
         if (j < static_cast<int>(sg.vm_kraefte.size()))
@@ -184,7 +185,7 @@ int print_vm_kraefte(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
             continue;
         fh[j] = Lochleibung_Holz(s, m.knoten.blech, *e->ergebnis);
         if (e->fehler != 0 || !(e->fv_rd > 0.0) || e->ausnutzung < 0.0) {
-            u = std::max(u, std::max(r->max_ausnutzung, NW_VM_ABGELEHNT));
+            abgelehnt = true;
             continue;
         }
         fvrd[j] = e->fv_rd;
@@ -224,9 +225,16 @@ int print_vm_kraefte(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
 
     // A combination the checks did not reach (no record) takes the
     // member's governing value, never a 0 that would read as verified.
-    if (!r)
+    if (!r) {
         u = s.nw_vm_max.max_ausnutzung;
-    print_pruefzeile(f, "der Verbindungsmittel", u);
+        abgelehnt = s.nw_vm_max.fehler != 0;
+    }
+    // A fastener without resistance has no utilisation: the check of the
+    // member could not be carried out, and the line says so.
+    if (abgelehnt)
+        print_pruefzeile_offen(f, "der Verbindungsmittel", "Verbindungsmittel " + Bericht_Dos(s.name));
+    else
+        print_pruefzeile(f, "der Verbindungsmittel", u);
     // The design rules' reason for a rejected fastener, under the check line
     // of the combination in which it was found; it is printed as it stands.
     if (s.nw_vm_max.fehler != 0 && s.nw_vm_max.lk_index == lk && !s.nw_vm_max.meldung.empty())

@@ -16,12 +16,14 @@
 #include "verification/verifikation.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QMessageBox>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Text functions shared by the sections.
@@ -141,6 +143,7 @@ namespace {
 struct PRUEFUNGEN {
     int nicht_erfuellt = 0;
     int blech_fehler = 0;
+    std::vector<std::string> offen; // checks not carried out, in report order
     std::string plausibel_fehler; // messages of a failed plausibility check
     QString plot_fehler;          // plot files that could not be written
 };
@@ -183,6 +186,14 @@ int Bericht_Schreibfehler()
 void Bericht_Blech_Fehlgeschlagen(int code)
 {
     Pruefungen().blech_fehler = code ? code : 1;
+    Bericht_Nachweis_Offen("Knotenblech");
+}
+
+void Bericht_Nachweis_Offen(const std::string& name)
+{
+    std::vector<std::string>& o = Pruefungen().offen;
+    if (std::find(o.begin(), o.end(), name) == o.end())
+        o.push_back(name);
 }
 
 int Bericht_Blech_Fehler()
@@ -238,6 +249,14 @@ void print_pruefzeile(FILE* file, const char* was, double u)
     List_Write_Warning(file, text, erfuellt ? 1 : 0);
 }
 
+void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name)
+{
+    char text[BERICHT_TEXT_CHARS];
+    print_sprintf(text, "Ausnutzung %s nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt\xCEr", was);
+    Bericht_Nachweis_Offen(name);
+    List_Write_Warning(file, text, 0);
+}
+
 int print_zusammenfassung(FILE* file, double u)
 {
     if (!file)
@@ -253,11 +272,14 @@ int print_zusammenfassung(FILE* file, double u)
     // plate that could not be analysed has no utilisation: the total is
     // that of the checks that ran, and the plate is named as not checked.
     const bool ueber = !summe_ok || p.nicht_erfuellt;
-    if (p.blech_fehler)
+    std::string offen;
+    for (const std::string& n : p.offen)
+        offen += ", Nachweis " + Bericht_Text_Prozent(n.c_str()) + " nicht gef\x81hrt";
+    if (!p.offen.empty())
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
-                             "b = %.3lf%s, Nachweis Knotenblech nicht gef\x81hrt \x88 %s",
-                             u, ueber ? " > 1" : "", text_nicht_ok());
+                             "b = %.3lf%s%s \x88 %s",
+                             u, ueber ? " > 1" : "", offen.c_str(), text_nicht_ok());
     else if (!ueber)
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"

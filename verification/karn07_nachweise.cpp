@@ -165,8 +165,16 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
             continue;
         s[k].nw_vm_max.max_ausnutzung = 0.0;
         if (m.nw_verbindungsmittel && nachweis_verbindungsmittel(m, k, rechnen) == 0) {
-            m.nachweise.append(QStringLiteral("Verbindungsmittel ") + s[k].name);
-            erhoehen(m, s[k].nw_vm_max.max_ausnutzung);
+            const QString name = QStringLiteral("Verbindungsmittel ") + s[k].name;
+            if (rechnen && s[k].nw_vm_max.fehler != 0) {
+                // The design rules give a fastener no resistance: there is
+                // no utilisation to show, only the rules' reason.
+                m.nachweise_offen.push_back(
+                    {name, dos_to_qstring(s[k].nw_vm_max.meldung.c_str()), int(m.nachweise.size())});
+            } else {
+                m.nachweise.append(name);
+                erhoehen(m, s[k].nw_vm_max.max_ausnutzung);
+            }
         }
     }
 

@@ -115,9 +115,10 @@ VM_KRAFT cal_vm_kraft_komponenten(double x, double y, double xs, double ys, doub
 
 // Utilisation that a member's fastener check takes when the design rules
 // reject one of its fasteners: a fastener without resistance carries its
-// force at no margin at all. Far above 1.0, so that the node counts as
-// failed (the result display shows it as infinite), and finite, so that a
-// percentage of it still fits an int.
+// force at no margin at all. Far above 1.0, so that the member's own
+// maximum never passes, and finite, so that a percentage of it still fits
+// an int. The driver and the report do not show it as a number: they
+// name the check as not carried out, with the rules' reason.
 constexpr double NW_VM_ABGELEHNT = 1.0e6;
 // Failure code of a fastener that the design rules computed without error
 // but without a positive resistance.

@@ -69,8 +69,9 @@ TEST(BerichtErgebnis, VerbindungsmittelZeileUndZellen)
         {0.40, 1.005, 0, 0, "= 1.00 \xF3 1 =>", true},   // exactly the limit
         {0.40, 1.0051, 0, 0, "= 1.01 > 1 =>", false},    // just above, reads 1.01
         {0.40, 1.0051, 0, 1, "= 1.01 > 1 =>", false},
-        // A rejected fastener fails the check whatever the others carry.
-        {0.40, 0.50, 7, 1, "= 1000000.00 > 1 =>", false},
+        // A rejected fastener has no utilisation: the check was not carried
+        // out, whatever the others carry.
+        {0.40, 0.50, 7, 1, "Ausnutzung der Verbindungsmittel nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeile);
@@ -104,7 +105,15 @@ TEST(BerichtErgebnis, VerbindungsmittelZeileUndZellen)
         const std::string doc = Schreibe([&](FILE* f) { print_vm_kraefte(f, *m, 0, s); });
         EXPECT_NE(doc.find(c.zeile), std::string::npos) << doc;
         EXPECT_EQ(doc.find("\xCE" "bNachweis erf\x81llt") != std::string::npos, c.erfuellt);
-        EXPECT_EQ(Bericht_Nachweis_Nicht_Erfuellt(), c.erfuellt ? 0 : 1);
+        // "nicht erfuellt" only for a utilisation above the limit; a check
+        // not carried out is named in the summary instead.
+        EXPECT_EQ(Bericht_Nachweis_Nicht_Erfuellt(), c.erfuellt || c.fehler ? 0 : 1);
+        EXPECT_EQ(doc.find("1000000"), std::string::npos);
+        const std::string summe = Schreibe([&](FILE* f) { print_zusammenfassung(f, 0.5); });
+        EXPECT_EQ(summe.find(", Nachweis Verbindungsmittel Stiel nicht gef\x81hrt \x88 ") != std::string::npos,
+                  c.fehler != 0)
+            << summe;
+        EXPECT_EQ(summe.find("\xCEHok.") != std::string::npos, c.erfuellt) << summe;
         if (c.ausfuehrlich) {
             // F_v,Rd 12345.6 N -> 12.3456 kN (4 decimals); f_h,alpha,k of
             // the timber part, the plate lying outside: 24.969 -> 24.97.

@@ -5,6 +5,8 @@
 #include "materials/holzwerte.h"
 #include "tests/connection/annexmodus.h"
 
+#include "platform/dostext.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -282,9 +284,14 @@ TEST(FastenerCheck, RejectedFastenerFailsTheMemberAndTheNode)
         EXPECT_EQ(s.nw_vm_max.vm_index, 0);
         EXPECT_EQ(s.nw_vm_max.lk_index, 0);
         EXPECT_EQ(s.nw_vm_max.max_ausnutzung, NW_VM_ABGELEHNT);
-        // The check is listed and turns the node red (above 1.001).
-        EXPECT_EQ(m->nachweise, QStringList{QStringLiteral("Verbindungsmittel Stiel")});
-        EXPECT_GT(m->max_ausnutzung, 1.001);
+        // The check could not be carried out: it stands among the checks
+        // not carried out with the rules' reason, not as a utilisation.
+        EXPECT_TRUE(m->nachweise.isEmpty());
+        ASSERT_EQ(m->nachweise_offen.size(), 1u);
+        EXPECT_EQ(m->nachweise_offen[0].name, QStringLiteral("Verbindungsmittel Stiel"));
+        EXPECT_EQ(m->nachweise_offen[0].grund, dos_to_qstring(s.nw_vm_max.meldung.c_str()));
+        EXPECT_EQ(m->nachweise_offen[0].stelle, 0);
+        EXPECT_EQ(m->max_ausnutzung, 0.0);
     }
 }
 
