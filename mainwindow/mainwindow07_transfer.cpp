@@ -402,7 +402,6 @@ void MainWindow07::data2maske()
     ui.rb_nkl3->setChecked(b.nkl == 3);
     select_data(ui.cob_anschlusstyp, b.anschlusstyp, QString::number(b.anschlusstyp));
     select_data(ui.cob_blech_form, b.form, QString::number(b.form));
-    ui.sb_blech_t->setValue(b.t);
     ui.sb_blech_b->setValue(b.b);
     ui.sb_blech_h->setValue(b.h);
     ui.sb_blech_dx->setValue(b.dx);
@@ -420,6 +419,11 @@ void MainWindow07::data2maske()
     select_data(ui.cob_holzart_diag_re, s[4].art, dos_to_qstring(Material_Name(s[4].art, INT_MIN)));
     fill_cob_Holzguete();
     select_data(ui.cob_blech_guete, b.guete, QString::number(b.guete));
+    // The thickness range belongs to the plate's material and grade: it is
+    // set for the stored plate before its thickness goes in, so that a thin
+    // steel plate keeps its 2 mm instead of the form's lower bound of 5 mm.
+    set_sb_blech_t();
+    ui.sb_blech_t->setValue(b.t);
     auto guete = [](QComboBox* c, int index) {
         if (index >= 0 && index < c->count())
             c->setCurrentIndex(index);
