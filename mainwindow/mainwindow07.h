@@ -212,6 +212,8 @@ private:
     // Ends an unattended run: closes every modal box, then the window,
     // without a question.
     void unattended_end();
+    // A perforated plate's thickness field: greyed, with its type's thickness.
+    void lochblech_dicke_zeigen();
     int unattended = 0;
     // The dialogs without parent; the destructor deletes them before the
     // application object goes.

@@ -150,8 +150,10 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     ui.cob_blech_form->addItem(QStringLiteral("als Rechteck optimal"), 2);
     ui.cob_blech_form->addItem(QStringLiteral("als Kontur"), 1);
     ui.cob_blech_form->addItem(QStringLiteral("Lochblech"), 3);
-    for (size_t i = 0; i < lochblech_katalog.hersteller_namen.size() && i < lochblech_katalog.hersteller_ids.size(); ++i)
-        ui.cob_lochblech_hersteller->addItem(lochblech_katalog.hersteller_namen[i], lochblech_katalog.hersteller_ids[i]);
+    // Types name their maker by its position in the maker list (the file's
+    // maker ids start at 1), so the position is the maker's number here.
+    for (size_t i = 0; i < lochblech_katalog.hersteller_namen.size(); ++i)
+        ui.cob_lochblech_hersteller->addItem(lochblech_katalog.hersteller_namen[i], int(i));
     for (int art : {12, 16, 6, 11, 10, 18, 4, 19})
         ui.cob_blech_mat->addItem(dos_to_qstring(Material_Name(art, INT_MIN)), art);
     ui.cob_gurt_seitig->addItem(QStringLiteral("Gurt beidseitig"), 0);

@@ -267,6 +267,21 @@ void MainWindow07::set_sb_blech_t()
         ui.sb_blech_faserwinkel->setVisible(faser == 1);
         ui.lb_blech_faserwinkel->setVisible(faser == 1);
     }
+    if (data_of(ui.cob_blech_form) == 3)
+        lochblech_dicke_zeigen();
+}
+
+// A perforated plate is as thick as its catalogue type, and every check
+// takes that thickness: the greyed field shows it, so that the form, the
+// saved file and the calculation agree.
+void MainWindow07::lochblech_dicke_zeigen()
+{
+    ui.sb_blech_t->setEnabled(false);
+    const int i = lochblech_katalog.find_typ(data_of(ui.cob_lochblech_id));
+    if (i < 0)
+        return;
+    const QSignalBlocker block(ui.sb_blech_t);
+    ui.sb_blech_t->setValue(lochblech_katalog.typen[size_t(i)].dicke);
 }
 
 void MainWindow07::set_lochblech_drehung() {}
@@ -275,13 +290,26 @@ void MainWindow07::set_lochblech_hersteller(int hersteller)
 {
     if (data_of(ui.cob_blech_form) != 3)
         return;
-    const QSignalBlocker block(ui.cob_lochblech_id);
-    ui.cob_lochblech_id->clear();
-    for (const LOCHBLECH_TYP& t : lochblech_katalog.typen)
-        if (t.hersteller == hersteller)
-            ui.cob_lochblech_id->addItem(t.name, t.id);
-    int i = ui.cob_lochblech_id->findData(karn07_data.knoten.blech.lochblech_typ);
-    ui.cob_lochblech_id->setCurrentIndex(i >= 0 ? i : 0);
+    {
+        // The maker box shows the maker whose types the list holds, whoever
+        // asks for them (the form's switch to a perforated plate passes the
+        // stored maker).
+        const int m = ui.cob_lochblech_hersteller->findData(hersteller);
+        if (m >= 0 && m != ui.cob_lochblech_hersteller->currentIndex()) {
+            const QSignalBlocker block(ui.cob_lochblech_hersteller);
+            ui.cob_lochblech_hersteller->setCurrentIndex(m);
+        }
+    }
+    {
+        const QSignalBlocker block(ui.cob_lochblech_id);
+        ui.cob_lochblech_id->clear();
+        for (const LOCHBLECH_TYP& t : lochblech_katalog.typen)
+            if (t.hersteller == hersteller)
+                ui.cob_lochblech_id->addItem(t.name, t.id);
+        int i = ui.cob_lochblech_id->findData(karn07_data.knoten.blech.lochblech_typ);
+        ui.cob_lochblech_id->setCurrentIndex(i >= 0 ? i : 0);
+    }
+    lochblech_dicke_zeigen();
 }
 
 void MainWindow07::set_lochblech_hersteller()
@@ -303,8 +331,9 @@ void MainWindow07::set_lochblech_id(int init)
     if (init >= 0) {
         ui.sb_blech_b->setValue(t.laenge);
         ui.sb_blech_h->setValue(t.breite);
-        ui.sb_blech_t->setValue(t.dicke);
     }
+    // Not a free dimension: the type's thickness also on opening.
+    ui.sb_blech_t->setValue(t.dicke);
 }
 
 void MainWindow07::set_lochblech_id()

@@ -350,9 +350,9 @@ TEST_F(Regeln, PerforatedPlateSwitchesConnectionAndMaterial)
     EXPECT_FALSE(a->item(ui.cob_anschlusstyp->findData(0))->isEnabled());
     EXPECT_TRUE(ui.cob_blech_mat->isHidden());
     EXPECT_EQ(ui.cob_blech_mat->currentData().toInt(), 12);
-    // The material really changed (plywood to steel): its rule enables the
-    // thickness box again.
-    EXPECT_TRUE(ui.sb_blech_t->isEnabled());
+    // The material really changed (plywood to steel), yet the thickness box
+    // stays greyed: a perforated plate is as thick as its type.
+    EXPECT_FALSE(ui.sb_blech_t->isEnabled());
     EXPECT_FALSE(ui.cb_eq_all_vm->isChecked());
     EXPECT_FALSE(ui.cb_eq_all_vm->isEnabled());
     EXPECT_FALSE(ui.cob_lochblech_hersteller->isHidden());

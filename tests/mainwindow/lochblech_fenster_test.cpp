@@ -1,0 +1,223 @@
+// A perforated plate designed in the window: the maker box and the type
+// list agree, the greyed thickness field shows the chosen type's thickness
+// and every fastener record takes it, and a design with filled holes
+// reopens with its maker, type, thickness, holes and utilisations.
+
+#include "fenster.h"
+
+#include "core/projektdatei.h"
+#include "fastenerdialogs/lochblech_vm_dialog.h"
+#include "mainwindow/ui_mainwindow07.h"
+#include "platform/varnwin.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+using fenster::Fenster;
+
+namespace {
+
+class LochblechFenster : public Fenster {
+protected:
+    std::string vorher;
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        vorher = CurOb_Privat_Datapath();
+        Set_CurOb_Privat_Datapath(fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str());
+        if (lochblech_katalog.typen.empty()) {
+            lochblech_katalog.geladen = 0;
+            ASSERT_EQ(lochblech_katalog.read(), 1);
+        }
+    }
+    void TearDown() override
+    {
+        Set_CurOb_Privat_Datapath(vorher.c_str());
+        Fenster::TearDown();
+    }
+};
+
+const LOCHBLECH_TYP& typ_von(int id)
+{
+    const int i = lochblech_katalog.find_typ(id);
+    EXPECT_GE(i, 0) << id;
+    return lochblech_katalog.typen[size_t(std::max(i, 0))];
+}
+
+// Every type in the list is one of the shown maker's.
+void liste_gehoert_zum_hersteller(const Ui_MainWindow07& ui)
+{
+    const int hersteller = ui.cob_lochblech_hersteller->currentData().toInt();
+    ASSERT_GT(ui.cob_lochblech_id->count(), 0);
+    for (int i = 0; i < ui.cob_lochblech_id->count(); ++i)
+        EXPECT_EQ(typ_von(ui.cob_lochblech_id->itemData(i).toInt()).hersteller, hersteller)
+            << ui.cob_lochblech_id->itemText(i).toStdString();
+}
+
+// The buttons that open the fastener dialogs of the present members, with
+// the member each one opens.
+std::vector<std::pair<QPushButton*, int>> knoepfe(const Ui_MainWindow07& ui)
+{
+    std::vector<std::pair<QPushButton*, int>> r;
+    const int seite = ui.cob_gurt_seitig->currentData().toInt();
+    r.push_back({ui.pb_vmGurtLi, seite == 2 && !ui.cb_gurt_zweiteilig->isChecked() ? 1 : 0});
+    if (ui.cb_gurt_zweiteilig->isChecked())
+        r.push_back({ui.pb_vmGurtRe, 1});
+    if (ui.gb_stiel->isChecked())
+        r.push_back({ui.pb_vmStiel, 2});
+    if (ui.gb_diag_li->isChecked())
+        r.push_back({ui.pb_vmDiagLi, 3});
+    if (ui.gb_diag_re->isChecked())
+        r.push_back({ui.pb_vmDiagRe, 4});
+    return r;
+}
+
+// With KARN07_SHOT_DIR set: the window and the whole screen as PNG.
+void bilder(MainWindow07* w, const QString& name)
+{
+    const char* dir = std::getenv("KARN07_SHOT_DIR");
+    if (!dir)
+        return;
+    w->show();
+    fenster::rufen(w, "plot_ansicht");
+    QApplication::processEvents();
+    const QString pfad = QString::fromLocal8Bit(dir) + QLatin1Char('/');
+    w->grab().save(pfad + name + QStringLiteral("_fenster.png"));
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        s->grabWindow(0).save(pfad + name + QStringLiteral("_bildschirm.png"));
+}
+
+QList<double> rechnen(MainWindow07* w)
+{
+    karn07_data.ergebnisse_gueltig = 0;
+    fenster::rufen(w, "display_nachweise");
+    EXPECT_EQ(karn07_data.ergebnisse_gueltig, 1);
+    return karn07_data.nachweise_ausnutzung;
+}
+
+struct Entwurf {
+    int hersteller; // position in the maker list
+    int typ;
+};
+
+// The example on a type of the first maker (3.0 mm, 5 mm holes) and on one
+// of the second (2.0 mm): choose "Lochblech", the maker and the type, fill
+// every member's holes ("Ausnageln"), confirm, calculate, save, reopen.
+TEST_F(LochblechFenster, DesignWithFilledHolesReopensAsSaved)
+{
+    for (const Entwurf& e : {Entwurf{0, 104}, Entwurf{1, 202}}) {
+        SCOPED_TRACE(e.typ);
+        const LOCHBLECH_TYP& typ = typ_von(e.typ);
+        ASSERT_EQ(typ.hersteller, e.hersteller);
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(datei("POS1_01.inp"))));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(fenster::quelle("examples/knoten1/work/POS1_01.inp")),
+                                QString::fromStdString(datei("POS1_01.inp"))));
+        std::vector<std::vector<int>> auswahl(ANZAHL_STAEBE);
+        QList<double> vorher;
+        {
+            Init_Model_Defaults(karn07_data);
+            auto w = fenster();
+            Ui_MainWindow07& ui = w->ui;
+            ui.cb_nw_blech->setChecked(false);
+            ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(3));
+            liste_gehoert_zum_hersteller(ui);
+            ui.cob_lochblech_hersteller->setCurrentIndex(ui.cob_lochblech_hersteller->findData(e.hersteller));
+            liste_gehoert_zum_hersteller(ui);
+            ui.cob_lochblech_id->setCurrentIndex(ui.cob_lochblech_id->findData(e.typ));
+            ASSERT_EQ(ui.cob_lochblech_id->currentData().toInt(), e.typ);
+            EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), typ.dicke);
+            EXPECT_FALSE(ui.sb_blech_t->isEnabled());
+            // A field of the plate large enough for the holes of every
+            // member: the type's pattern over 800 x 500.
+            ui.sb_blech_b->setValue(800.0);
+            ui.sb_blech_h->setValue(500.0);
+            for (const auto& [knopf, k] : knoepfe(ui)) {
+                SCOPED_TRACE(k);
+                knopf->click();
+                Lochblech_vm_Dialog* d = w->lochblech_vm_dialog[k];
+                ASSERT_TRUE(d->isVisible());
+                d->mouse_selection_fill();
+                if (k == 2)
+                    bilder(w.get(), QStringLiteral("lochblech_%1_dialog").arg(e.typ));
+                d->ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+                EXPECT_FALSE(d->isVisible());
+                auswahl[size_t(k)] = karn07_data.knoten.stab[k].loch_auswahl;
+                EXPECT_FALSE(auswahl[size_t(k)].empty());
+            }
+            vorher = rechnen(w.get());
+            ASSERT_FALSE(vorher.isEmpty());
+            bilder(w.get(), QStringLiteral("lochblech_%1_vorher").arg(e.typ));
+            // Every check takes the type's thickness.
+            for (const auto& [knopf, k] : knoepfe(ui))
+                EXPECT_DOUBLE_EQ(karn07_data.knoten.stab[k].vm.t_a, typ.dicke) << k;
+            ASSERT_EQ(fenster::speichern(w.get()), 1);
+        }
+        {
+            std::unique_ptr<KARN07_MODELL> f(new KARN07_MODELL);
+            Init_Model_Defaults(*f);
+            ASSERT_EQ(Read_Project_File(*f, inp_file, nullptr), PROJEKT_GELESEN);
+            EXPECT_EQ(f->knoten.blech.lochblech_typ, e.typ);
+            EXPECT_EQ(f->knoten.blech.lochblech_hersteller, e.hersteller);
+            EXPECT_DOUBLE_EQ(f->knoten.blech.t, typ.dicke);
+        }
+        Init_Model_Defaults(karn07_data);
+        auto w = fenster();
+        Ui_MainWindow07& ui = w->ui;
+        EXPECT_EQ(ui.cob_blech_form->currentData().toInt(), 3);
+        EXPECT_EQ(ui.cob_lochblech_hersteller->currentData().toInt(), e.hersteller);
+        EXPECT_EQ(ui.cob_lochblech_id->currentData().toInt(), e.typ);
+        EXPECT_DOUBLE_EQ(ui.sb_blech_b->value(), 800.0);
+        EXPECT_DOUBLE_EQ(ui.sb_blech_h->value(), 500.0);
+        liste_gehoert_zum_hersteller(ui);
+        EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), typ.dicke);
+        EXPECT_FALSE(ui.sb_blech_t->isEnabled());
+        const QList<double> nachher = rechnen(w.get());
+        bilder(w.get(), QStringLiteral("lochblech_%1_nachher").arg(e.typ));
+        for (const auto& [knopf, k] : knoepfe(ui)) {
+            const KARN07_STAB& s = karn07_data.knoten.stab[k];
+            EXPECT_EQ(s.loch_auswahl, auswahl[size_t(k)]) << k;
+            // The numbers name the same holes: each one is filled.
+            int belegt = 0;
+            for (const LOCHBLECH_LOCH& l : s.loecher)
+                belegt += l.flag != 0;
+            EXPECT_EQ(belegt, int(auswahl[size_t(k)].size())) << k;
+        }
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (int i = 0; i < vorher.size(); ++i)
+            EXPECT_DOUBLE_EQ(nachher[i], vorher[i]) << i;
+        // The dialog opens on the saved holes.
+        ui.pb_vmStiel->click();
+        EXPECT_EQ(w->lochblech_vm_dialog[2]->ui.pb_mouse_delete->text(),
+                  QStringLiteral("Alle (%1) löschen").arg(auswahl[2].size()));
+        w->lochblech_vm_dialog[2]->hide();
+    }
+}
+
+// Choosing the form and accepting the offered type: the maker box shows the
+// maker of the listed types, the greyed field the type's thickness, and the
+// fastener record of every member after the transfer takes it.
+TEST_F(LochblechFenster, OfferedTypeGivesItsThicknessToFormAndFasteners)
+{
+    Init_Model_Defaults(karn07_data);
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    EXPECT_NE(ui.cob_blech_form->currentData().toInt(), 3);
+    ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(3));
+    liste_gehoert_zum_hersteller(ui);
+    const LOCHBLECH_TYP& typ = typ_von(ui.cob_lochblech_id->currentData().toInt());
+    EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), typ.dicke);
+    EXPECT_FALSE(ui.sb_blech_t->isEnabled());
+    w->maske2data();
+    EXPECT_DOUBLE_EQ(karn07_data.knoten.blech.t, typ.dicke);
+    EXPECT_DOUBLE_EQ(karn07_data.knoten.stab[0].vm.t_a, typ.dicke);
+    // Switching the maker away and back keeps list and box together.
+    for (int h : {1, 0}) {
+        ui.cob_lochblech_hersteller->setCurrentIndex(ui.cob_lochblech_hersteller->findData(h));
+        liste_gehoert_zum_hersteller(ui);
+        EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), typ_von(ui.cob_lochblech_id->currentData().toInt()).dicke) << h;
+    }
+}
+
+} // namespace
