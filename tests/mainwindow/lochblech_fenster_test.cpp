@@ -7,11 +7,15 @@
 
 #include "core/projektdatei.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
+#include "materials/vmkatalog.h"
 #include "mainwindow/ui_mainwindow07.h"
 #include "platform/varnwin.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -27,6 +31,10 @@ protected:
         Fenster::SetUp();
         vorher = CurOb_Privat_Datapath();
         Set_CurOb_Privat_Datapath(fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str());
+        // The product catalogues as the program reads them at its start:
+        // the perforated-plate dialog takes its default fastener from them.
+        VM_Kataloge_Zuruecksetzen();
+        Read_Model_Catalogues();
         if (lochblech_katalog.typen.empty()) {
             lochblech_katalog.geladen = 0;
             ASSERT_EQ(lochblech_katalog.read(), 1);
@@ -34,7 +42,9 @@ protected:
     }
     void TearDown() override
     {
+        VM_Kataloge_Zuruecksetzen();
         Set_CurOb_Privat_Datapath(vorher.c_str());
+        Read_Model_Catalogues();
         Fenster::TearDown();
     }
 };
@@ -87,6 +97,44 @@ void bilder(MainWindow07* w, const QString& name)
     w->grab().save(pfad + name + QStringLiteral("_fenster.png"));
     if (QScreen* s = QGuiApplication::primaryScreen())
         s->grabWindow(0).save(pfad + name + QStringLiteral("_bildschirm.png"));
+    // The node's drawing large, with the fastener areas, y upwards.
+    w->ui.cb_show_allowd_vm_area->setChecked(true);
+    fenster::rufen(w, "plot_ansicht");
+    if (QGraphicsScene* szene = w->szene_2d) {
+        QImage bild(1600, 1200, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.translate(0, bild.height());
+        p.scale(1, -1);
+        szene->render(&p);
+        p.end();
+        bild.save(pfad + name + QStringLiteral("_zeichnung.png"));
+        // The post's fastener area close up.
+        bild.fill(Qt::white);
+        QPainter q(&bild);
+        q.translate(0, bild.height());
+        q.scale(1, -1);
+        szene->render(&q, QRectF(0, 0, bild.width(), bild.height()), QRectF(-140, 60, 280, 210));
+        q.end();
+        bild.save(pfad + name + QStringLiteral("_stiel.png"));
+    }
+    w->ui.cb_show_allowd_vm_area->setChecked(false);
+}
+
+// With KARN07_SHOT_DIR set: the dialog alone and the screen with the
+// dialog on top.
+void dialogbild(QDialog* d, const QString& name)
+{
+    const char* dir = std::getenv("KARN07_SHOT_DIR");
+    if (!dir)
+        return;
+    d->raise();
+    d->activateWindow();
+    QApplication::processEvents();
+    const QString pfad = QString::fromLocal8Bit(dir) + QLatin1Char('/');
+    d->grab().save(pfad + name + QStringLiteral("_dialog.png"));
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        s->grabWindow(0).save(pfad + name + QStringLiteral("_dialog_bildschirm.png"));
 }
 
 QList<double> rechnen(MainWindow07* w)
@@ -140,9 +188,12 @@ TEST_F(LochblechFenster, DesignWithFilledHolesReopensAsSaved)
                 ASSERT_TRUE(d->isVisible());
                 d->mouse_selection_fill();
                 if (k == 2)
-                    bilder(w.get(), QStringLiteral("lochblech_%1_dialog").arg(e.typ));
+                    dialogbild(d, QStringLiteral("lochblech_%1_stiel").arg(e.typ));
                 d->ui.buttonBox->button(QDialogButtonBox::Ok)->click();
                 EXPECT_FALSE(d->isVisible());
+                // The default fastener fits the holes: at most hole - 1 mm.
+                EXPECT_GT(karn07_data.knoten.stab[k].vm.d, 0.0);
+                EXPECT_LE(karn07_data.knoten.stab[k].vm.d, typ.d - 1.0);
                 auswahl[size_t(k)] = karn07_data.knoten.stab[k].loch_auswahl;
                 EXPECT_FALSE(auswahl[size_t(k)].empty());
             }
