@@ -145,6 +145,8 @@ int run_dialog(const IMPORT_FENSTER& f, const std::vector<KNOTEN_SCHNITTGROESSEN
     if (result == IMPORT_ERSETZEN && f.lasten_loeschen)
         f.lasten_loeschen();
     // Also when the user declined the deletion: nothing imported is lost.
+    if ((result == IMPORT_ERSETZEN || result == IMPORT_ANFUEGEN) && f.lasten_pruefen && !importiert.empty())
+        f.lasten_pruefen(importiert);
     if ((result == IMPORT_ERSETZEN || result == IMPORT_ANFUEGEN) && f.last_anfuegen)
         for (const KNOTEN_SCHNITTGROESSEN& k : importiert)
             f.last_anfuegen(k);

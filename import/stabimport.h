@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +34,8 @@ struct IMPORT_FENSTER {
     // The load table's delete-all (it asks the user) and append.
     std::function<void()> lasten_loeschen;
     std::function<void(const KNOTEN_SCHNITTGROESSEN&)> last_anfuegen;
+    // Runs once before the combinations are appended, with all of them.
+    std::function<void(const std::vector<KNOTEN_SCHNITTGROESSEN>&)> lasten_pruefen;
 };
 
 // Category and grade index of the program for a material code of the

@@ -74,6 +74,10 @@ public:
     QGraphicsView* ansicht_2d = nullptr;
     QGraphicsScene* szene_2d = nullptr;
     QLabel* lbl_snidef_pic = nullptr;
+    // What the form changed of the project file on opening, one line per
+    // field ("field: old → new"); shown once after the window is shown.
+    QStringList geaendert_beim_oeffnen;
+    void aenderungen_zeigen();
 
     // The two parts that member k's fasteners join, from the form.
     int get_holzart(int k) const;
@@ -90,6 +94,13 @@ public:
     QCheckBox* get_cb_druckstab(int k) const;
 
     void maske2Last_stabdaten(KNOTEN_SCHNITTGROESSEN& last);
+    // Before stored or imported combinations enter the load table: where
+    // the table's rules would set a non-zero force to 0 (tension of a
+    // compression member, moments and shear forces of a member that is not
+    // a bending member), asks once with the box's own question, naming
+    // member, combination and force; on "nein" the member's box gives way
+    // as it does when clicked, so the forces stay.
+    void gespeicherte_kraefte_pruefen(const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten);
     void fill_combo_default(QComboBox* combo);
     static QStringList fill_holzguete_liste(int art);
     static void fill_cob_holzguete_stab(QComboBox* combo, int art);
@@ -215,10 +226,16 @@ private:
     // A perforated plate's thickness field: greyed, with its type's thickness.
     void lochblech_dicke_zeigen();
     int unattended = 0;
+    bool aenderungen_gezeigt = false;
     // The dialogs without parent; the destructor deletes them before the
     // application object goes.
     std::vector<QWidget*> parentlose_dialoge;
 };
+
+// The input fields of the node whose values differ between the model read
+// from the project file and the model the form gives after opening, as
+// lines "field: old → new". Values the form derives are left out.
+QStringList Aenderungen_Beim_Oeffnen(const KARN07_MODELL& datei, const KARN07_MODELL& form);
 
 // The first scale of a new 2D view for a drawing of this bounding
 // rectangle: the drawing fits 400 x 500 pixels.

@@ -162,8 +162,9 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
 
     // 12. The one read of the project file. A file that exists but cannot
     // be read is kept aside by the first save (KARN07_DATA::write_data).
-    m.read_data();
+    const bool gelesen = m.read_data() != 0;
     m.system_3d = 0;
+    const KARN07_MODELL aus_datei = m;
 
     // 13. to 16.
     ec5_params = Get_EC5_Parameters();
@@ -192,6 +193,14 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // 17. and 18.
     data2maske();
     main_window = this;
+    // What the form's rules changed of the file, for the note after the
+    // window is shown; the model stays as data2maske left it.
+    if (gelesen) {
+        const KARN07_MODELL nach_data2maske = m;
+        maske2data();
+        geaendert_beim_oeffnen = Aenderungen_Beim_Oeffnen(aus_datei, m);
+        static_cast<KARN07_MODELL&>(m) = nach_data2maske;
+    }
 
     // 19. Graphics probe.
     {
@@ -389,6 +398,10 @@ void MainWindow07::showEvent(QShowEvent* event)
         einpassen_offen = 0;
     }
     QMainWindow::showEvent(event);
+    if (!aenderungen_gezeigt) {
+        aenderungen_gezeigt = true;
+        QTimer::singleShot(0, this, &MainWindow07::aenderungen_zeigen);
+    }
 }
 
 void MainWindow07::connect_signals()

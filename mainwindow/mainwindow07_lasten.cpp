@@ -30,6 +30,32 @@ QString zahl3(double v)
     return QString::number(v, 'f', 3);
 }
 
+// A number cell shows three decimals but keeps the value it was made from,
+// so that a force or k_mod of the project file reaches the calculation and
+// the next save as the file holds it, not rounded to the display.
+constexpr int ROLLE_GENAU = Qt::UserRole + 2;
+
+QStandardItem* zahl_zelle(double v)
+{
+    QStandardItem* i = new QStandardItem(zahl3(v));
+    i->setData(v, ROLLE_GENAU);
+    return i;
+}
+
+// The value of a number cell: the kept value while the cell still shows
+// the text it was made with; what the user or a rule wrote in it otherwise
+// (a text that is not a number reads as 0).
+double zellen_wert(const QStandardItem* it)
+{
+    if (!it)
+        return 0.0;
+    const QVariant roh = it->data(Qt::EditRole);
+    const QVariant genau = it->data(ROLLE_GENAU);
+    if (genau.isValid() && roh.type() == QVariant::String && roh.toString() == zahl3(genau.toDouble()))
+        return genau.toDouble();
+    return roh.toString().toDouble();
+}
+
 QStandardItem* summen_zelle(double v)
 {
     QStandardItem* i = new QStandardItem(zahl3(v));
@@ -42,7 +68,62 @@ int nkl_of(const Ui_MainWindow07& ui)
 {
     return ui.rb_nkl3->isChecked() ? 3 : ui.rb_nkl2->isChecked() ? 2 : 1;
 }
+
+// The questions of the bending and compression boxes (Latin-1).
+const char* const FRAGE_BIEGESTAB = "Achtung! Die zul\xe4ssigen Randabst\xe4nde verringern sich aber\nalle Momente und "
+                                    "Querkr\xe4" "fte dieses Stabes zu Null gesetzt!\nForfahren?";
+const char* const FRAGE_DRUCKSTAB = "Achtung! Die zul\xe4ssigen Randabst\xe4nde verringern\nsich aber alle Zugkr\xe4" "fte "
+                                    "dieses Stabes zu Null gesetzt!\nForfahren?";
+
+// A warning question, the lines of what it concerns before it; true for "ja".
+bool warnfrage(const QString& vorweg, const char* frage)
+{
+    QIMsg* box = new QIMsg();
+    box->text = vorweg;
+    box->add_text(frage);
+    box->set_symbol(3);
+    box->set_question(true);
+    const bool ja = box->ask_question();
+    delete box;
+    return ja;
+}
 } // namespace
+
+void MainWindow07::gespeicherte_kraefte_pruefen(const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten)
+{
+    QString momente, zugkraefte;
+    bool biege_halten[ANZAHL_STAEBE] = {}, zug_halten[ANZAHL_STAEBE] = {};
+    for (const KNOTEN_SCHNITTGROESSEN& l : lasten) {
+        KNOTEN_SCHNITTGROESSEN nachher = l;
+        maske2Last_stabdaten(nachher);
+        for (int k = 0; k < ANZAHL_STAEBE; ++k) {
+            const STAB_LASTWERTE &a = l.stab[k], &n = nachher.stab[k];
+            // Members without a row lose their forces with the member.
+            if (!n.aktiv)
+                continue;
+            const QString wo = QString::fromLatin1(STAB_TEXTE[k]) + QStringLiteral(", LK ") + l.name + QStringLiteral(": ");
+            auto weg = [&](double vorher, double jetzt, const char* groesse, const char* einheit, QString& liste,
+                           bool& halten) {
+                if (vorher != 0.0 && jetzt == 0.0) {
+                    liste += wo + QString::fromLatin1(groesse) + QStringLiteral(" = ") + zahl3(vorher) +
+                             QLatin1Char(' ') + QString::fromLatin1(einheit) + QLatin1Char('\n');
+                    halten = true;
+                }
+            };
+            weg(a.m_d, n.m_d, "Md", "kNm", momente, biege_halten[k]);
+            weg(a.v_d, n.v_d, "Vd", "kN", momente, biege_halten[k]);
+            weg(a.n_d, n.n_d, "Nd", "kN", zugkraefte, zug_halten[k]);
+        }
+    }
+    if (!momente.isEmpty() && !warnfrage(momente + QLatin1Char('\n'), FRAGE_BIEGESTAB))
+        for (int k = 0; k < ANZAHL_STAEBE; ++k)
+            if (biege_halten[k])
+                get_cb_biegestab(k)->setChecked(true);
+    if (!zugkraefte.isEmpty() && !warnfrage(zugkraefte + QLatin1Char('\n'), FRAGE_DRUCKSTAB))
+        for (int k = 0; k < ANZAHL_STAEBE; ++k)
+            if (zug_halten[k])
+                (k < 2 ? ui.cb_gurt_druckstab : get_cb_druckstab(k))->setChecked(false);
+}
 
 void MainWindow07::newLast(KNOTEN_SCHNITTGROESSEN last)
 {
@@ -69,16 +150,16 @@ void MainWindow07::newLast(KNOTEN_SCHNITTGROESSEN last)
         QStandardItem* name = new QStandardItem(QString::fromLatin1(STAB_TEXTE[k]));
         name->setData(k, ROLLE_STAB);
         name->setEditable(false);
-        QStandardItem* nd = new QStandardItem(zahl3(e.n_d));
-        QStandardItem* md = new QStandardItem(zahl3(e.m_d));
-        QStandardItem* vd = new QStandardItem(zahl3(e.v_d));
+        QStandardItem* nd = zahl_zelle(e.n_d);
+        QStandardItem* md = zahl_zelle(e.m_d);
+        QStandardItem* vd = zahl_zelle(e.v_d);
         // The table shows the k_mod the calculation will use (the rule of
         // maske2Last), not a value a file once stored for the class; only
         // the class "frei" takes the value written in the cell.
         double kmod = -10.0;
         if (!kled_namen[kled].contains(QStringLiteral("frei")))
             Get_Kmod(get_holzart(k), get_holzguete_index(k), nkl_of(ui), kled, &kmod, nullptr);
-        QStandardItem* km = new QStandardItem(zahl3(kmod > 0.0 ? kmod : e.kmod));
+        QStandardItem* km = zahl_zelle(kmod > 0.0 ? kmod : e.kmod);
         km->setEnabled(false);
         md->setEnabled(get_cb_biegestab(k)->isChecked());
         if (e.aktiv) {
@@ -178,10 +259,7 @@ void MainWindow07::maske2Last()
                 Get_Kmod(get_holzart(k), get_holzguete_index(k), nkl_of(ui), L.klasse, &kmod, nullptr);
             STAB_LASTWERTE& e = L.stab[k];
             e.bezeichnung = name->text();
-            auto wert = [&](int c) {
-                QStandardItem* it = kombi->child(r, c);
-                return it ? it->data(Qt::EditRole).toString().toDouble() : 0.0;
-            };
+            auto wert = [&](int c) { return zellen_wert(kombi->child(r, c)); };
             e.n_d = wert(2);
             e.m_d = wert(3);
             e.v_d = wert(4);
@@ -235,10 +313,7 @@ void MainWindow07::update_last_summen(QStandardItem* item)
             const int k = name->data(ROLLE_STAB).toInt();
             if (k < 0 || k >= ANZAHL_STAEBE)
                 continue;
-            auto wert = [&](int c) {
-                QStandardItem* it = kombi->child(r, c);
-                return it ? it->data(Qt::EditRole).toString().toDouble() : 0.0;
-            };
+            auto wert = [&](int c) { return zellen_wert(kombi->child(r, c)); };
             L.stab[k].n_d = wert(2);
             L.stab[k].m_d = wert(3);
             L.stab[k].v_d = wert(4);
@@ -285,14 +360,7 @@ void MainWindow07::update_last_tview()
     QObject* s = sender();
     for (int k = 0; k < ANZAHL_STAEBE; ++k) {
         if (s == get_cb_biegestab(k) && !get_cb_biegestab(k)->isChecked()) {
-            QIMsg* box = new QIMsg();
-            box->add_text("Achtung! Die zul\xe4ssigen Randabst\xe4nde verringern sich aber\nalle Momente und "
-                          "Querkr\xe4" "fte dieses Stabes zu Null gesetzt!\nForfahren?");
-            box->set_symbol(3);
-            box->set_question(true);
-            const bool ja = box->ask_question();
-            delete box;
-            if (!ja) {
+            if (!warnfrage(QString(), FRAGE_BIEGESTAB)) {
                 get_cb_biegestab(k)->setChecked(true);
                 return;
             }
@@ -302,14 +370,7 @@ void MainWindow07::update_last_tview()
     QCheckBox* druck[] = {ui.cb_gurt_druckstab, ui.cb_stiel_druckstab, ui.cb_diag_li_druckstab, ui.cb_diag_re_druckstab};
     for (QCheckBox* c : druck) {
         if (s == c && c->isChecked()) {
-            QIMsg* box = new QIMsg();
-            box->add_text("Achtung! Die zul\xe4ssigen Randabst\xe4nde verringern\nsich aber alle Zugkr\xe4" "fte dieses "
-                          "Stabes zu Null gesetzt!\nForfahren?");
-            box->set_symbol(3);
-            box->set_question(true);
-            const bool ja = box->ask_question();
-            delete box;
-            if (!ja) {
+            if (!warnfrage(QString(), FRAGE_DRUCKSTAB)) {
                 c->setChecked(false);
                 return;
             }
@@ -403,6 +464,7 @@ void MainWindow07::import_staebe_aus_umgebung()
         return k;
     };
     f.lasten_loeschen = [this] { deleteLasten_click(); };
+    f.lasten_pruefen = [this](const std::vector<KNOTEN_SCHNITTGROESSEN>& l) { gespeicherte_kraefte_pruefen(l); };
     f.last_anfuegen = [this](const KNOTEN_SCHNITTGROESSEN& k) { newLast(k); };
     Import_Staebe_Aus_Umgebung(f);
 }

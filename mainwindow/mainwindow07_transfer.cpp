@@ -445,7 +445,10 @@ void MainWindow07::data2maske()
     ui.sb_alfa_gurt->setValue(s[0].winkel);
     ui.cb_gurt_zweiteilig->setChecked(s[0].zweiteilig != 0);
     select_data(ui.cob_gurt_seitig, s[0].seite, QString::number(s[0].seite));
-    ui.cb_gurt_druckstab->setChecked(s[0].druckstab != 0);
+    // The chord's "Druckstab" is shown only for a two-part chord through
+    // the node (set_gurt_seitig below): otherwise it must not act on the
+    // chord's loads that the table takes in before.
+    ui.cb_gurt_druckstab->setChecked(s[0].druckstab != 0 && s[0].zweiteilig != 0 && s[0].seite == 0);
     ui.cb_gurt_biegestab->setChecked(s[0].biegestab != 0);
     ui.cb_gurt_zugstab->setChecked(s[0].zugstab != 0);
     struct Stab {
@@ -486,6 +489,7 @@ void MainWindow07::data2maske()
     ui.cb_fem_loch_last->setChecked(b.fem_loch_last != 0);
     m.init_l_blech_rechteck();
     const std::vector<KNOTEN_SCHNITTGROESSEN> lasten = m.lasten;
+    gespeicherte_kraefte_pruefen(lasten);
     for (const KNOTEN_SCHNITTGROESSEN& l : lasten)
         newLast(l);
     ui.sld_holz->setValue(m.alpha_holz);

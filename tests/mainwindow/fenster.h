@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,51 @@ inline void antworten(const QString& knopf, int nach_ms = 50)
         if (QDialog* d = qobject_cast<QDialog*>(w))
             d->done(0);
     });
+}
+
+// Answers every box that comes up while it lives with the button of the
+// text ("" leaves the box to the unattended run) and keeps the box texts.
+class Beantworter {
+public:
+    explicit Beantworter(const QString& knopf)
+    {
+        uhr.setInterval(20);
+        QObject::connect(&uhr, &QTimer::timeout, [this, knopf] {
+            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == zuletzt)
+                return;
+            zuletzt = box;
+            texte << box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (!knopf.isEmpty() && b->text() == knopf) {
+                    b->click();
+                    return;
+                }
+        });
+        uhr.start();
+    }
+    QStringList texte;
+
+private:
+    QTimer uhr;
+    QMessageBox* zuletzt = nullptr;
+};
+
+// A program folder for the run in the test's folder: the example's, with
+// the plate solver of the build beside it, so that the plate check runs.
+inline void plavex_ordner(const std::string& ordner)
+{
+    const std::string exec = ordner + "/exec";
+    QDir().mkpath(QString::fromStdString(exec + "/7r-krn07"));
+    const QDir quelle_dir(QString::fromStdString(quelle("examples/knoten1/EXEC/7r-krn07")));
+    for (const QString& n : quelle_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFile::link(quelle_dir.filePath(n), QString::fromStdString(exec + "/7r-krn07/") + n);
+#ifdef KARN07_PLAVEX
+    QFile::link(QStringLiteral(KARN07_PLAVEX), QString::fromStdString(exec + "/7r-krn07/plavex"));
+#endif
+    setenv("EXEC", exec.c_str(), 1);
+    Read_Folders();
+    std::strcat(font_dir, "/karn07_fonts");
 }
 
 // Calls a slot of the window without arguments (most slots are private:

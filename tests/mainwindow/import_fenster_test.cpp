@@ -144,3 +144,47 @@ TEST_F(Import_Fenster, ActionFillsFormAndLoadTableAndTheNodeIsCalculated)
     EXPECT_EQ(m.ergebnisse_gueltig, 1);
     EXPECT_GT(m.nachweise.size(), 0);
 }
+
+// An imported shear force of a post that is not a bending member would be
+// set to zero by the load table: the import asks with the bending box's
+// question, and "nein" ticks "Biegestab" so that the force arrives.
+TEST_F(Import_Fenster, ImportedShearOfANonBendingMemberIsAskedFor)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    w->show();
+    karn07_data.import_geo = 0;
+    karn07_data.import_mat = 0;
+    ui.gb_stiel->setChecked(true);
+    ui.cb_stiel_biegestab->setChecked(false);
+    std::vector<Schnitt_Stab> staebe(5);
+    const double winkel[5] = {0.0, 180.0, ui.sb_alfa_stiel->value(), ui.sb_alfa_diag_li->value(),
+                              180.0 - ui.sb_alfa_diag_re->value()};
+    for (int i = 0; i < 5; ++i) {
+        staebe[static_cast<size_t>(i)].winkel = winkel[i];
+        staebe[static_cast<size_t>(i)].d1 = 12.0;
+        staebe[static_cast<size_t>(i)].d2 = 20.0;
+    }
+    // The post carries 5 kN across its axis (third force component).
+    Schnitt_Zeile z;
+    for (int i = 0; i < 5; ++i)
+        z.werte.insert(z.werte.end(), {-1.0, 0.0, i == 2 ? 5.0 : 0.0, 0.0, 0.0, 0.0});
+    z.id = 1;
+    z.wert = 0.8;
+    z.text2 = "Quer";
+    std::vector<int> zeilen(5, 0);
+    zeilen[0] = 1;
+    Write_All(log / "ergebnis", Schnitt_Datei(staebe, zeilen, {z}));
+
+    fenster::Beantworter antwort(QStringLiteral("nein"));
+    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"));
+    ui.actionSchnittgr_import->trigger();
+
+    ASSERT_TRUE(Import_Fehler().isEmpty()) << Import_Fehler().toStdString();
+    ASSERT_EQ(antwort.texte.size(), 1);
+    EXPECT_TRUE(antwort.texte[0].contains(QStringLiteral("Stiel, LK Quer: Vd = "))) << antwort.texte[0].toStdString();
+    EXPECT_TRUE(ui.cb_stiel_biegestab->isChecked());
+    w->maske2data();
+    ASSERT_FALSE(karn07_data.lasten.empty());
+    EXPECT_NEAR(std::fabs(karn07_data.lasten.back().stab[STIEL].v_d), 5.0, 1e-9);
+}

@@ -676,16 +676,7 @@ protected:
     void SetUp() override
     {
         Fenster::SetUp();
-        // The program folder of the run: the example's, with the solver.
-        const std::string exec = ordner + "/exec";
-        QDir().mkpath(QString::fromStdString(exec + "/7r-krn07"));
-        const QDir quelle_dir(QString::fromStdString(fenster::quelle("examples/knoten1/EXEC/7r-krn07")));
-        for (const QString& n : quelle_dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            QFile::link(quelle_dir.filePath(n), QString::fromStdString(exec + "/7r-krn07/") + n);
-        QFile::link(QStringLiteral(KARN07_PLAVEX), QString::fromStdString(exec + "/7r-krn07/plavex"));
-        setenv("EXEC", exec.c_str(), 1);
-        Read_Folders();
-        std::strcat(font_dir, "/karn07_fonts");
+        fenster::plavex_ordner(ordner);
     }
 };
 
