@@ -232,6 +232,8 @@ int Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n,
         return KORVAMEL_NICHT_GESTARTET;
     std::fflush(nullptr);
     const std::string program = NUV_Program_Path(exec, KORVAMEL_PROGRAMM);
+    if (!Import_Werkzeug_Da(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel"))
+        return KORVAMEL_NICHT_GESTARTET;
 
     std::vector<std::string> arguments = {program, Cp850_To_Latin1(exchange_file).toUtf8().toStdString(),
                                           std::to_string(a), std::to_string(b), std::to_string(c),
@@ -470,6 +472,8 @@ int Env_Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, in
         return KORVAMEL_NICHT_GESTARTET;
     std::fflush(nullptr);
     const std::string program = NUV_Program_Path(exec, KORVAMEL_PROGRAMM);
+    if (!Import_Werkzeug_Da(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel"))
+        return KORVAMEL_NICHT_GESTARTET;
     // Path and names stay in the program's code page.
     std::vector<std::string> arguments = {exchange_file ? exchange_file : "", std::to_string(a), std::to_string(b),
                                           std::to_string(c), std::to_string(d)};

@@ -254,8 +254,14 @@ int Import_Staebe_Aus_Umgebung(const IMPORT_FENSTER& f)
         return result;
     };
 
-    if (Import_BeamCutMultiResults(1000, 45119, 0, 1, n, namen) < 1)
+    Import_Werkzeug_Fehler_Loeschen();
+    if (Import_BeamCutMultiResults(1000, 45119, 0, 1, n, namen) < 1) {
+        // A tool that is not installed is named, so that the user knows
+        // what to install rather than a bare "Import abgebrochen".
+        if (!Import_Werkzeug_Fehler().empty())
+            fehler += u8("Import abgebrochen: ") + QString::fromStdString(Import_Werkzeug_Fehler());
         return finish();
+    }
 
     // Count and common point.
     KVQ_OBJECT* cuts[IMPORT_STAEBE] = {};

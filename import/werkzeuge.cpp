@@ -320,6 +320,33 @@ void Import_Temp_Folder_Remove()
     folder.clear();
 }
 
+namespace {
+std::string& werkzeug_fehler()
+{
+    static std::string text;
+    return text;
+}
+} // namespace
+
+const std::string& Import_Werkzeug_Fehler()
+{
+    return werkzeug_fehler();
+}
+
+void Import_Werkzeug_Fehler_Loeschen()
+{
+    werkzeug_fehler().clear();
+}
+
+int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, const char* name)
+{
+    if (is_regular_file(program) && ::access(program.c_str(), X_OK) == 0)
+        return 1;
+    werkzeug_fehler() = std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name +
+                        ") ist nicht installiert:\n" + program + "\n";
+    return 0;
+}
+
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
 {
     static BAUTEIL_AUSWAHL auswahl;
@@ -337,6 +364,8 @@ BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
     if (!temp)
         return nullptr;
     const std::string program = NUV_Program_Path(exec, QUIRNELO_PROGRAMM);
+    if (!Import_Werkzeug_Da(program, "zur Auswahl von Bauteilen", "Quirnelo"))
+        return nullptr;
     const std::string result = NUV_Path(temp, QUIRNELO_ERGEBNIS);
     // A result file of an earlier selection is never taken for this one.
     ::unlink(result.c_str());

@@ -12,6 +12,7 @@
 // replace a file.
 
 #include <cstdio>
+#include <string>
 
 // Field sizes of the selection record: 39 characters and the terminator,
 // 259 for the two paths.
@@ -60,6 +61,17 @@ int Read_Component_Selection(FILE* file, BAUTEIL_AUSWAHL* selection);
 // result file is missing or broken. A failed selection leaves the record
 // of the previous one as it was.
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n);
+
+// Why the last tool start of the import did not happen when the tool is
+// not installed (its program is missing from EXEC): a German line that
+// names the tool and its path, in UTF-8; empty otherwise. Set by
+// Select_Component_By_Tool and the starts of the internal-force selection,
+// cleared by Import_Werkzeug_Fehler_Loeschen.
+const std::string& Import_Werkzeug_Fehler();
+void Import_Werkzeug_Fehler_Loeschen();
+// 1 when the program is installed (a file that may be run); else 0 and
+// Import_Werkzeug_Fehler names the tool by its description and name.
+int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, const char* name);
 
 // Results of Unpack_7z_Archive.
 enum {

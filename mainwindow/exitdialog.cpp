@@ -28,8 +28,10 @@ ExitDialog::ExitDialog() : QDialog(nullptr)
         b->setText(text);
         b->setIcon(QIcon(QString::fromLatin1(picture)));
         b->setIconSize(QSize(icon, icon));
-        b->setMinimumSize(min);
         b->setFont(f);
+        // The sizes were chosen for Arial; in the fonts we ship the texts
+        // run wider, and a button narrower than its text cuts it off.
+        b->setMinimumSize(min.expandedTo(b->sizeHint()));
         verticalLayout->addWidget(b);
         return b;
     };

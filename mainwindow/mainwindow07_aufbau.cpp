@@ -19,6 +19,7 @@
 #include "views/blech_fem.h"
 #include "views/varnopengl.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -37,6 +38,9 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTabWidget>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -345,6 +349,34 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // 38. to 40.
     apply_css(QString());
     ui.toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The load-case choice is at least as wide as its longest name (and the
+    // 150 pixels of the form). It is filled while its tab is mostly hidden:
+    // its page is measured at once and the window widens then, if it must,
+    // rather than at the next showing of the tab.
+    {
+        QComboBox* lf = ui.cob_blech_lf;
+        QWidget* seite = ui.tab_blech;
+        QTabWidget* tabs = ui.tabWidget;
+        auto breite = [lf, seite, tabs] {
+            lf->setMinimumWidth(std::max(150, lf->sizeHint().width()));
+            if (QLayout* l = seite->layout())
+                l->activate();
+            tabs->updateGeometry();
+        };
+        QAbstractItemModel* m = lf->model();
+        connect(m, &QAbstractItemModel::rowsInserted, this, breite);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, breite);
+        connect(m, &QAbstractItemModel::dataChanged, this, breite);
+        connect(m, &QAbstractItemModel::modelReset, this, breite);
+        breite();
+    }
+    // A page that was never shown keeps the sizes its layout had when it
+    // was built: the fonts, items and texts given to it since then would
+    // reach the window only when the tab is first shown, and widen it then.
+    // Measured now, the window starts as wide as its widest page needs.
+    for (int i = 0; i < ui.tabWidget->count(); ++i)
+        if (QLayout* l = ui.tabWidget->widget(i)->layout())
+            l->activate();
     ui.tab_hoelzer->adjustSize();
     ui.tab_hoelzer->resize(0, 0);
     adjustSize();

@@ -5,6 +5,7 @@
 #include "connection/vmregeln.h"
 #include "platform/dostext.h"
 #include "platform/helpview.h"
+#include "mainwindow/hilfe.h"
 #include "verification/geometrie.h"
 #include "verification/verifikation.h"
 #include "views/blech_fem.h"
@@ -80,6 +81,11 @@ void MainWindow07::display_nachweise(int nachweis_cal)
     if (ok) {
         ui.actionCalculation->setEnabled(m.ergebnisse_gueltig == 0);
         tabwidgetchanged(3);
+        // That enabled the plate result selectors and showed the node view;
+        // on another tab the view panel goes back to what that tab shows,
+        // so that "Schnittgrößen" keeps its sign sketch.
+        if (ui.tabWidget->currentIndex() != 3)
+            tabwidgetchanged(ui.tabWidget->currentIndex());
         for (int i = 0; i < anzahl; ++i) {
             const Zeile& z = zeilen[size_t(i)];
             ergebnis_name[i]->setFont(font());
@@ -314,5 +320,5 @@ void MainWindow07::draw_fem_scala()
 void MainWindow07::show_helpview()
 {
     const int i = ui.tabWidget->currentIndex();
-    Helpview(i >= 0 && i < 4 ? HELP_KEYS[i] : "");
+    Hilfe_Zeigen(this, i >= 0 && i < 4 ? HELP_KEYS[i] : "");
 }

@@ -2,8 +2,8 @@
 
 #include "core/karn07data.h"
 #include "core/startup.h"
+#include "mainwindow/hilfe.h"
 #include "mainwindow/mainwindow07.h"
-#include "platform/helpview.h"
 #include "resources/resources.h"
 
 #include <QButtonGroup>
@@ -275,7 +275,7 @@ void OptionsDialog::init_input()
 
 void OptionsDialog::show_helpview()
 {
-    Helpview("optionen");
+    Hilfe_Zeigen(this, "optionen");
 }
 
 void OptionsDialog::set_blech_activity()

@@ -605,9 +605,16 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     gridLayout_5->addWidget(cob_blech_ergtyp, 1, 0);
     cob_blech_lf = make<QComboBox>(tab_blech, "cob_blech_lf");
     cob_blech_lf->setMinimumWidth(150);
+    // The names of the load combinations are the user's: the choice grows
+    // with the longest one rather than cutting it.
+    cob_blech_lf->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cob_blech_lf->setMaxVisibleItems(15);
     gridLayout_5->addWidget(cob_blech_lf, 1, 1);
     cob_blech_sni = make<QComboBox>(tab_blech, "cob_blech_sni");
+    // Sized by their items from the start, not only when the tab is first
+    // shown: a hint that grows then widens the whole window.
+    cob_blech_sni->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cob_blech_ergtyp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     gridLayout_5->addWidget(cob_blech_sni, 1, 3);
     vl_blechfem->addLayout(gridLayout_5);
     verticalSpacer_blechfem = new QSpacerItem(20, 700, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -642,6 +649,10 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     vl_rechts->addWidget(wd_zoom_buttons);
     lbl_snidef_text = make<QLabel>(layoutWidget, "lbl_snidef_text");
     lbl_snidef_text->setStyleSheet(QStringLiteral("QLabel { background-color : white; color : grey; }"));
+    // The heading wraps within the view panel: one line of it in 16 and
+    // 14 point is wider than the panel, and would widen the window each
+    // time the tab "Schnittgrößen" shows it.
+    lbl_snidef_text->setWordWrap(true);
     vl_rechts->addWidget(lbl_snidef_text);
     fr_right = make<QFrame>(layoutWidget, "fr_right");
     fr_right->setStyleSheet(QStringLiteral("QFrame { /* The tab widget frame */\n     background-color: #FFFFFF;\n}"));

@@ -30,10 +30,15 @@ const char* Helpview_File()
     return help_path;
 }
 
-int Helpview(const char* key)
+int Helpview_Installed()
 {
     struct stat st;
-    if (!help_path[0] || stat(help_path, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return help_path[0] && stat(help_path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
+}
+
+int Helpview(const char* key)
+{
+    if (!Helpview_Installed()) {
         PrintMessage("Es ist keine Hilfe installiert.");
         return 0;
     }

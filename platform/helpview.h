@@ -12,6 +12,8 @@ constexpr int HELPVIEW_PATH_MAX = 288;
 int Init_Helpview(const char* folder, const char* help_file);
 // The help file in use; empty before Init_Helpview or after a refusal.
 const char* Helpview_File();
+// 1 when the help file is installed (a regular file), else 0.
+int Helpview_Installed();
 // Opens the help at the key: 1 when a help file is installed, else 0 after
 // the message that no help is installed.
 int Helpview(const char* key);

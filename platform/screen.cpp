@@ -197,7 +197,9 @@ QFont Raster_Font(int code)
     int size = 12;
     switch (base) {
     case 0: size = 12; break;
-    case 3: size = 12; break;
+    // Font 3 is the solver's progress window's: at 11 pixels its counter
+    // labels ("Positionen", "Elemente") end inside their boxes.
+    case 3: size = 11; break;
     case 6: size = 10; break;
     case 0x1000: size = 12; break;
     case 0x1001: size = 10; break;

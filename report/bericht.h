@@ -150,7 +150,9 @@ int run_planbearbeitung(const char* bauteil, QString* fehler = nullptr);
 
 // The boxes of the actions. The program shows message boxes; the handler
 // lets a test or a program without windows take the texts instead.
-enum BERICHT_BOX { BERICHT_BOX_WARNUNG = 0, BERICHT_BOX_INFO = 1 };
+// WARNUNG: the warning with the single button Yes ("ABBRUCH"); INFO: the
+// information with Ok; FEHLER: a warning that only informs, with Ok.
+enum BERICHT_BOX { BERICHT_BOX_WARNUNG = 0, BERICHT_BOX_INFO = 1, BERICHT_BOX_FEHLER = 2 };
 using Bericht_Box_Handler = void (*)(int art, const QString& titel, const QString& text);
 void Set_Bericht_Box_Handler(Bericht_Box_Handler handler);
 void Bericht_Box(int art, const QString& titel, const QString& text);

@@ -460,7 +460,7 @@ void KARN07_DATA::Plan_Export()
     }
     QString fehler;
     if (!run_planbearbeitung(bauteil_id, &fehler) && !fehler.isEmpty())
-        Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("Fehler"), fehler);
+        Bericht_Box(BERICHT_BOX_FEHLER, QStringLiteral("Fehler"), fehler);
 }
 
 // ---------------------------------------------------------------------------
@@ -533,6 +533,11 @@ void Bericht_Box(int art, const QString& titel, const QString& text)
     }
     if (art == BERICHT_BOX_INFO) {
         QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Ok);
+        box.exec();
+    } else if (art == BERICHT_BOX_FEHLER) {
+        // The box only tells why the plan tool did not start: nothing to
+        // agree to, so its one button is "OK".
+        QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok);
         box.exec();
     } else {
         QMessageBox::warning(nullptr, titel, text, QMessageBox::Yes);

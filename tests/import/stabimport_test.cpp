@@ -418,6 +418,47 @@ TEST_F(Import, NothingImportedShowsOk)
     EXPECT_EQ(BeamCut_Row_Count(), 0);   // the store is reset
 }
 
+// An import whose tool is missing from EXEC names the tool and its path
+// in the dialog's errors, instead of a bare "Import abgebrochen"; the other
+// tool is not started and nothing is imported.
+TEST_F(Import, MissingToolIsNamed)
+{
+    struct Case {
+        const char* fehlt;
+        const char* beschreibung;
+    };
+    const Case cases[] = {
+        {"Quirnelo", "zur Auswahl von Bauteilen (Quirnelo) ist nicht installiert"},
+        {"Korvamel", "zur Auswahl von Schnittgrößen (Korvamel) ist nicht installiert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fehlt);
+        Reset_BeamCut_Import();
+        fs::remove(log / "korvamel.args");
+        fs::rename(exec / c.fehlt, root / c.fehlt);
+        Dialog_Answer a;
+        a.button = "Import &abbrechen";
+        if (const char* bild = std::getenv("KARN07_IMPORT_BILD"))
+            a.grab_to = QString::fromLocal8Bit(bild) + "/import_werkzeug_fehlt.png";
+        EXPECT_EQ(Run(Knoten(0, 180, 90, 45, 135), {Zeile(5, 1, 0)}, a), IMPORT_VERWERFEN);
+        const std::string text = a.fehler.toStdString();
+        EXPECT_NE(text.find(std::string("Import abgebrochen: Das NUV-Werkzeug ") + c.beschreibung),
+                  std::string::npos) << text;
+        EXPECT_NE(text.find((exec / c.fehlt).string()), std::string::npos) << text;
+        EXPECT_EQ(a.visible_buttons, QStringList({"Import &abbrechen"}));
+        EXPECT_FALSE(fs::exists(log / "korvamel.args"));   // the selection of forces never ran
+        EXPECT_TRUE(angefuegt.empty());
+        fs::rename(root / c.fehlt, exec / c.fehlt);
+    }
+    // With both tools back the note is gone: a count mismatch says only
+    // "Import abgebrochen" again.
+    Reset_BeamCut_Import();
+    Dialog_Answer a;
+    a.button = "&Ok";
+    EXPECT_EQ(Run(Knoten(0, 180, 90, 45, 135), {Zeile(5, 1, 0)}, a, 4), IMPORT_VERWERFEN);
+    EXPECT_EQ(a.fehler, "Import abgebrochen");
+}
+
 TEST_F(Import, TwoPartChordAndGeometryOption)
 {
     // Chords at 0 and 179.58: A = (180 - 179.58) / 2 = 0.21 > 0.2 checks

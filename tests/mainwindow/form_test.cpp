@@ -3,13 +3,17 @@
 
 #include "fenster.h"
 
+#include "mainwindow/exitdialog.h"
 #include "mainwindow/optionsdialog.h"
 #include "mainwindow/ui_mainwindow07.h"
 
 #include <QGraphicsView>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using fenster::Fenster;
@@ -364,6 +368,129 @@ TEST_F(Start, CheatCodesAndTabChanges)
                                                       ui.lbl_fem_min, ui.lbl_fem_max, ui.lbl_fem_einheit,
                                                       ui.lbl_fem_scala})
         EXPECT_FALSE(x->isEnabled()) << x->objectName().toStdString();
+}
+
+// The window keeps the size it has (at start its minimum, or what the user
+// gave it) whatever tab is shown: no tab's content may push it wider.
+TEST_F(Start, TabChangesKeepTheWindowSize)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    ui.tabWidget->setTabEnabled(3, true);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QSize start = w->size();
+    const int folge[] = {1, 2, 3, 0, 3, 1, 0};
+    for (int tab : folge) {
+        ui.tabWidget->setCurrentIndex(tab);
+        QTest::qWait(20);
+        EXPECT_EQ(w->size(), start) << "tab " << tab;
+        if (const char* d = std::getenv("KARN07_SHOT_DIR"))
+            w->grab().save(QString::fromLocal8Bit(d) + QStringLiteral("/tab%1.png").arg(tab));
+    }
+    const QSize gross = start + QSize(150, 60);
+    w->resize(gross);
+    QTest::qWait(20);
+    for (int tab : folge) {
+        ui.tabWidget->setCurrentIndex(tab);
+        QTest::qWait(20);
+        EXPECT_EQ(w->size(), gross) << "tab " << tab;
+    }
+}
+
+// The result display after a calculation enables the plate result
+// selectors, but the tab "Schnittgrößen" keeps its sign sketch in place of
+// the node view; on the other tabs the view comes back.
+TEST_F(Start, ResultDisplayKeepsTheSignSketchOfTheLoadTab)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ui.tabWidget->setCurrentIndex(1);
+    ASSERT_FALSE(w->lbl_snidef_pic->isHidden());
+    // The checks listed without calculating: the road of every result
+    // display, also that of preview and print.
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.get(), "display_nachweise", Qt::DirectConnection, Q_ARG(int, 0)));
+    ASSERT_GT(karn07_data.nachweise.size(), 0);   // the display ran to its results
+    EXPECT_TRUE(w->ansicht_2d->isHidden());
+    EXPECT_TRUE(ui.btnImageZoomInWand->isHidden());
+    EXPECT_TRUE(ui.rotZSlider->isHidden());
+    EXPECT_FALSE(w->lbl_snidef_pic->isHidden());
+    EXPECT_FALSE(ui.lbl_snidef_text->isHidden());
+    ui.tabWidget->setCurrentIndex(0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.get(), "display_nachweise", Qt::DirectConnection, Q_ARG(int, 0)));
+    EXPECT_FALSE(w->ansicht_2d->isHidden());
+    EXPECT_TRUE(w->lbl_snidef_pic->isHidden());
+}
+
+// Texts are shown whole in the fonts we ship: the exit dialog's buttons
+// (icon and text inside the button's frame) and the load-case choice of the
+// tab "FEM-Blech" with a load-case name longer than its 150 pixels.
+int Platz_Knopf(QPushButton* b)
+{
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    const QRect inhalt = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    // The icon and its gap of 4 pixels stand before the text.
+    return inhalt.width() - b->iconSize().width() - 4;
+}
+
+int Platz_Auswahl(QComboBox* c)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+}
+
+QString Ohne_Kuerzel(QString t)
+{
+    return t.remove(QLatin1Char('&'));
+}
+
+TEST_F(Start, ButtonAndChoiceTextsAreNotCutOff)
+{
+    auto w = fenster();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->ui.actionEnde->trigger();
+    ExitDialog* d = w->ende_dialog;
+    ASSERT_TRUE(d->isVisible());
+    QTest::qWait(20);
+    for (QPushButton* b : {d->butAbbruch, d->butExitNoSave, d->butExitSave}) {
+        const int text = b->fontMetrics().horizontalAdvance(Ohne_Kuerzel(b->text()));
+        EXPECT_LE(text, Platz_Knopf(b)) << b->objectName().toStdString();
+        // The sizes of the form stay the least sizes.
+        EXPECT_GE(b->width(), b == d->butAbbruch ? 151 : 181);
+        EXPECT_GE(b->height(), 41);
+    }
+    if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/ende_dialog.png"));
+    d->butAbbruch->click();
+
+    Ui_MainWindow07& ui = w->ui;
+    ui.tabWidget->setTabEnabled(3, true);
+    // A long name comes in while the tab is hidden (as from the load
+    // table): the window widens then, not when the tab is shown.
+    const QString lang = QStringLiteral("Lastkombination Schnee und Wind aus Westen");
+    ui.cob_blech_lf->addItem(lang);
+    ui.cob_blech_lf->setCurrentIndex(ui.cob_blech_lf->count() - 1);
+    QTest::qWait(20);
+    const QSize vorher = w->size();
+    ui.tabWidget->setCurrentIndex(3);
+    QTest::qWait(20);
+    EXPECT_EQ(w->size(), vorher);
+    for (int i = 0; i < ui.cob_blech_lf->count(); ++i) {
+        const int text = ui.cob_blech_lf->fontMetrics().horizontalAdvance(ui.cob_blech_lf->itemText(i));
+        EXPECT_LE(text, Platz_Auswahl(ui.cob_blech_lf)) << ui.cob_blech_lf->itemText(i).toStdString();
+    }
+    EXPECT_GE(ui.cob_blech_lf->width(), 150);
+    if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+        w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/fem_blech_lastfall.png"));
 }
 
 // The message box: titles, symbols, answers; Escape and the frame's close

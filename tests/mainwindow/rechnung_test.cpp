@@ -750,8 +750,12 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
             d->done(QDialog::Accepted);
         };
         QTimer::singleShot(100, [&warten] { warten(300); });
+        // Printed from the tab "Schnittgrößen", which keeps its sketch.
+        ui.tabWidget->setCurrentIndex(1);
         ui.actionDrucken->trigger();
         EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        EXPECT_FALSE(w->lbl_snidef_pic->isHidden());
+        EXPECT_TRUE(w->ansicht_2d->isHidden());
 
         // Save: the file is written and the mark cleared.
         ui.actionDaten_sichern->trigger();
@@ -805,6 +809,87 @@ TEST_F(Rechnung, HelpKeysByTab)
         EXPECT_NE(aus.find(std::string("(") + keys[i] + ")"), std::string::npos) << aus;
     }
     Init_Helpview("", "");
+}
+
+} // namespace
+
+namespace {
+
+// Without a help file the window says so in a box over the window (and
+// over the options dialog when asked there), not only on the console.
+TEST_F(Rechnung, HelpWithoutAFileSaysSoInTheWindow)
+{
+    ASSERT_EQ(Init_Helpview(ordner.c_str(), "7R_KARN07.HLP"), 1);   // named, not installed
+    auto w = fenster();
+    w->show();
+    struct Gesehen {
+        QString titel, text;
+        QWidget* eltern = nullptr;
+    };
+    auto beantworten = [](Gesehen& g) {
+        QTimer::singleShot(50, [&g] {
+            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            g.titel = box->windowTitle();
+            g.text = box->text();
+            g.eltern = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+    Gesehen g;
+    beantworten(g);
+    testing::internal::CaptureStderr();
+    w->ui.actionHilfe->trigger();
+    const std::string aus = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g.text, QStringLiteral("Es ist keine Hilfe installiert."));
+    EXPECT_EQ(g.titel, QStringLiteral("Hilfe"));
+    EXPECT_EQ(g.eltern, w.get());
+    EXPECT_NE(aus.find("Es ist keine Hilfe installiert."), std::string::npos);
+
+    OptionsDialog* o = w->optionen_dialog;
+    o->show();
+    Gesehen h;
+    beantworten(h);
+    o->buttonBox->button(QDialogButtonBox::Help)->click();
+    EXPECT_EQ(h.text, QStringLiteral("Es ist keine Hilfe installiert."));
+    EXPECT_EQ(h.eltern, o);
+    o->hide();
+    Init_Helpview("", "");
+}
+
+} // namespace
+
+namespace {
+
+// The plan export without the plan tool tells why in a box that only
+// informs: its single button is "OK" (no "Yes" to agree to).
+TEST_F(Rechnung, PlanExportWithoutTheToolInformsWithOk)
+{
+    auto w = fenster();
+    w->show();
+    QString titel, text;
+    QList<QAbstractButton*> knoepfe;
+    QMessageBox::StandardButton knopf = QMessageBox::NoButton;
+    std::function<void(int)> warten = [&](int rest) {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (rest > 0)
+                QTimer::singleShot(100, [&warten, rest] { warten(rest - 1); });
+            return;
+        }
+        titel = box->windowTitle();
+        text = box->text();
+        knoepfe = box->buttons();
+        knopf = box->standardButton(knoepfe.value(0));
+        box->done(0);
+    };
+    QTimer::singleShot(100, [&warten] { warten(600); });
+    w->ui.actionPlanexport->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Fehler"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vandorik"))) << text.toStdString();
+    EXPECT_EQ(knoepfe.size(), 1);
+    EXPECT_EQ(knopf, QMessageBox::Ok);
 }
 
 } // namespace

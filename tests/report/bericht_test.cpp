@@ -676,6 +676,7 @@ TEST(BerichtPlan, WerkzeugNichtStartbarWirdGemeldet)
     karn07_data.Plan_Export();
     EXPECT_EQ(Letzte_Box().anzahl, 1);
     EXPECT_TRUE(Letzte_Box().text.contains(QStringLiteral("Vandorik")));
+    EXPECT_EQ(Letzte_Box().art, BERICHT_BOX_FEHLER);   // it informs: "OK", not "Ja"
 
     // A plot file that cannot be written stops the export before the tool
     // would show old views or none, and is named with its reason. The plot

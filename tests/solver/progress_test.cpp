@@ -1,12 +1,15 @@
 #include "solver/progress.h"
 
 #include "platform/pixel.h"
+#include "platform/screen.h"
 #include "solver/femmemory.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -149,4 +152,50 @@ TEST(Progress, BarsAreShownAtMostEveryTwentyMillisecondsAndAtTheEndOfAPhase)
     const auto last_line = std::find(r.begin(), r.end(), std::string("pxLine 483 89 483 96 #000000"));
     ASSERT_NE(last_line, r.end());
     EXPECT_NE(std::find(last_line, r.end(), std::string("pxFlsh")), r.end());
+}
+
+// With the fonts we ship, every text of the window ends inside its box: the
+// phase labels before the bar frames at x 102, each counter label before the
+// next divider (285, 371) or the frame's end (483), and a six-digit count of
+// nodes or elements after the divider at 371. A picture of the window goes
+// to KARN07_SHOT_DIR when it is set.
+TEST(Progress, TextsEndInsideTheirBoxes)
+{
+    int argc = 1;
+    char name[] = "progress";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    Progress_Reset();
+    Screen_Reset();
+    Init_Grafik_Mode();
+    Pop_RFont(3);
+    struct Case {
+        const char* text;
+        int left;    // where the text starts
+        int limit;   // the first pixel it may not reach
+    };
+    const Case cases[] = {
+        {"Netzgener.", 23, 102}, {"System", 23, 102},  {"Gls.-System", 23, 102}, {"Ergebnisse", 23, 102},
+        {"Speicher", 23, 102},   {"Scheibe", 111, 185}, {"Positionen", 221, 285}, {"Lastf\x84lle", 221, 285},
+        {"Linien", 327, 371},    {"Punkte", 327, 371},  {"Knoten", 426, 483},     {"Elemente", 426, 483},
+    };
+    for (const Case& c : cases)
+        EXPECT_LT(c.left + Text_Width(c.text), c.limit) << c.text;
+    // Counts stand right-aligned to 418, after the divider at 371.
+    EXPECT_GT(418 - Text_Width("234567"), 371);
+    Push_RFont();
+
+    Draw_Progress_Window();
+    Progress_Phase(PHASE_MESH);
+    const int counts[][2] = {{1, 2}, {2, 12}, {3, 3}, {4, 123}, {5, 456}, {6, 123456}, {7, 234567}};
+    for (const auto& k : counts)
+        Show_Counter(k[0], k[1]);
+    Progress_Phase(PHASE_SYSTEM);
+    Show_Counter(8, 1234);
+    Show_Counter(9, 2);
+    Progress_Phase(PHASE_RESULTS);
+    if (const char* d = std::getenv("KARN07_SHOT_DIR"))
+        Screen_Save_Png((std::string(d) + "/fortschritt.png").c_str());
+    Exit_Grafik_Mode();
+    Screen_Reset();
 }
