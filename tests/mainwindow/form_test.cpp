@@ -370,6 +370,18 @@ TEST_F(Start, CheatCodesAndTabChanges)
         EXPECT_FALSE(x->isEnabled()) << x->objectName().toStdString();
 }
 
+// Waits until the window's size has settled: on a real display a change of
+// its least size reaches it through the window system, some time later.
+void Ruhig(QWidget* w)
+{
+    QSize vorher = w->size();
+    for (int ruhig = 0, runde = 0; ruhig < 3 && runde < 100; ++runde) {
+        QTest::qWait(50);
+        ruhig = w->size() == vorher ? ruhig + 1 : 0;
+        vorher = w->size();
+    }
+}
+
 // The window keeps the size it has (at start its minimum, or what the user
 // gave it) whatever tab is shown: no tab's content may push it wider.
 TEST_F(Start, TabChangesKeepTheWindowSize)
@@ -379,21 +391,22 @@ TEST_F(Start, TabChangesKeepTheWindowSize)
     ui.tabWidget->setTabEnabled(3, true);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Ruhig(w.get());
     const QSize start = w->size();
     const int folge[] = {1, 2, 3, 0, 3, 1, 0};
     for (int tab : folge) {
         ui.tabWidget->setCurrentIndex(tab);
-        QTest::qWait(20);
+        Ruhig(w.get());
         EXPECT_EQ(w->size(), start) << "tab " << tab;
         if (const char* d = std::getenv("KARN07_SHOT_DIR"))
             w->grab().save(QString::fromLocal8Bit(d) + QStringLiteral("/tab%1.png").arg(tab));
     }
     const QSize gross = start + QSize(150, 60);
     w->resize(gross);
-    QTest::qWait(20);
+    Ruhig(w.get());
     for (int tab : folge) {
         ui.tabWidget->setCurrentIndex(tab);
-        QTest::qWait(20);
+        Ruhig(w.get());
         EXPECT_EQ(w->size(), gross) << "tab " << tab;
     }
 }
@@ -479,10 +492,10 @@ TEST_F(Start, ButtonAndChoiceTextsAreNotCutOff)
     const QString lang = QStringLiteral("Lastkombination Schnee und Wind aus Westen");
     ui.cob_blech_lf->addItem(lang);
     ui.cob_blech_lf->setCurrentIndex(ui.cob_blech_lf->count() - 1);
-    QTest::qWait(20);
+    Ruhig(w.get());
     const QSize vorher = w->size();
     ui.tabWidget->setCurrentIndex(3);
-    QTest::qWait(20);
+    Ruhig(w.get());
     EXPECT_EQ(w->size(), vorher);
     for (int i = 0; i < ui.cob_blech_lf->count(); ++i) {
         const int text = ui.cob_blech_lf->fontMetrics().horizontalAdvance(ui.cob_blech_lf->itemText(i));
