@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double PI = 3.141592653589793;
@@ -349,7 +350,12 @@ void set_vm_katalogwerte(KARN07_STAB& s)
         v.d_blech = VM_Duebel_Kennwert(31, v.vm_d, "d3");
     else if (vm_is_duebel_bb(typ))
         v.d_blech = v.d_bolzen;
-    v.anzahl = s.zeilen * s.spalten;
+    // Rows and columns come from the project file; their product is taken
+    // in 64 bits and held to the int range, so that a damaged file cannot
+    // overflow the count.
+    const long long anzahl = static_cast<long long>(s.zeilen) * s.spalten;
+    v.anzahl = static_cast<int>(std::clamp<long long>(anzahl, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
 }
 
 VERBINDUNGSMITTEL& cal_vm_kennwerte(VERBINDUNGSMITTEL& vm, KARN07_STAB& stab, double alpha_a,

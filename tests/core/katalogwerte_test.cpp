@@ -250,6 +250,30 @@ TEST_F(Katalogwerte, ScrewInAngleOnlyFromAUserProduct)
     EXPECT_DOUBLE_EQ(s.vm.einschraubwinkel, 90.0);
 }
 
+// The number of fasteners is rows times columns; a damaged file with rows
+// and columns whose product leaves the int range (76 x 76 045 636 =
+// 5 779 468 336) gets the largest count instead of an overflow.
+TEST_F(Katalogwerte, FastenerCountIsRowsTimesColumnsWithoutOverflow)
+{
+    struct Case {
+        int zeilen, spalten;
+        int anzahl;
+    };
+    const Case cases[] = {
+        {3, 4, 12},
+        {76, 76045636, 2147483647},
+        {-76, 76045636, -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        KARN07_STAB s = stab_mit([&c](KARN07_STAB& x) {
+            x.zeilen = c.zeilen;
+            x.spalten = c.spalten;
+        });
+        set_vm_katalogwerte(s);
+        EXPECT_EQ(s.vm.anzahl, c.anzahl) << c.zeilen << " x " << c.spalten;
+    }
+}
+
 // A project file written from a model and read into a fresh one gives
 // every record the values it had: the rows of the catalogue fasteners, the
 // user values of the user-defined ones and the connector bolt of its
