@@ -508,11 +508,15 @@ int print_ergebnisse(FILE* f, KARN07_MODELL& m)
         }
         List_Write_Heading(f, 2, "Ergebnisse Knotenblech");
         const NW_BLECH_MAX& r = b.nw_blech_max;
-        if (!platte) {
+        // The strengths and factors of the plate check are those the check
+        // used; a plate whose analysis failed was not checked, and its
+        // failure lines below say why.
+        const bool geprueft = m.fem_fehler == 0;
+        if (geprueft && !platte) {
             List_Write_Paragraph(f, "mit \xCC\xCE\\v,R,k\xCEr = %.2lf N/mm\xFD, \xD6\xCE\\R,k\xCEr = %.2lf N/mm\xFD, "
                                     "\xC0\xCE\\S/V\xCEr = %.2lf, \xC0\xCE\\" "A\xCEr = %.2lf",
                                  r.f_y_k, r.tau_k, gamma_sv, gamma_a);
-        } else {
+        } else if (geprueft) {
             List_Write_Paragraph(f, "mit f\xCE\\t0,k\xCEr = %.2lf N/mm\xFD, f\xCE\\t90,k\xCEr = %.2lf N/mm\xFD, "
                                     "f\xCE\\" "c0,k\xCEr = %.2lf N/mm\xFD, f\xCE\\" "c90,k\xCEr = %.2lf N/mm\xFD, "
                                     "f\xCE\\v,k\xCEr = %.2lf N/mm\xFD",

@@ -15,47 +15,14 @@
 
 #include <functional>
 
-using fenster::Fenster;
 
 namespace {
 
 using Aendern = std::function<void(KARN07_MODELL&)>;
 
-class Bereiche : public Fenster {
+class Bereiche : public fenster::KatalogFenster {
 protected:
-    std::string vorher;
-    std::string projekt() override { return std::string(); }
-    void SetUp() override
-    {
-        Fenster::SetUp();
-        vorher = CurOb_Privat_Datapath();
-        VM_Kataloge_Zuruecksetzen();
-        Set_CurOb_Privat_Datapath(fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str());
-        Read_Model_Catalogues();
-    }
-    void TearDown() override
-    {
-        VM_Kataloge_Zuruecksetzen();
-        Set_CurOb_Privat_Datapath(vorher.c_str());
-        Read_Model_Catalogues();
-        Fenster::TearDown();
-    }
-
-    // The example with the edit as the component's project file; returns
-    // the model that file holds, as the engine reads it.
-    std::unique_ptr<KARN07_MODELL> schreiben(const Aendern& aendern)
-    {
-        std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
-        Init_Model_Defaults(*m);
-        EXPECT_EQ(Read_Project_File(*m, fenster::quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
-                  PROJEKT_GELESEN);
-        aendern(*m);
-        EXPECT_EQ(Write_Project_File(*m, inp_file), 1);
-        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
-        Init_Model_Defaults(*r);
-        EXPECT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
-        return r;
-    }
+    std::unique_ptr<KARN07_MODELL> schreiben(const Aendern& aendern) { return beispiel_mit(aendern, inp_file); }
 };
 
 // Every member the same thickness: outer plates give all members the

@@ -7,11 +7,14 @@
 // data, and one application object per test.
 
 #include "core/karn07data.h"
+#include "core/projektdatei.h"
 #include "core/meldung.h"
 #include "core/startup.h"
 #include "materials/lochblech.h"
+#include "materials/vmkatalog.h"
 #include "mainwindow/mainwindow07.h"
 #include "mainwindow/qimsg.h"
+#include "platform/varnwin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +84,9 @@ public:
                 return;
             zuletzt = box;
             texte << box->text();
+            if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+                box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/frage_") +
+                                 QString::number(texte.size()) + QStringLiteral(".png"));
             for (QAbstractButton* b : box->buttons())
                 if (!knopf.isEmpty() && b->text() == knopf) {
                     b->click();
@@ -201,6 +207,47 @@ protected:
     {
         if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
             w.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QString::fromLatin1(name));
+    }
+};
+
+// The window with the product catalogues of the example as the program reads
+// them at its start, for tests that store fasteners and plates of the
+// catalogues; the catalogues of the run before come back afterwards.
+class KatalogFenster : public Fenster {
+protected:
+    std::string vorher;
+    std::string projekt() override { return std::string(); }
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        vorher = CurOb_Privat_Datapath();
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(quelle("examples/knoten1/DATA/7r-krn07").c_str());
+        Read_Model_Catalogues();
+    }
+    void TearDown() override
+    {
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(vorher.c_str());
+        Read_Model_Catalogues();
+        Fenster::TearDown();
+    }
+
+    // The example with an edit, written as the project file `ziel`; returns
+    // the model that file holds, as the engine reads it.
+    std::unique_ptr<KARN07_MODELL> beispiel_mit(const std::function<void(KARN07_MODELL&)>& aendern,
+                                                const std::string& ziel)
+    {
+        std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+        Init_Model_Defaults(*m);
+        EXPECT_EQ(Read_Project_File(*m, quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
+                  PROJEKT_GELESEN);
+        aendern(*m);
+        EXPECT_EQ(Write_Project_File(*m, ziel.c_str()), 1);
+        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+        Init_Model_Defaults(*r);
+        EXPECT_EQ(Read_Project_File(*r, ziel.c_str(), nullptr), PROJEKT_GELESEN);
+        return r;
     }
 };
 

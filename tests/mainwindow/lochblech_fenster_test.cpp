@@ -23,29 +23,18 @@ using fenster::Fenster;
 
 namespace {
 
-class LochblechFenster : public Fenster {
+// The perforated-plate dialog takes its default fastener from the product
+// catalogues.
+class LochblechFenster : public fenster::KatalogFenster {
 protected:
-    std::string vorher;
+    std::string projekt() override { return fenster::quelle("examples/knoten1/work/POS1_01.inp"); }
     void SetUp() override
     {
-        Fenster::SetUp();
-        vorher = CurOb_Privat_Datapath();
-        Set_CurOb_Privat_Datapath(fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str());
-        // The product catalogues as the program reads them at its start:
-        // the perforated-plate dialog takes its default fastener from them.
-        VM_Kataloge_Zuruecksetzen();
-        Read_Model_Catalogues();
+        KatalogFenster::SetUp();
         if (lochblech_katalog.typen.empty()) {
             lochblech_katalog.geladen = 0;
             ASSERT_EQ(lochblech_katalog.read(), 1);
         }
-    }
-    void TearDown() override
-    {
-        VM_Kataloge_Zuruecksetzen();
-        Set_CurOb_Privat_Datapath(vorher.c_str());
-        Read_Model_Catalogues();
-        Fenster::TearDown();
     }
 };
 

@@ -12,31 +12,11 @@
 #include "tests/report/vm_familien.h"
 #include "verification/verifikation.h"
 
-using fenster::Fenster;
 
 namespace {
 
-class VmFensterRundreise : public Fenster {
-protected:
-    std::string vorher;
-    // The test writes the project file of each family itself.
-    std::string projekt() override { return std::string(); }
-    void SetUp() override
-    {
-        Fenster::SetUp();
-        vorher = CurOb_Privat_Datapath();
-        VM_Kataloge_Zuruecksetzen();
-        Set_CurOb_Privat_Datapath(fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str());
-        Read_Model_Catalogues();
-    }
-    void TearDown() override
-    {
-        VM_Kataloge_Zuruecksetzen();
-        Set_CurOb_Privat_Datapath(vorher.c_str());
-        Read_Model_Catalogues();
-        Fenster::TearDown();
-    }
-};
+// The test writes the project file of each family itself.
+class VmFensterRundreise : public fenster::KatalogFenster {};
 
 QList<double> engine(const std::string& datei)
 {
@@ -70,24 +50,21 @@ TEST_F(VmFensterRundreise, WindowReportAndSavedFileCalculateEveryFamilyAlike)
     const std::string bericht = this->datei("POS1_01_test.ulx");
     for (const vm_familien::Familie& f : vm_familien::familien) {
         SCOPED_TRACE(f.name);
-        {
-            std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
-            Init_Model_Defaults(*m);
-            ASSERT_EQ(Read_Project_File(*m, fenster::quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
-                      PROJEKT_GELESEN);
-            m->nw_verbindungsmittel = 1;
-            m->nw_staebe = 1;
-            m->nw_blech = 0;
-            for (KARN07_STAB& s : m->knoten.stab) {
-                f.setzen(s);
-                // Only a chord in two parts staggers its rows: the window
-                // gives the post and the diagonals the orthogonal layout
-                // when it loads them.
-                if (s.position != GURT_LINKS && s.position != GURT_RECHTS)
-                    s.nicht_orthogonal = 0;
-            }
-            ASSERT_EQ(Write_Project_File(*m, datei.c_str()), 1);
-        }
+        beispiel_mit(
+            [&f](KARN07_MODELL& m) {
+                m.nw_verbindungsmittel = 1;
+                m.nw_staebe = 1;
+                m.nw_blech = 0;
+                for (KARN07_STAB& s : m.knoten.stab) {
+                    f.setzen(s);
+                    // Only a chord in two parts staggers its rows: the window
+                    // gives the post and the diagonals the orthogonal layout
+                    // when it loads them.
+                    if (s.position != GURT_LINKS && s.position != GURT_RECHTS)
+                        s.nicht_orthogonal = 0;
+                }
+            },
+            datei);
         QList<double> soll;
         {
             Init_Model_Defaults(karn07_data);

@@ -312,6 +312,8 @@ TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
     ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
     ASSERT_EQ(m->fem_fehler, FEM_NICHT_GESTARTET);
     const std::string doc = Lies(dokument);
+    if (const char* kopie = std::getenv("KARN07_BERICHT_ULX"))
+        std::ofstream(kopie, std::ios::binary) << doc;
     std::string fehlt;
     EXPECT_TRUE(In_Reihenfolge(doc,
                                {"Ergebnisse Knotenblech",
@@ -327,6 +329,8 @@ TEST_F(BerichtBeispielFem, FailedPlateAnalysisGivesItsReason)
     EXPECT_NE(doc.find(", Nachweis Knotenblech nicht gef\x81hrt \x88 \xCE{C 1 230 0 0}\xCEHnicht ok. !!"),
               std::string::npos);
     EXPECT_EQ(doc.find("1000000"), std::string::npos);
+    // Nor do the strengths of a check that did not run (they would read 0).
+    EXPECT_EQ(doc.find("v,R,k"), std::string::npos);
     ASSERT_EQ(m->nachweise_offen.size(), 1u);
     EXPECT_LT(m->max_ausnutzung, 1.0e3);
 }
