@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace ulxrender {
 
@@ -304,17 +305,96 @@ constexpr double PATTERN_SPACING_CM[8] = {0.06, 0.08, 0.1, 0.13, 0.16, 0.2, 0.25
 // The first pen whose filled shapes are hatched.
 constexpr int PATTERN_FIRST_HATCH = 9;
 
+// The part of the device's surface that can be painted on, in the
+// painter's coordinates, widened by reach (the radius of a dot, the width
+// of a line) and two pixels for antialiased edges. Dots and lines outside
+// it cannot be seen; a shape far larger than the page (a damaged block's
+// coordinates, a drawing at an absurd scale) would otherwise cost millions
+// of them for nothing. Dots and lines just outside a shape are still
+// drawn: the clip's antialiased edge shows a little of them.
+QRectF Visible_Part(const QPainter& p, double reach)
+{
+    const QPaintDevice* device = p.device();
+    bool invertible = false;
+    const QTransform to_painter = p.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return QRectF(QPointF(-1e300, -1e300), QPointF(1e300, 1e300));
+    return to_painter.mapRect(QRectF(-2, -2, device->width() + 4, device->height() + 4))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+// Steps of a hatch or dot grid beyond this many before the visible part
+// are jumped over: a shape that reaches that far beyond the page (tens of
+// metres at the densest pattern) is no drawing of the program's.
+constexpr double PATTERN_STEPS_SKIPPED = 65536;
+
+// Calls at(v) for the grid values v = start, start + step, ... that lie in
+// [low, high] and before end (up to and including end when end_included).
+// The values are the running sum of the steps, so that a line or dot lies
+// exactly where it lay when every step was drawn; only the steps before
+// the visible part are jumped over, where they are very many.
+template <typename AT>
+void Each_Visible_Step(double start, double step, double end, bool end_included, double low, double high,
+                       const AT& at)
+{
+    double v = start;
+    if (!(step > 0) || !std::isfinite(start) || !std::isfinite(low) || !std::isfinite(high))
+        return;
+    if ((low - v) / step > PATTERN_STEPS_SKIPPED)
+        v = start + std::floor((low - start) / step) * step;
+    for (; end_included ? v <= end : v < end; v += step) {
+        if (v > high || v + step == v)
+            break;
+        if (v >= low)
+            at(v);
+    }
+}
+
+void Dots(QPainter& p, const QRectF& box, double spacing)
+{
+    // The grid starts half a step inside the box's top left corner. Every
+    // row has the same columns: they are found once.
+    const double radius = U(0.012);
+    const QRectF visible = Visible_Part(p, radius);
+    if (visible.isEmpty())
+        return;
+    std::vector<double> columns;
+    Each_Visible_Step(box.left() + spacing / 2, spacing, box.right(), false, visible.left(), visible.right(),
+                      [&](double x) { columns.push_back(x); });
+    if (columns.empty())
+        return;
+    Each_Visible_Step(box.top() + spacing / 2, spacing, box.bottom(), false, visible.top(), visible.bottom(),
+                      [&](double y) {
+                          for (double x : columns)
+                              p.drawEllipse(QPointF(x, y), radius, radius);
+                      });
+}
+
 void Hatch(QPainter& p, const QRectF& box, double angle_deg, double spacing)
 {
     // Lines at the angle through a square that covers the box; the clip
-    // cuts them to the shape.
+    // cuts them to the shape. Only the lines that cross the visible part
+    // are drawn: the offset of a line from the centre along the normal
+    // tells whether it meets the visible corners' span.
     const QPointF c = box.center();
     const double r = std::hypot(box.width(), box.height()) / 2.0 + spacing;
     const double a = angle_deg * M_PI / 180.0;
     const QPointF d(std::cos(a), -std::sin(a));
     const QPointF n(-d.y(), d.x());
-    for (double s = -r; s <= r; s += spacing)
-        p.drawLine(c + n * s - d * r, c + n * s + d * r);
+    const QRectF visible = Visible_Part(p, p.pen().widthF());
+    if (visible.isEmpty())
+        return;
+    double low = 0, high = 0;
+    bool first_corner = true;
+    for (const QPointF& corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(), visible.bottomRight()}) {
+        const QPointF v = corner - c;
+        const double t = v.x() * n.x() + v.y() * n.y();
+        low = first_corner ? t : std::min(low, t);
+        high = first_corner ? t : std::max(high, t);
+        first_corner = false;
+    }
+    Each_Visible_Step(-r, spacing, r, true, low, high,
+                      [&](double s) { p.drawLine(c + n * s - d * r, c + n * s + d * r); });
 }
 
 } // namespace
@@ -348,10 +428,7 @@ void Fill_Pattern(QPainter& p, const QPainterPath& path, int pattern, const QCol
     p.setClipPath(path, Qt::IntersectClip);
     if (family == 7) {
         p.setBrush(line);
-        const double radius = U(0.012);
-        for (double y = box.top() + spacing / 2; y < box.bottom(); y += spacing)
-            for (double x = box.left() + spacing / 2; x < box.right(); x += spacing)
-                p.drawEllipse(QPointF(x, y), radius, radius);
+        Dots(p, box, spacing);
     } else {
         QPen pen(line);
         pen.setWidthF(U(0.01));

@@ -1,0 +1,167 @@
+// What the fill patterns of a graphic block cost: the dots and hatch lines
+// a filled shape sends to the device, counted by a paint engine that only
+// counts. A shape much larger than the page (a damaged document, a
+// drawing at an absurd scale) must not cost more than the page shows.
+
+#include "platform/ulxrender.h"
+#include "platform/ulxrender_internal.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ulxrender;
+
+namespace {
+
+class COUNTING_ENGINE : public QPaintEngine {
+public:
+    COUNTING_ENGINE() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    void drawEllipse(const QRectF&) override { ++ellipses; }
+    void drawLines(const QLineF*, int count) override { lines += count; }
+    Type type() const override { return QPaintEngine::User; }
+
+    long long ellipses = 0;
+    long long lines = 0;
+};
+
+// An A4 page at 150 dpi: 1240 x 1754 pixels.
+class COUNTING_PAGE : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable COUNTING_ENGINE engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 1240;
+        case PdmHeight: return 1754;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 150;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+GRAFIC_RECORD Record(int code, std::vector<double> numbers)
+{
+    GRAFIC_RECORD r;
+    r.code = code;
+    r.numbers = std::move(numbers);
+    return r;
+}
+
+struct COUNT {
+    long long ellipses, lines;
+};
+
+// A block the size of the page (y up, 21 x 29.7 cm) at the page's top left
+// corner, with one rectangle from (x1, y1) to (x2, y2) cm filled under the
+// pen, painted as the viewer paints a page: world units of 1/1000 cm.
+COUNT Fill_Rectangle(int pen, double x1, double y1, double x2, double y2)
+{
+    GRAFIC_BLOCK block;
+    block.x1 = 0;
+    block.x2 = 21.0;
+    block.y1 = 0;
+    block.y2 = 29.7;
+    block.records = {Record(50, {0, 0, 0}), Record(20, {static_cast<double>(pen)}), Record(51, {20, 180, 240}),
+                     Record(24, {x1, y1, x2, y2})};
+    COUNTING_PAGE page;
+    QPainter p(&page);
+    p.scale(150 / 2.54 / UNITS_PER_CM, 150 / 2.54 / UNITS_PER_CM);
+    GRAFIC_STYLE style;
+    Draw_Grafic_Block(&p, block, QPointF(0, 0), 1.0, style);
+    p.end();
+    return {page.engine.ellipses, page.engine.lines};
+}
+
+} // namespace
+
+// The page shows 21.0 x 29.7 cm: the device's 1240 x 1754 pixels are
+// 20997.3 x 29701.1 world units, seen with two pixels (33.87 units) more
+// on each side for antialiased edges and the reach of a dot (radius 12
+// units) or a line (width 10 units).
+TEST(FillPattern, ShapesLargerThanThePageCostWhatThePageShows)
+{
+    struct Case {
+        const char* what;
+        int pen;
+        double x1, y1, x2, y2;
+        COUNT expected;
+    } cases[] = {
+        // Dots of pen 64 every 0.32 cm (320 units) from half a step inside
+        // the corner. A square from (1, 1) to (5, 5) cm on the page: x from
+        // 1000 + 160 + 320 k < 5000, k = 0 .. 11, and the same for y:
+        // 12 x 12 = 144 dots, every one of them.
+        {"dots, square on the page", 64, 1, 1, 5, 5, {144, 0}},
+        // A square of 300 cm from (-100, -100) to (200, 200) cm: the old
+        // grid of 937 x 937 dots. x = -99840 + 320 k within [-45.9, 21043.2]:
+        // k = ceil(311.86) = 312 .. floor(377.76) = 377, 66 columns;
+        // y = (29.7 - 200) 1000 + 160 + 320 k = -170140 + 320 k within
+        // [-45.9, 29747.0]: k = 532 .. floor(624.65) = 624, 93 rows;
+        // 66 x 93 = 6138 dots.
+        {"dots, square of 3 m", 64, -100, -100, 200, 200, {6138, 0}},
+        // Pen 9: vertical lines every 0.06 cm (60 units) at offsets
+        // s = -r + 60 k from the centre (50000, -20300), r = 300000 sqrt(2) / 2
+        // + 60 = 212192.03, once 2 r / 60 + 1 = 7074 lines. Those within x
+        // [-43.9, 21041.2], s in [-50043.9, -28958.8]: k = ceil(2702.47) =
+        // 2703 .. floor(3053.89) = 3053, 351 lines.
+        {"vertical hatch, square of 3 m", 9, -100, -100, 200, 200, {0, 351}},
+        // Pen 17: lines at 45 degrees, offsets along n = (1, 1) / sqrt(2):
+        // the visible corners give (x - 50000 + y + 20300) / sqrt(2) from
+        // -21063.2 (top left) to 14910.3 (bottom right): k = ceil(3185.48)
+        // = 3186 .. floor(3785.04) = 3785, 600 lines.
+        {"diagonal hatch, square of 3 m", 17, -100, -100, 200, 200, {0, 600}},
+        // Entirely beside the page: nothing of the pattern can be seen.
+        {"dots beside the page", 64, 100, 0, 400, 300, {0, 0}},
+        {"hatch beside the page", 9, 100, 0, 400, 300, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const COUNT n = Fill_Rectangle(c.pen, c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(n.ellipses, c.expected.ellipses) << c.what;
+        EXPECT_EQ(n.lines, c.expected.lines) << c.what;
+    }
+}
+
+// The document the fuzzer found: a graphic block with a triangle under the
+// dot pen 64 that reaches 72 km (7.2e6 cm) to the right of the page, once 720
+// million dots. Its page costs no more than a page full of the densest
+// dots (0.06 cm apart: 350 x 495 = 173250).
+TEST(FillPattern, FarReachingShapesOfADamagedDocumentStayCheap)
+{
+    const std::string path = std::string(KARN07_SOURCE_DIR) + "/fuzz/corpus/ulx/muster_weit_ausserhalb";
+    std::unique_ptr<ULX_DOCUMENT, void (*)(ULX_DOCUMENT*)> doc(ULX_Render_Load(path.c_str()), ULX_Render_Free);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(ULX_Render_Page_Count(doc.get()), 1);
+    COUNTING_PAGE page;
+    QPainter p(&page);
+    for (const PAINT_ITEM& item : doc->pages[0].items) {
+        p.save();
+        p.scale(150 / 2.54 / UNITS_PER_CM, 150 / 2.54 / UNITS_PER_CM);
+        item(p);
+        p.restore();
+    }
+    p.end();
+    EXPECT_LE(page.engine.ellipses + page.engine.lines, 173250);
+}
