@@ -1,5 +1,6 @@
 #include "core/nuvparam.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -115,6 +116,15 @@ bool Resize_Values(T*& array, int& current, int count) {
     array = grown;
     current = count;
     return true;
+}
+
+// Makes place i (the next one) of an array that grows with the values read
+// up to count places: doubling, so that the values cost linear time.
+template <typename T>
+bool Place_For(T*& array, int& current, int i, int count) {
+    if (i < current) return true;
+    const int grown = current > count / 2 ? count : std::max(16, current * 2);
+    return Resize_Values(array, current, std::min(grown, count));
 }
 
 // Replaces place i of the set's texts by a copy of text (null clears it).
@@ -385,27 +395,33 @@ int Param_Set_Read(FILE* file, int int_count, int double_count, int string_count
     if (double_count >= 0 && !Read_Count(file, &file_doubles)) return 0;
     if (string_count >= 0 && !Read_Count(file, &file_strings)) return 0;
 
+    // Arrays that the caller sizes are made at once. Those that the file
+    // sizes grow with the values read: a count alone (up to a million)
+    // must not make a short damaged file cost the memory of a million
+    // values.
     const bool file_sizes = (flags & 1) != 0;
-    if (!Param_Set_Resize(set, file_sizes ? file_ints : int_count,
-                          file_sizes ? file_doubles : double_count,
-                          file_sizes ? file_strings : string_count))
-        return 0;
+    if (!file_sizes && !Param_Set_Resize(set, int_count, double_count, string_count)) return 0;
 
     // Every value of the file is consumed, so that what follows the set is
     // read from the right place; those beyond the set's sizes are dropped.
     for (int i = 0; i < file_ints; ++i) {
         int v = 0;
         if (!Read_Decimal_Int(file, &v)) return 0;
+        if (file_sizes && !Place_For(set->ints, set->int_count, i, file_ints)) return 0;
         if (i < set->int_count) set->ints[i] = v;
     }
     for (int i = 0; i < file_doubles; ++i) {
         double v = 0.0;
         if (Read_Doubles(file, &v, 1) != 1) return 0;
+        if (file_sizes && !Place_For(set->doubles, set->double_count, i, file_doubles)) return 0;
         if (i < set->double_count) set->doubles[i] = v;
     }
+    // A set whose texts the file's end cuts off is refused, as one whose
+    // numbers it cuts off.
     char text[QUOTED_NAME_SIZE];
     for (int i = 0; i < file_strings; ++i) {
-        Read_Quoted_Name(file, text);
+        if (Read_Quoted_Name(file, text) == 0 && std::feof(file)) return 0;
+        if (file_sizes && !Place_For(set->strings, set->string_count, i, file_strings)) return 0;
         if (i < set->string_count && !Store_Text(set, i, text)) return 0;
     }
     return 1;

@@ -120,7 +120,8 @@ void Param_Set_Clear(PARAM_SET* set);
 // Reads the text form into an empty set. A count given as >= 0 is read
 // from the file, a negative one is not read (0 in the file). With bit 0 of
 // flags the file's counts size the set, else the caller's. All values of
-// the file are consumed, those beyond the set's sizes dropped.
+// the file are consumed, those beyond the set's sizes dropped. A file that
+// ends before all the values its counts announce gives 0.
 int Param_Set_Read(FILE* file, int int_count, int double_count, int string_count,
                    PARAM_SET* set, int flags);
 int Param_Set_Write(FILE* file, const PARAM_SET* set);

@@ -5,6 +5,19 @@
 #include "fuzz/fuzzhilfe.h"
 #include "import/nuvexport.h"
 
+namespace {
+
+// The objects are written back to a stream that discards them: a file made
+// for each of up to a thousand objects of an input would cost more than
+// reading them.
+std::FILE* Sink()
+{
+    static std::FILE* const sink = std::fopen("/dev/null", "w");
+    return sink;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::FILE* f = Fuzz_Open_Memory(data, size);
@@ -24,11 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NUVExport_Object_Int2(o);
         NUVExport_Object_Text(o, o->header.id, 0);
         NUVExport_Set_Bar_Data(o, &bar);
-        std::FILE* out = std::tmpfile();
-        if (out) {
+        if (std::FILE* out = Sink())
             NUVExport_Write_Object(out, o);
-            std::fclose(out);
-        }
         NUVExport_Free_Object(o);
     }
     std::rewind(f);

@@ -474,15 +474,36 @@ TEST(ParamSet, ReaderRefusesDamagedFiles)
         {"fewer integers", "2 0 0\n 5\n"},
         {"integer does not fit", "1 0 0\n 3000000000\n"},
         {"fewer doubles", "0 2 0\n 1.5 x\n"},
+        {"fewer texts", "0 0 2\n\xAE" "Stab\xAF\n"},
+        {"text cut off by the end", "0 0 1\n\xAE" "Sta"},
+        // short files that announce the largest sets
+        {"million integers announced", "1000000 0 0\n 5\n"},
+        {"million doubles announced", "0 1000000 0\n 1.5\n"},
+        {"million texts announced", "0 0 1000000\n\xAE" "a\xAF\n"},
     };
     for (const Case& c : cases) {
         FILE* f = Stream_With(c.input);
         Set_Guard g;
         EXPECT_EQ(Param_Set_Read(f, 0, 0, 0, &g.set, 1), 0) << c.label;
+        // The count alone makes no room: what the refused read leaves
+        // holds no more places than the first growth step (16) of the
+        // values the file held.
+        EXPECT_LE(g.set.int_count + g.set.double_count + g.set.string_count, 16) << c.label;
         std::fclose(f);
     }
     Set_Guard g;
     EXPECT_EQ(Param_Set_Read(nullptr, 0, 0, 0, &g.set, 1), 0);
+
+    // The last text may end the file; a place without a quoted text
+    // inside the file is the empty text, as before.
+    FILE* f = Stream_With("0 0 3\n\xAE" "a\xAF x \xAE" "Ende\xAF");
+    Set_Guard t;
+    ASSERT_EQ(Param_Set_Read(f, 0, 0, 0, &t.set, 1), 1);
+    ASSERT_EQ(t.set.string_count, 3);
+    EXPECT_STREQ(t.set.strings[0], "a");
+    EXPECT_STREQ(t.set.strings[1], "");
+    EXPECT_STREQ(t.set.strings[2], "Ende");
+    std::fclose(f);
 }
 
 TEST(ParamSet, ResizeZeroesNewPlacesAndReleasesCutTexts)
