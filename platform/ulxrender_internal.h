@@ -129,6 +129,10 @@ void Fill_Pattern(QPainter& p, const QPainterPath& path, int pattern, const QCol
                   const QColor& line);
 // The colour of a value on the contour scale (t from 0 to 1: blue to red).
 QColor Contour_Colour(double t);
+// The part of the painter's device that can be painted on, in the
+// painter's coordinates, widened by reach and two pixels for antialiased
+// edges: what lies outside cannot be seen.
+QRectF Visible_Part(const QPainter& p, double reach);
 
 // ---------------------------------------------------------------------------
 // Graphic blocks.

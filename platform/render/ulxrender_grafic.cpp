@@ -229,19 +229,26 @@ QRectF Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& reco
     const double side = std::max(box.width(), box.height()) * scale;
     if (side > CONTOUR_PIXELS_MAX)
         scale *= CONTOUR_PIXELS_MAX / side;
-    const int w = std::max(1, static_cast<int>(std::ceil(box.width() * scale)));
-    const int h = std::max(1, static_cast<int>(std::ceil(box.height() * scale)));
+    // The picture holds only what the device can show of the plot, at the
+    // plot's own resolution: a plot that reaches beyond the page would
+    // otherwise cost a picture of up to 4000 x 4000 pixels for a corner of
+    // it.
+    const QRectF shown = box & Visible_Part(p, 0.0);
+    if (shown.isEmpty())
+        return box;
+    const int w = std::max(1, static_cast<int>(std::ceil(shown.width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(shown.height() * scale)));
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter ip(&image);
         ip.setRenderHint(QPainter::Antialiasing, true);
         ip.scale(scale, scale);
-        ip.translate(-box.topLeft());
+        ip.translate(-shown.topLeft());
         for (size_t i = 0; i < points.size(); ++i)
             Draw_Shaded_Triangle(ip, points[i].data(), values[i].data(), low, high);
     }
-    p.drawImage(box, image);
+    p.drawImage(shown, image);
     return box;
 }
 

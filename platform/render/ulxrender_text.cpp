@@ -305,24 +305,6 @@ constexpr double PATTERN_SPACING_CM[8] = {0.06, 0.08, 0.1, 0.13, 0.16, 0.2, 0.25
 // The first pen whose filled shapes are hatched.
 constexpr int PATTERN_FIRST_HATCH = 9;
 
-// The part of the device's surface that can be painted on, in the
-// painter's coordinates, widened by reach (the radius of a dot, the width
-// of a line) and two pixels for antialiased edges. Dots and lines outside
-// it cannot be seen; a shape far larger than the page (a damaged block's
-// coordinates, a drawing at an absurd scale) would otherwise cost millions
-// of them for nothing. Dots and lines just outside a shape are still
-// drawn: the clip's antialiased edge shows a little of them.
-QRectF Visible_Part(const QPainter& p, double reach)
-{
-    const QPaintDevice* device = p.device();
-    bool invertible = false;
-    const QTransform to_painter = p.combinedTransform().inverted(&invertible);
-    if (!device || !invertible)
-        return QRectF(QPointF(-1e300, -1e300), QPointF(1e300, 1e300));
-    return to_painter.mapRect(QRectF(-2, -2, device->width() + 4, device->height() + 4))
-        .adjusted(-reach, -reach, reach, reach);
-}
-
 // Steps of a hatch or dot grid beyond this many before the visible part
 // are jumped over: a shape that reaches that far beyond the page (tens of
 // metres at the densest pattern) is no drawing of the program's.
@@ -442,6 +424,22 @@ void Fill_Pattern(QPainter& p, const QPainterPath& path, int pattern, const QCol
         }
     }
     p.restore();
+}
+
+// Dots and lines outside the visible part cannot be seen; a shape far
+// larger than the page (a damaged block's coordinates, a drawing at an
+// absurd scale) would otherwise cost millions of them for nothing. Dots
+// and lines just outside a shape are still drawn: the clip's antialiased
+// edge shows a little of them, so the shape's own box does not bound them.
+QRectF Visible_Part(const QPainter& p, double reach)
+{
+    const QPaintDevice* device = p.device();
+    bool invertible = false;
+    const QTransform to_painter = p.combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return QRectF(QPointF(-1e300, -1e300), QPointF(1e300, 1e300));
+    return to_painter.mapRect(QRectF(-2, -2, device->width() + 4, device->height() + 4))
+        .adjusted(-reach, -reach, reach, reach);
 }
 
 QColor Contour_Colour(double t)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace ulxrender;
@@ -30,15 +31,22 @@ public:
     void drawTextItem(const QPointF&, const QTextItem&) override {}
     void drawEllipse(const QRectF&) override { ++ellipses; }
     void drawLines(const QLineF*, int count) override { lines += count; }
+    void drawImage(const QRectF&, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        picture_w = image.width();
+        picture_h = image.height();
+    }
     Type type() const override { return QPaintEngine::User; }
 
     long long ellipses = 0;
     long long lines = 0;
+    int picture_w = 0, picture_h = 0;   // the last picture drawn
 };
 
-// An A4 page at 150 dpi: 1240 x 1754 pixels.
+// An A4 page, at 150 dpi 1240 x 1754 pixels.
 class COUNTING_PAGE : public QPaintDevice {
 public:
+    explicit COUNTING_PAGE(int dpi = 150) : dpi_(dpi) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable COUNTING_ENGINE engine;
 
@@ -46,14 +54,14 @@ protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return 1240;
-        case PdmHeight: return 1754;
+        case PdmWidth: return static_cast<int>(std::lround(21.0 / 2.54 * dpi_));
+        case PdmHeight: return static_cast<int>(std::lround(29.7 / 2.54 * dpi_));
         case PdmWidthMM: return 210;
         case PdmHeightMM: return 297;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 150;
+        case PdmPhysicalDpiY: return dpi_;
         case PdmDepth: return 32;
         case PdmNumColors: return 0x7fffffff;
         case PdmDevicePixelRatio: return 1;
@@ -61,6 +69,9 @@ protected:
         }
         return 0;
     }
+
+private:
+    int dpi_;
 };
 
 GRAFIC_RECORD Record(int code, std::vector<double> numbers)
@@ -164,4 +175,48 @@ TEST(FillPattern, FarReachingShapesOfADamagedDocumentStayCheap)
     }
     p.end();
     EXPECT_LE(page.engine.ellipses + page.engine.lines, 173250);
+}
+
+// A contour plot is painted as one picture of its triangles at 200 dpi
+// (78.74 pixels per cm), at most 4000 pixels on its longer side. The
+// picture holds only what the page (and two pixels around it) shows.
+TEST(ContourPicture, HoldsWhatThePageShows)
+{
+    struct Case {
+        const char* what;
+        int dpi;
+        double x1, y1, x2, y2;   // the two triangles cover this rectangle (cm, y up)
+        int w, h;                // the picture
+    } cases[] = {
+        // 5 x 5 cm on a 1200 dpi page, as in the PDF: with the seam margin
+        // of 0.01 cm on each side 5.02 cm, ceil(5.02 * 78.74) = ceil(395.28)
+        // = 396 pixels each way, the whole plot.
+        {"plot on the page", 1200, 2, 2, 7, 7, 396, 396},
+        // 40 x 40 cm from (-10, -5): once ceil(40.02 * 78.74) = 3152 pixels
+        // each way. The page with two pixels of 1200 dpi (0.0042 cm) around
+        // it: 21.0085 x 29.7085 cm, ceil(1654.2) = 1655 x ceil(2339.2) = 2340.
+        {"plot of 40 cm", 1200, -10, -5, 30, 35, 1655, 2340},
+        // 20 m across: 2000.02 cm at 4000 pixels, 2.0 pixels per cm; once
+        // 4000 x 4000 pixels. The page at 150 dpi with two pixels around it,
+        // 1244 x 1758 pixels = 21.0645 x 29.7731 cm: ceil(42.13) = 43 x
+        // ceil(59.54) = 60.
+        {"plot of 20 m", 150, -1000, -1000, 1000, 1000, 43, 60},
+    };
+    for (const Case& c : cases) {
+        GRAFIC_BLOCK block;
+        block.x1 = 0;
+        block.x2 = 21.0;
+        block.y1 = 0;
+        block.y2 = 29.7;
+        block.records = {Record(72, {0, 1}), Record(46, {c.x1, c.y1, 0, c.x2, c.y1, 0.5, c.x2, c.y2, 1}),
+                         Record(46, {c.x1, c.y1, 0, c.x2, c.y2, 1, c.x1, c.y2, 0.5})};
+        COUNTING_PAGE page(c.dpi);
+        QPainter p(&page);
+        p.scale(c.dpi / 2.54 / UNITS_PER_CM, c.dpi / 2.54 / UNITS_PER_CM);
+        GRAFIC_STYLE style;
+        Draw_Grafic_Block(&p, block, QPointF(0, 0), 1.0, style);
+        p.end();
+        EXPECT_NEAR(page.engine.picture_w, c.w, 1) << c.what;
+        EXPECT_NEAR(page.engine.picture_h, c.h, 1) << c.what;
+    }
 }
