@@ -145,14 +145,33 @@ void Draw_Line(long long x1, long long y1, long long x2, long long y2, int colou
     long long err = dx + dy;
     long long x = x1, y = y1;
     const int half = (thickness - 1) / 2;
+    // A step covers the square x - half ... x + thickness - 1 - half (and
+    // so in y); it can put a pixel only where that square meets the clip
+    // rectangle. The steps of a line run monotonically in x and in y, so
+    // the steps that meet the rectangle are one run: once the line has left
+    // it, nothing more is drawn. A line far off the view then costs its
+    // steps, not a clipped pixel per step and square.
+    int l, t, r, b;
+    Clip(&l, &t, &r, &b);
+    const long long lo_x = l - (thickness - 1 - half), hi_x = r + half;
+    const long long lo_y = t - (thickness - 1 - half), hi_y = b + half;
+    if (std::max(x1, x2) < lo_x || std::min(x1, x2) > hi_x || std::max(y1, y2) < lo_y ||
+        std::min(y1, y2) > hi_y)
+        return;
+    bool getroffen = false;
     for (unsigned i = 0;; ++i) {
-        if (pattern & (0x80000000u >> (i % 32))) {
-            if (thickness <= 1)
-                Put(static_cast<int>(x), static_cast<int>(y), colour);
-            else
-                for (int a = -half; a < thickness - half; ++a)
-                    for (int c = -half; c < thickness - half; ++c)
-                        Put(static_cast<int>(x + a), static_cast<int>(y + c), colour);
+        if (x >= lo_x && x <= hi_x && y >= lo_y && y <= hi_y) {
+            getroffen = true;
+            if (pattern & (0x80000000u >> (i % 32))) {
+                if (thickness <= 1)
+                    Put(static_cast<int>(x), static_cast<int>(y), colour);
+                else
+                    for (int a = -half; a < thickness - half; ++a)
+                        for (int c = -half; c < thickness - half; ++c)
+                            Put(static_cast<int>(x + a), static_cast<int>(y + c), colour);
+            }
+        } else if (getroffen) {
+            break;
         }
         if (x == x2 && y == y2)
             break;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -143,6 +144,79 @@ TEST_F(Screen, DrawingIsClippedToTheViewAndTheScreen)
     pxQVwp(&l, &t, &r, &b);
     EXPECT_EQ(r, NPIXEL_X - 1);
     EXPECT_EQ(b, NPIXEL_Y - 1);
+}
+
+// The lines as a plain walk over every step of the line would set them,
+// each step's square clipped pixel by pixel to the view: thin and thick,
+// dashed, inside, crossing the view's edges and ending or starting far off
+// it, in every direction. Drawing only the steps that reach the view must
+// give the same pixels.
+TEST_F(Screen, LinesOffTheViewSetTheSamePixelsAsAPlainWalk)
+{
+    struct Linie {
+        int x1, y1, x2, y2, dicke, stil;
+    };
+    const Linie linien[] = {
+        {10, 10, 70, 40, 1, 0},         {70, 40, 10, 10, 1, 2},          {-500, 30, 500, 31, 1, 1},
+        {45, -3000, 46, 3000, 7, 0},    {-90000, -80000, 90000, 81000, 5, 0}, {100, 100, -100000, 99000, 50, 2},
+        {0, 0, 79, 79, 2, 1},           {-10, 85, 90, -15, 4, 0},        {200, 200, 300, 300, 9, 0},
+        {-5000, 60, -10, 60, 12, 0},    {39, 39, 39, 39, 3, 0},          {30, 100000, 31, -100000, 1, 2},
+    };
+    const int ansicht[4] = {20, 15, 64, 59};
+    const int w = 80, h = 80;
+    for (const Linie& li : linien) {
+        SCOPED_TRACE(testing::Message() << li.x1 << "," << li.y1 << " -> " << li.x2 << "," << li.y2 << " t "
+                                        << li.dicke << " s " << li.stil);
+        // The plain walk: every step, every pixel of its square, each
+        // clipped to the view.
+        std::vector<char> soll(size_t(w * h), '.');
+        const unsigned muster = li.stil == 0 ? 0xFFFFFFFFu : li.stil == 1 ? 0xFFF0FFF0u : 0xAAAAAAAAu;
+        const long long dx = std::llabs(li.x2 - li.x1), dy = -std::llabs(li.y2 - li.y1);
+        const int sx = li.x1 < li.x2 ? 1 : -1, sy = li.y1 < li.y2 ? 1 : -1;
+        long long err = dx + dy, x = li.x1, y = li.y1;
+        const int half = (li.dicke - 1) / 2;
+        for (unsigned i = 0;; ++i) {
+            if (muster & (0x80000000u >> (i % 32)))
+                for (int a = -half; a < li.dicke - half; ++a)
+                    for (int c = -half; c < li.dicke - half; ++c) {
+                        const long long px = x + a, py = y + c;
+                        if (px >= ansicht[0] && px <= ansicht[2] && py >= ansicht[1] && py <= ansicht[3])
+                            soll[size_t(py * w + px)] = '#';
+                    }
+            if (x == li.x2 && y == li.y2)
+                break;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(0xFFFFFF);
+        pxRect(0, 0, w, h);
+        pxView(ansicht[0], ansicht[1], ansicht[2], ansicht[3]);
+        pxSLn(li.stil);
+        pxFgc(0x000000);
+        if (li.dicke == 1)
+            pxLine(li.x1, li.y1, li.x2, li.y2);
+        else
+            pxTkLn(li.x1, li.y1, li.x2, li.y2, li.dicke);
+        pxSLn(0);
+        std::vector<char> ist(size_t(w * h), '.');
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                if (Rgb(px, py) == 0)
+                    ist[size_t(py * w + px)] = '#';
+        for (int py = 0; py < h; ++py)
+            EXPECT_EQ(std::string(&ist[size_t(py * w)], size_t(w)), std::string(&soll[size_t(py * w)], size_t(w)))
+                << "Zeile " << py;
+    }
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }
 
 TEST_F(Screen, SavedRectanglesComeBackExactly)
