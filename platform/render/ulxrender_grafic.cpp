@@ -229,10 +229,15 @@ QRectF Draw_Shaded_Triangles(QPainter& p, const std::vector<GRAFIC_RECORD>& reco
     const double side = std::max(box.width(), box.height()) * scale;
     if (side > CONTOUR_PIXELS_MAX)
         scale *= CONTOUR_PIXELS_MAX / side;
-    // The picture holds only what the device can show of the plot, at the
-    // plot's own resolution: a plot that reaches beyond the page would
-    // otherwise cost a picture of up to 4000 x 4000 pixels for a corner of
-    // it.
+    // No finer than the device's pixels: the PDF (1200 dpi) and the
+    // printers are finer than the picture and get it as it is; a small
+    // preview image shows no more than its own pixels.
+    const double device_scale = std::sqrt(std::fabs(p.combinedTransform().determinant()));
+    if (device_scale > 0 && device_scale < 0.99 * scale)
+        scale = device_scale;
+    // The picture holds only what the device can show of the plot: a plot
+    // that reaches beyond the page would otherwise cost a picture of up to
+    // 4000 x 4000 pixels for a corner of it.
     const QRectF shown = box & Visible_Part(p, 0.0);
     if (shown.isEmpty())
         return box;

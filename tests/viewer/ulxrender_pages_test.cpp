@@ -28,11 +28,12 @@ using namespace viewertest;
 
 namespace {
 
-// A4 at 150 dpi: 1240 x 1754 pixels, fine enough that a dot of a fill
+// A4 at 200 dpi: 1654 x 2339 pixels, fine enough that a dot of a fill
 // pattern (0.24 mm across) or a glyph moved by a tenth of a pixel changes
-// the picture.
-constexpr int PAGE_W = 1240, PAGE_H = 1754;
-constexpr int DOTS_PER_METRE = 5906;   // 150 / 0.0254
+// the picture, and as fine as the pictures of contour plots, so that those
+// are painted as onto a printer's page.
+constexpr int PAGE_W = 1654, PAGE_H = 2339;
+constexpr int DOTS_PER_METRE = 7874;   // 200 / 0.0254
 
 // Takes the picture of each page when the viewer turns to the next one.
 #pragma GCC diagnostic push

@@ -179,7 +179,8 @@ TEST(FillPattern, FarReachingShapesOfADamagedDocumentStayCheap)
 
 // A contour plot is painted as one picture of its triangles at 200 dpi
 // (78.74 pixels per cm), at most 4000 pixels on its longer side. The
-// picture holds only what the page (and two pixels around it) shows.
+// picture holds only what the page (and two pixels around it) shows, and
+// on a page coarser than 200 dpi no more than the page's pixels.
 TEST(ContourPicture, HoldsWhatThePageShows)
 {
     struct Case {
@@ -201,6 +202,9 @@ TEST(ContourPicture, HoldsWhatThePageShows)
         // 1244 x 1758 pixels = 21.0645 x 29.7731 cm: ceil(42.13) = 43 x
         // ceil(59.54) = 60.
         {"plot of 20 m", 150, -1000, -1000, 1000, 1000, 43, 60},
+        // A page of 50 dpi shows no more than its pixels: the 5 x 5 cm plot
+        // at 50 dpi, ceil(5.02 * 50 / 2.54) = ceil(98.82) = 99 pixels.
+        {"plot on a coarse page", 50, 2, 2, 7, 7, 99, 99},
     };
     for (const Case& c : cases) {
         GRAFIC_BLOCK block;
