@@ -25,58 +25,9 @@ namespace {
 
 using Aendern = std::function<void(KARN07_MODELL&)>;
 
-// Both roads for the component's project file. A file of an older program
-// (`alt`) may be refused by the input check and may have changes that the
-// window lists; a file the program wrote calculates and has none.
-void beide_wege(MainWindow07* (*oeffnen)(void*), void* ctx, bool alt)
-{
-    std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
-    Init_Model_Defaults(*m);
-    ASSERT_EQ(Read_Project_File(*m, inp_file, nullptr), PROJEKT_GELESEN);
-    m->ergebnisse_gueltig = 0;
-    std::string text;
-    const int engine_status = Cal_Nachweise_Geprueft(*m, 1, &text);
-    ASSERT_NE(engine_status, 1) << text;
-    if (!alt)
-        ASSERT_EQ(engine_status, 0) << text;
-
-    Init_Model_Defaults(karn07_data);
-    MainWindow07* w = nullptr;
-    QStringList fragen;
-    {
-        // No question may come up for a file the program wrote itself.
-        Beantworter antwort(QStringLiteral("nein"));
-        w = oeffnen(ctx);
-        fragen = antwort.texte;
-    }
-    EXPECT_EQ(fragen.join(QStringLiteral(" | ")).toStdString(), std::string());
-    const std::string geaendert = w->geaendert_beim_oeffnen.join(QStringLiteral(" | ")).toStdString();
-    if (!alt) {
-        EXPECT_EQ(geaendert, std::string());
-    }
-
-    karn07_data.ergebnisse_gueltig = 0;
-    fenster::rufen(w, "display_nachweise");
-    if (engine_status == CAL_NACHWEISE_UNPLAUSIBEL) {
-        // The input check refuses the node on both roads.
-        EXPECT_EQ(karn07_data.ergebnisse_gueltig, 0) << text;
-        return;
-    }
-    ASSERT_EQ(karn07_data.ergebnisse_gueltig, 1);
-    ASSERT_EQ(karn07_data.nachweise.join(QStringLiteral(" | ")).toStdString(),
-              m->nachweise.join(QStringLiteral(" | ")).toStdString());
-    ASSERT_EQ(karn07_data.nachweise_offen.size(), m->nachweise_offen.size());
-    ASSERT_EQ(karn07_data.nachweise_ausnutzung.size(), m->nachweise_ausnutzung.size());
-    for (int i = 0; i < m->nachweise_ausnutzung.size(); ++i) {
-        const double soll = m->nachweise_ausnutzung[i];
-        EXPECT_NEAR(karn07_data.nachweise_ausnutzung[i], soll, 1e-9 * std::max(1.0, std::fabs(soll)))
-            << m->nachweise[i].toStdString() << "; geändert beim Öffnen: " << geaendert;
-    }
-}
-
 class FensterWieEngine : public fenster::KatalogFenster {
 protected:
-    std::unique_ptr<MainWindow07> w;
+    std::unique_ptr<MainWindow07> fenster_;
     void SetUp() override
     {
         KatalogFenster::SetUp();
@@ -84,14 +35,58 @@ protected:
     }
     void TearDown() override
     {
-        w.reset();
+        fenster_.reset();
         KatalogFenster::TearDown();
     }
-    static MainWindow07* oeffnen(void* ctx)
+
+    // Both roads for the component's project file. A file of an older program
+    // (`alt`) may be refused by the input check and may have changes that the
+    // window lists; a file the program wrote calculates and has none.
+    void beide_wege(bool alt)
     {
-        FensterWieEngine* t = static_cast<FensterWieEngine*>(ctx);
-        t->w = t->fenster();
-        return t->w.get();
+        std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+        Init_Model_Defaults(*m);
+        ASSERT_EQ(Read_Project_File(*m, inp_file, nullptr), PROJEKT_GELESEN);
+        m->ergebnisse_gueltig = 0;
+        std::string text;
+        const int engine_status = Cal_Nachweise_Geprueft(*m, 1, &text);
+        ASSERT_NE(engine_status, 1) << text;
+        if (!alt) {
+            ASSERT_EQ(engine_status, 0) << text;
+        }
+
+        Init_Model_Defaults(karn07_data);
+        QStringList fragen;
+        {
+            // No question may come up for a file the program wrote itself.
+            Beantworter antwort(QStringLiteral("nein"));
+            fenster_ = fenster();
+            fragen = antwort.texte;
+        }
+        EXPECT_EQ(fragen.join(QStringLiteral(" | ")).toStdString(), std::string());
+        MainWindow07* w = fenster_.get();
+        const std::string geaendert = w->geaendert_beim_oeffnen.join(QStringLiteral(" | ")).toStdString();
+        if (!alt) {
+            EXPECT_EQ(geaendert, std::string());
+        }
+
+        karn07_data.ergebnisse_gueltig = 0;
+        fenster::rufen(w, "display_nachweise");
+        if (engine_status == CAL_NACHWEISE_UNPLAUSIBEL) {
+            // The input check refuses the node on both roads.
+            EXPECT_EQ(karn07_data.ergebnisse_gueltig, 0) << text;
+            return;
+        }
+        ASSERT_EQ(karn07_data.ergebnisse_gueltig, 1);
+        ASSERT_EQ(karn07_data.nachweise.join(QStringLiteral(" | ")).toStdString(),
+                  m->nachweise.join(QStringLiteral(" | ")).toStdString());
+        ASSERT_EQ(karn07_data.nachweise_offen.size(), m->nachweise_offen.size());
+        ASSERT_EQ(karn07_data.nachweise_ausnutzung.size(), m->nachweise_ausnutzung.size());
+        for (int i = 0; i < m->nachweise_ausnutzung.size(); ++i) {
+            const double soll = m->nachweise_ausnutzung[i];
+            EXPECT_NEAR(karn07_data.nachweise_ausnutzung[i], soll, 1e-9 * std::max(1.0, std::fabs(soll)))
+                << m->nachweise[i].toStdString() << "; geändert beim Öffnen: " << geaendert;
+        }
     }
 };
 
@@ -126,7 +121,7 @@ TEST_P(Gespeichert, CalculatesInTheWindowAsReadWithout)
     ASSERT_TRUE(QFile::copy(pfad, QString::fromLocal8Bit(inp_file)));
     // The example is the program's own file; the others come from older
     // programs, whose changes on opening the window lists.
-    beide_wege(&FensterWieEngine::oeffnen, this, !pfad.endsWith(QStringLiteral("POS1_01.inp")));
+    beide_wege(!pfad.endsWith(QStringLiteral("POS1_01.inp")));
 }
 
 std::string testname(const std::string& s)
@@ -267,7 +262,7 @@ TEST_P(Variante, CalculatesInTheWindowAsReadWithout)
             kmod_der_klassen(m);
         },
         inp_file);
-    beide_wege(&FensterWieEngine::oeffnen, this, false);
+    beide_wege(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoten, Variante, testing::ValuesIn(knoten()),

@@ -4,6 +4,8 @@
 
 #include "fenster.h"
 
+#include <functional>
+
 #include "../import/schnitt_fixture.h"
 #include "../import/tool_fixture.h"
 
@@ -58,6 +60,25 @@ protected:
         unsetenv("FAKE_LOG");
         Fenster::TearDown();
     }
+
+    // The selection tool's result: one combination (id 1, value 0.8) for the
+    // first of the five members' rows, with the six force components of each
+    // member from `kraft`.
+    void eine_kombination(const std::vector<Schnitt_Stab>& staebe, const char* name,
+                          const std::function<std::vector<double>(int)>& kraft)
+    {
+        Schnitt_Zeile z;
+        for (int i = 0; i < 5; ++i) {
+            const std::vector<double> k = kraft(i);
+            z.werte.insert(z.werte.end(), k.begin(), k.end());
+        }
+        z.id = 1;
+        z.wert = 0.8;
+        z.text2 = name;
+        std::vector<int> zeilen(5, 0);
+        zeilen[0] = 1;
+        Write_All(log / "ergebnis", Schnitt_Datei(staebe, zeilen, {z}));
+    }
 };
 
 // Clicks the button of the protocol dialog once it is shown and keeps a
@@ -110,15 +131,9 @@ TEST_F(Import_Fenster, ActionFillsFormAndLoadTableAndTheNodeIsCalculated)
     }
     // One balanced combination: the chord carries 10 kN of compression
     // through the node, the other members carry nothing.
-    Schnitt_Zeile z;
-    for (int i = 0; i < 5; ++i)
-        z.werte.insert(z.werte.end(), {i < 2 ? -10.0 : 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
-    z.id = 1;
-    z.wert = 0.8;
-    z.text2 = "LK Umgebung";
-    std::vector<int> zeilen(5, 0);
-    zeilen[0] = 1;
-    Write_All(log / "ergebnis", Schnitt_Datei(staebe, zeilen, {z}));
+    eine_kombination(staebe, "LK Umgebung", [](int i) {
+        return std::vector<double>{i < 2 ? -10.0 : 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    });
 
     // The form differs from the environment's node before the import.
     ui.sb_alfa_stiel->setValue(stiel - 5.0);
@@ -166,15 +181,9 @@ TEST_F(Import_Fenster, ImportedShearOfANonBendingMemberIsAskedFor)
         staebe[static_cast<size_t>(i)].d2 = 20.0;
     }
     // The post carries 5 kN across its axis (third force component).
-    Schnitt_Zeile z;
-    for (int i = 0; i < 5; ++i)
-        z.werte.insert(z.werte.end(), {-1.0, 0.0, i == 2 ? 5.0 : 0.0, 0.0, 0.0, 0.0});
-    z.id = 1;
-    z.wert = 0.8;
-    z.text2 = "Quer";
-    std::vector<int> zeilen(5, 0);
-    zeilen[0] = 1;
-    Write_All(log / "ergebnis", Schnitt_Datei(staebe, zeilen, {z}));
+    eine_kombination(staebe, "Quer", [](int i) {
+        return std::vector<double>{-1.0, 0.0, i == 2 ? 5.0 : 0.0, 0.0, 0.0, 0.0};
+    });
 
     fenster::Beantworter antwort(QStringLiteral("nein"));
     Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"));
