@@ -82,8 +82,10 @@ void Bericht_Nachweis_Offen(const std::string& name);
 // "!!" mark when it is above BERICHT_GRENZE_NACHWEIS, and records it.
 void print_pruefzeile(FILE* file, const char* was, double u);
 // The check line of a check that could not be carried out (no utilisation
-// exists), with the "!!" mark; name is recorded for the summary.
-void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name);
+// exists), with the "!!" mark, and under it the 8-bit reason when one is
+// given; name is recorded for the summary.
+void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name,
+                            const char* grund = nullptr);
 
 // Summary: heading "Zusammenfassung" and the total utilisation. Returns 0;
 // nothing for a null file.

@@ -251,14 +251,18 @@ int print_lochleibung(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
     const int n = static_cast<int>(s.vm_gruppe.positionen.size());
     const NW_LOCHLEIBUNG_LK* r =
         lk < static_cast<int>(s.nw_lochleibung.size()) ? &s.nw_lochleibung[static_cast<size_t>(lk)] : nullptr;
+    const NW_LOCHLEIBUNG_MAX& mx = s.nw_lochleibung_max;
     std::vector<double> ft(n, LIST_DASHES), fv(n, LIST_DASHES), u(n, LIST_DASHES);
     for (int j = 0; j < n; ++j) {
         if (!r || j >= static_cast<int>(r->vm.size()))
             continue;
         const NW_LOCHLEIBUNG_VM& v = r->vm[static_cast<size_t>(j)];
         ft[j] = v.kraft;
+        // A fastener without force gets no bearing resistance worked out; a
+        // loaded one that the rule gives none has no utilisation either.
+        if (v.kraft > 0.0 && !(v.fb_rd > 0.0))
+            continue;
         u[j] = v.ausnutzung;
-        // A fastener without force gets no bearing resistance worked out.
         if (v.kraft > 0.0)
             fv[j] = v.fb_rd;
     }
@@ -272,9 +276,16 @@ int print_lochleibung(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
     Bericht_Spalte(c[3], "U", "-", 5, 2, u.data());
     c[3].mark_1 = 1;
     UlxTabelle(f, 4, n, c.c, nullptr, nullptr, 5, 0x40, nullptr, nullptr, 0, nullptr);
+    if (!mx.meldung.empty()) {
+        // The check could not be carried out: the line says so, and the
+        // reason follows it.
+        print_pruefzeile_offen(f, "der Lochleibungskr\x84" "fte", "Lochleibung " + Bericht_Dos(s.name),
+                               mx.meldung.c_str());
+        return 1;
+    }
     double umax = Groesster(u, 0.0);
     if (!r)
-        umax = s.nw_lochleibung_max.max_ausnutzung;
+        umax = mx.max_ausnutzung;
     print_pruefzeile(f, "der Lochleibungskr\x84" "fte", umax);
     return 1;
 }
@@ -314,10 +325,16 @@ int print_nw_holz(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
         ftd[i] = r.f_t_d;
         fcd[i] = r.f_c_d;
         fvd[i] = r.f_v_d;
+        // A check that could not be carried out has no utilisation, and
+        // without a net section no stresses either: those cells stay empty.
+        if (!mx.meldung.empty() && !(mx.a_n > 0.0))
+            continue;
         s0[i] = r.pruefergebnis.sigma_n;
         smo[i] = r.pruefergebnis.sigma_m_y_oben;
         smu[i] = r.pruefergebnis.sigma_m_y_unten;
         tau[i] = r.pruefergebnis.tau_v;
+        if (!mx.meldung.empty())
+            continue;
         us[i] = r.ausnutzung_sigma;
         ut[i] = r.ausnutzung_tau;
     }
@@ -342,6 +359,10 @@ int print_nw_holz(FILE* f, KARN07_MODELL& m, KARN07_STAB& s)
     Bericht_Spalte(c[13], "U\xCE\\\xD6\xCEr", "-", 5, 2, ut.data());
     c[13].mark_1 = 1;
     UlxTabelle(f, 14, n, c.c, nullptr, nullptr, 15, 0x40, nullptr, nullptr, 0, nullptr);
+    if (!mx.meldung.empty()) {
+        print_pruefzeile_offen(f, "des Stabes", "Tragf\x84higkeit " + name, mx.meldung.c_str());
+        return 1;
+    }
     print_pruefzeile(f, "des Stabes", mx.max_ausnutzung);
     return 1;
 }

@@ -249,12 +249,15 @@ void print_pruefzeile(FILE* file, const char* was, double u)
     List_Write_Warning(file, text, erfuellt ? 1 : 0);
 }
 
-void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name)
+void print_pruefzeile_offen(FILE* file, const char* was, const std::string& name, const char* grund)
 {
     char text[BERICHT_TEXT_CHARS];
     print_sprintf(text, "Ausnutzung %s nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt\xCEr", was);
     Bericht_Nachweis_Offen(name);
     List_Write_Warning(file, text, 0);
+    // The check's reason, as it stands, under its line.
+    if (grund && *grund)
+        List_Write_Warning(file, grund, 1);
 }
 
 int print_zusammenfassung(FILE* file, double u)

@@ -273,6 +273,7 @@ int Cal_Nw_Holz(KARN07_MODELL& m, KARN07_STAB& S, KARN07_STAB* stab_sni)
     const int w = R.position;
     R.nw_holz.clear();
     R.nw_holz_max.max_ausnutzung = 0.0;
+    R.nw_holz_max.meldung.clear();
     const KARN07_BLECH& blech = m.knoten.blech;
 
     // Characteristic strengths of the first member's timber (N/mm2).
@@ -350,6 +351,17 @@ int Cal_Nw_Holz(KARN07_MODELL& m, KARN07_STAB& S, KARN07_STAB* stab_sni)
             R.nw_holz_max.max_ausnutzung = e.ausnutzung;
             R.nw_holz_max.lk_index = int(i);
         }
+        if (R.nw_holz_max.meldung.empty() && !(fd > 0.0))
+            R.nw_holz_max.meldung = HOLZ_TEXT_KMOD;
     }
+    // Without a timber strength the check would pass at 0, without a net
+    // section it would fail by the stand-in factor of a zero section: in
+    // neither case did it compare a stress with a resistance.
+    if (!(ks.f_m_k > 0.0) || !(ks.f_t0_k > 0.0) || !(ks.f_c0_k > 0.0) || !(ks.f_v_k > 0.0))
+        R.nw_holz_max.meldung = HOLZ_TEXT_FESTIGKEIT;
+    else if (!m.lasten.empty() && !(ks.a_n > 0.0))
+        R.nw_holz_max.meldung = HOLZ_TEXT_NETTO;
+    if (!R.nw_holz_max.meldung.empty())
+        R.nw_holz_max.max_ausnutzung = 0.0;
     return 0;
 }

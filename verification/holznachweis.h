@@ -21,6 +21,15 @@
 constexpr int HOLZNW_QUERSCHNITT_WERTE_ANZAHL = 9;
 constexpr int HOLZNW_QUERSCHNITT_WERTE_MASKE = 397;
 
+// Why the timber check of a member could not be carried out (8-bit text,
+// one line for the window's result row and the report): the section check
+// has nothing to compare the stresses with, and a utilisation it would
+// give (0 without a strength, an arbitrary large one without a section)
+// would be no proof either way.
+constexpr const char* HOLZ_TEXT_NETTO = "die L\x94" "cher lassen keinen Nettoquerschnitt";
+constexpr const char* HOLZ_TEXT_FESTIGKEIT = "f\x81r das Holz des Stabes gibt es keine Festigkeitswerte";
+constexpr const char* HOLZ_TEXT_KMOD = "keine Bemessungsfestigkeit: k_mod einer Lastfallkombination ist 0";
+
 // Rebuilds the member's row lists: every fastener position rotated by the
 // member angle + 90 degrees (so that the rotated y runs along the member),
 // and per position the positions whose rotated y lies within one fastener
@@ -47,7 +56,9 @@ int cal_holz_kennwerte(KARN07_STAB& stab, const KARN07_BLECH* blech, HOLZ_NW_DAT
 // The timber check of member stab; with stab_sni the internal forces, the
 // k_mod and the results are those of the second member (a continuous chord
 // checked with the forces of its right side), which also receives stab's
-// net section. Counts one check in anzahl_nachweise. Returns 0.
+// net section. Counts one check in anzahl_nachweise. Returns 0. When the
+// check cannot be carried out, meldung of the receiving member's
+// nw_holz_max says why and its max_ausnutzung is 0.
 int Cal_Nw_Holz(KARN07_MODELL& modell, KARN07_STAB& stab, KARN07_STAB* stab_sni);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "verification/verifikation.h"
 
+#include "connection/vmregeln.h"
 #include "core/karn07data.h"
 #include "core/meldung.h"
 #include "core/stabhelp.h"
@@ -58,8 +59,7 @@ int nachweis_verbindungsmittel(KARN07_MODELL& m, int k, bool rechnen)
 }
 
 // The timber check of member k (with the forces of member zweiter when it
-// is not -1) and the hole bearing of member k; a listing run computes
-// nothing.
+// is not -1); a listing run computes nothing.
 int nachweis_holz(KARN07_MODELL& m, int k, int zweiter, bool rechnen)
 {
     KARN07_STAB* s = m.knoten.stab;
@@ -83,6 +83,20 @@ void erhoehen(KARN07_MODELL& m, double a)
     m.nachweise_ausnutzung.append(a);
     if (a > m.max_ausnutzung)
         m.max_ausnutzung = a;
+}
+
+// Lists a check that ran: by its name with its utilisation, or, when it
+// found no resistance to compare with (grund, 8-bit, not empty), among the
+// checks not carried out, with that reason and no utilisation. A listing
+// run computed nothing and lists the name.
+void eintragen(KARN07_MODELL& m, const QString& name, double a, const std::string& grund, bool rechnen)
+{
+    if (rechnen && !grund.empty()) {
+        m.nachweise_offen.push_back({name, dos_to_qstring(grund.c_str()), int(m.nachweise.size())});
+        return;
+    }
+    m.nachweise.append(name);
+    erhoehen(m, a);
 }
 
 } // namespace
@@ -165,16 +179,11 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
             continue;
         s[k].nw_vm_max.max_ausnutzung = 0.0;
         if (m.nw_verbindungsmittel && nachweis_verbindungsmittel(m, k, rechnen) == 0) {
-            const QString name = QStringLiteral("Verbindungsmittel ") + s[k].name;
-            if (rechnen && s[k].nw_vm_max.fehler != 0) {
-                // The design rules give a fastener no resistance: there is
-                // no utilisation to show, only the rules' reason.
-                m.nachweise_offen.push_back(
-                    {name, dos_to_qstring(s[k].nw_vm_max.meldung.c_str()), int(m.nachweise.size())});
-            } else {
-                m.nachweise.append(name);
-                erhoehen(m, s[k].nw_vm_max.max_ausnutzung);
-            }
+            // The design rules give a fastener no resistance: there is no
+            // utilisation to show, only the rules' reason.
+            const NW_VM_MAX& r = s[k].nw_vm_max;
+            eintragen(m, QStringLiteral("Verbindungsmittel ") + s[k].name, r.max_ausnutzung,
+                      r.fehler != 0 ? r.meldung : std::string(), rechnen);
         }
     }
 
@@ -204,9 +213,9 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
     for (const Holz& h : holz) {
         s[h.ziel].nw_holz_max.max_ausnutzung = 0.0;
         if (m.nw_staebe && nachweis_holz(m, h.stab, h.zweiter, rechnen) == 0) {
-            m.nachweise.append(QStringLiteral("Tragf") + QChar(0xE4) + QStringLiteral("higkeit ")
-                               + s[h.ziel].name);
-            erhoehen(m, s[h.ziel].nw_holz_max.max_ausnutzung);
+            const NW_HOLZ_MAX& r = s[h.ziel].nw_holz_max;
+            eintragen(m, QStringLiteral("Tragf") + QChar(0xE4) + QStringLiteral("higkeit ") + s[h.ziel].name,
+                      r.max_ausnutzung, r.meldung, rechnen);
         }
     }
 
@@ -226,13 +235,18 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
                 grund += QLatin1Char(' ') + dos_to_qstring(m.fem_fehler_grund.c_str());
             m.nachweise_offen.push_back({name, grund, int(m.nachweise.size())});
         }
-        for (int k = 0; k < ANZAHL_STAEBE; ++k) {
+        // A panel is no metal plate with holes that the fasteners bear on:
+        // the panel's embedment is part of the fastener check (EN 1995-1-1
+        // 8.3.1.3), and the bearing rule of EN 1993-1-8 has no strength for
+        // it.
+        const bool platte_holzwerkstoff = mat_is_holzwerkstoff(m.knoten.blech.material) != 0;
+        for (int k = 0; k < ANZAHL_STAEBE && !platte_holzwerkstoff; ++k) {
             if (!s[k].vorhanden)
                 continue;
             s[k].nw_lochleibung_max.max_ausnutzung = 0.0;
             if (nachweis_lochleibung(m, k, rechnen) == 0) {
-                m.nachweise.append(QStringLiteral("Lochleibung ") + s[k].name);
-                erhoehen(m, s[k].nw_lochleibung_max.max_ausnutzung);
+                const NW_LOCHLEIBUNG_MAX& r = s[k].nw_lochleibung_max;
+                eintragen(m, QStringLiteral("Lochleibung ") + s[k].name, r.max_ausnutzung, r.meldung, rechnen);
             }
         }
     }

@@ -255,18 +255,31 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
     nw.alpha_b_rand = nw.alpha_b_innen = 0.0;
     nw.k1_rand = nw.k1_innen = 0.0;
     nw.p2 = 0.0;
+    nw.meldung.clear();
+    // Why the rule gives this member's fasteners no bearing resistance at
+    // all; the distances may still leave single fasteners without one.
+    const char* grund = nullptr;
     if (ec5_params) {
         double d = 0.0, f_ub = 0.0, d0 = 0.0;
         vm_werte(S.vm, blech, &d, &f_ub, &d0);
         nw.p2 = g.anzahl_reihen == 1 ? 2.0 * S.a2 : S.a2;
         const double p1 = S.a1;
         const double f_u = blech_fu(blech);
-        if ((blech.material == MAT_STAHL || blech.material == MAT_ALU) && d0 > 0.0) {
+        if (blech.material != MAT_STAHL && blech.material != MAT_ALU)
+            grund = LOCHLEIBUNG_TEXT_WERKSTOFF;
+        else if (!(d > 0.0) || !(d0 > 0.0))
+            // The shear-plate connector B1 bears with its hub, whose
+            // diameter d3 only the catalogue rows of the longer form hold.
+            grund = S.vm.typ == 31 && aussenbleche_beidseitig(blech) ? LOCHLEIBUNG_TEXT_D3
+                                                                      : LOCHLEIBUNG_TEXT_DURCHMESSER;
+        else if (!(f_u > 0.0))
+            grund = LOCHLEIBUNG_TEXT_FU_BLECH;
+        else if (!(f_ub > 0.0))
+            grund = LOCHLEIBUNG_TEXT_FUB;
+        if (!grund) {
             const double e1 = nw.e1, e2 = nw.e2, p2 = nw.p2;
-            if (f_u > 0.0) {
-                nw.alpha_b_rand = std::min({f_ub / f_u, e1 / (3.0 * d0), 1.0});
-                nw.alpha_b_innen = std::min({f_ub / f_u, p1 / (3.0 * d0) - 0.25, 1.0});
-            }
+            nw.alpha_b_rand = std::min({f_ub / f_u, e1 / (3.0 * d0), 1.0});
+            nw.alpha_b_innen = std::min({f_ub / f_u, p1 / (3.0 * d0) - 0.25, 1.0});
             if (blech.material == MAT_STAHL)
                 nw.k1_rand = std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5});
             else
@@ -283,7 +296,11 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
             const double t = Blech_Dicke(blech);
             nw.fb_rk_rand = nw.k1_rand * nw.alpha_b_rand * f_u * d * t;
             nw.fb_rk_innen = nw.k1_innen * nw.alpha_b_innen * f_u * d * t;
+            if (!(t > 0.0))
+                grund = LOCHLEIBUNG_TEXT_DICKE;
         }
+    } else {
+        grund = LOCHLEIBUNG_TEXT_PARAMETER;
     }
 
     const double gamma_m2 = ec3_params ? ec3_params->ec3_1.gamma_m2 : LOCHLEIBUNG_GAMMA_M2;
@@ -298,9 +315,16 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
                 v.rand = lochblech_rand(blech, g.positionen[j].loch_index);
             else
                 v.rand = lochleibung_randposition(S, j) ? 1 : 0;
-            if (v.kraft > 0.0) {
-                v.fb_rd = (v.rand ? nw.fb_rk_rand : nw.fb_rk_innen) / gamma_m2;
-                v.ausnutzung = v.fb_rd > 0.0 ? v.kraft / v.fb_rd : LOCHLEIBUNG_OHNE_WIDERSTAND;
+            const double fb_rd = (v.rand ? nw.fb_rk_rand : nw.fb_rk_innen) / gamma_m2;
+            if (v.kraft > 0.0 && !(fb_rd > 0.0)) {
+                // A loaded fastener without bearing resistance has no
+                // utilisation: the member's check cannot be carried out,
+                // and says why. An unloaded one needs no resistance.
+                if (nw.meldung.empty())
+                    nw.meldung = grund ? grund : LOCHLEIBUNG_TEXT_ABSTAENDE;
+            } else if (v.kraft > 0.0) {
+                v.fb_rd = fb_rd;
+                v.ausnutzung = v.kraft / v.fb_rd;
                 if (v.ausnutzung > lk.max_ausnutzung) {
                     lk.max_ausnutzung = v.ausnutzung;
                     lk.vm_index = int(j);

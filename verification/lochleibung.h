@@ -15,10 +15,20 @@
 // Distance that stands for "no plate edge near": a member without
 // fasteners or a plate without outline.
 constexpr double LOCHLEIBUNG_OHNE_RAND = 1.0e300;
-// Utilisation of a loaded fastener for which no bearing resistance exists
-// (a plate of another material, or a geometry that leaves no resistance):
-// the check then fails instead of showing the fastener as verified.
-constexpr double LOCHLEIBUNG_OHNE_WIDERSTAND = 999.0;
+// Why the bearing rule gives a fastener no resistance (8-bit text, one
+// line for the window's result row and the report). Such a check has no
+// utilisation: it is listed as not carried out, with this reason.
+constexpr const char* LOCHLEIBUNG_TEXT_WERKSTOFF =
+    "f\x81r den Werkstoff des Knotenblechs gibt es keine Lochleibungsfestigkeit";
+constexpr const char* LOCHLEIBUNG_TEXT_D3 =
+    "der Katalog des Scheibend\x81" "bels B1 gibt keinen Lochleibungsdurchmesser d3";
+constexpr const char* LOCHLEIBUNG_TEXT_DURCHMESSER = "das Verbindungsmittel hat keinen Durchmesser";
+constexpr const char* LOCHLEIBUNG_TEXT_FU_BLECH = "das Knotenblech hat keine Zugfestigkeit";
+constexpr const char* LOCHLEIBUNG_TEXT_FUB = "das Verbindungsmittel hat keine Zugfestigkeit";
+constexpr const char* LOCHLEIBUNG_TEXT_DICKE = "das Knotenblech hat keine Dicke";
+constexpr const char* LOCHLEIBUNG_TEXT_PARAMETER = "kein Parametersatz des nationalen Anhangs";
+constexpr const char* LOCHLEIBUNG_TEXT_ABSTAENDE =
+    "Rand- und Lochabst\x84nde zu klein: keine Lochleibungstragf\x84higkeit";
 // gamma_M2 without an EN 1993 parameter set.
 constexpr double LOCHLEIBUNG_GAMMA_M2 = 1.25;
 // Tensile strength of the perforated plates' steel S250GD (grade 36 of the

@@ -139,7 +139,10 @@ struct NW_VM_MAX {
 // Governing hole-bearing result of a member (bearing of the fasteners on
 // the holes of a steel, aluminium or perforated plate, EN 1993-1-8 Table
 // 3.4): the governing fastener and combination, and the distances, factors
-// and characteristic resistances of the last run for the report.
+// and characteristic resistances of the last run for the report. When the
+// rule gives a fastener of the member no bearing resistance, meldung says
+// why (8-bit text) and the check has no utilisation; max_ausnutzung then
+// holds only the fasteners that have a resistance.
 struct NW_LOCHLEIBUNG_MAX {
     int vm_index = -1;
     int lk_index = -1;
@@ -153,6 +156,7 @@ struct NW_LOCHLEIBUNG_MAX {
     double e1 = 0.0;            // end distance in the plate, mm
     double e2 = 0.0;            // edge distance of the outer rows, mm
     double p2 = 0.0;            // spacing of the rows across the force, mm
+    std::string meldung;        // empty: every fastener has a resistance
 };
 
 // Governing timber result of a member: the governing combination, the
@@ -168,6 +172,7 @@ struct NW_HOLZ_MAX {
     double a_n = 0.0;
     double w_n = 0.0;
     double i_n = 0.0;
+    std::string meldung; // why the check could not be carried out; empty when it was
 };
 
 // Governing result of the plate check: the node index and eight values.

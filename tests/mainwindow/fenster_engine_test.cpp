@@ -10,11 +10,14 @@
 
 #include "fenster.h"
 
+#include "connection/vmergebnis.h"
 #include "materials/holzwerte.h"
 #include "tests/report/vm_familien.h"
+#include "verification/femlauf.h"
 #include "verification/verifikation.h"
 
 #include <QDirIterator>
+#include <QTest>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -267,5 +270,169 @@ TEST_P(Variante, CalculatesInTheWindowAsReadWithout)
 
 INSTANTIATE_TEST_SUITE_P(Knoten, Variante, testing::ValuesIn(knoten()),
                          [](const testing::TestParamInfo<Knoten>& i) { return testname(i.param.name); });
+
+// ---------------------------------------------------------------------------
+// Gusset plates of a wood-based panel, with the plate check of the solver.
+
+// Names of the checks in the window, the performed ones and the ones that
+// could not be carried out.
+QStringList alle_namen(const KARN07_MODELL& m)
+{
+    QStringList n = m.nachweise;
+    for (const NACHWEIS_OFFEN& o : m.nachweise_offen)
+        n << o.name;
+    return n;
+}
+
+// The example with one gusset of OSB/3, 22 mm, on one face instead of the
+// steel plates, every member nailed (nails 4.2 x 100 of wire with f_u,k =
+// 600, the post's not predrilled, no rope effect, from both faces at every
+// position), and a tenth of the example's forces; the first combination
+// medium-term, so that timber and panel differ in k_mod. Every check is
+// on, the plate check with the solver.
+void osb_knoten(KARN07_MODELL& m)
+{
+    m.nw_verbindungsmittel = m.nw_staebe = m.nw_blech = 1;
+    KARN07_BLECH& b = m.knoten.blech;
+    b.material = 4; // OSB
+    b.guete = 1;    // OSB/3
+    b.t = 22.0;
+    b.anschlusstyp = 3;
+    m.eq_all_vm = 0;
+    alle_vm(m, [](KARN07_STAB& s) {
+        familie("Nagel").setzen(s);
+        s.vm.vm_guete = -1;
+        s.vm.frei_fuk = 600.0;
+        s.vm.rax_erhoehung = 0;
+        s.nicht_wechselseitig = 1;
+    });
+    m.knoten.stab[STIEL].vm.vorgebohrt = 0;
+    for (KNOTEN_SCHNITTGROESSEN& l : m.lasten)
+        for (STAB_LASTWERTE& w : l.stab) {
+            w.n_d *= 0.1;
+            w.v_d *= 0.1;
+            w.m_d *= 0.1;
+        }
+    m.lasten[0].klasse = KLED_MITTEL;
+    kmod_der_klassen(m);
+}
+
+// Hand values of a nail of the post (EN 1995-1-1 8.2.2, 8.3.1; German
+// annex), 4.2 x 100 through the 22 mm OSB (member 1) into the C24 post
+// (member 2, rho_k = 350), force along the grain, not predrilled:
+//   f_h,1,k = 65 d^-0.7 t^0.1 = 65 * 4.2^-0.7 * 22^0.1 = 32.4251 N/mm2 (8.22)
+//   f_h,2,k = 0.082 rho_k d^-0.3 = 0.082 * 350 * 4.2^-0.3 = 18.6598 (8.15)
+//   beta = 18.6598 / 32.4251 = 0.575474
+//   M_y,Rk = 0.3 f_u d^2.6 = 0.3 * 600 * 4.2^2.6 = 7511.40 Nmm (8.14)
+//   t1 = 22, t2 = pointside penetration 100 - 22 = 78
+//   single shear (8.6): (a) f_h1 t1 d = 2996.08, (b) f_h2 t2 d = 6112.95,
+//     (c) 2218.79, (d) 1.05 * 1165.81 = 1224.10, (e) 1.05 * 2310.15 =
+//     2425.66, (f) 1.15 * 1222.54 = 1405.92: mode (d) governs,
+//     F_v,Rk = 1224.10 N (no rope effect);
+//   combination 1, medium-term: k_mod = sqrt(0.8 * 0.7) = 0.748331 (2.6;
+//     C24 and OSB/3 in service class 1, Table 3.1), gamma_M = 1.3:
+//     F_v,Rd = 0.748331 * 1224.10 / 1.3 = 704.640 N;
+//   combination 2, instantaneous: k_mod = sqrt(1.1 * 1.1) = 1.1,
+//     F_v,Rd = 1.1 * 1224.10 / 1.3 = 1035.78 N.
+// The post carries N = 0.8 kN (0.4 kN) along its axis, the group centroid
+// on it: every position N / 4 = 200 N (100 N), one nail each (a one-sided
+// plate counts h = 0.5, nailed from both faces twice that). a1 = 60 >=
+// 14 d: n_ef = n, the row check equals U_F,v:
+//   U = 200 / 704.640 = 0.283833, and 100 / 1035.78 = 0.096546.
+// The panel's design strengths (EN 12369-1 OSB/3, 18 < t <= 25: f_t,0 9.0,
+// f_t,90 6.8, f_c,0 14.8, f_c,90 12.4, f_v 6.8 N/mm2; gamma_M 1.3):
+//   combination 1, k_mod 0.7: 4.84615, 3.66154, 7.96923, 6.67692, 3.66154;
+//   combination 2, k_mod 1.1: 7.61538, 5.75385, 12.5231, 10.4923, 5.75385.
+TEST_F(FensterWieEngine, PanelGussetsCalculateToTheHandValues)
+{
+    beispiel_mit(osb_knoten, inp_file);
+    beide_wege(false);
+    const KARN07_MODELL& m = karn07_data;
+    ASSERT_EQ(m.fem_fehler, 0) << Fem_Fehler_Text(m.fem_fehler);
+    // A panel bears no hole of a metal plate: no hole bearing is listed, and
+    // every check ran.
+    const QStringList namen = alle_namen(m);
+    EXPECT_FALSE(namen.join(QStringLiteral("|")).contains(QStringLiteral("Lochleibung")))
+        << namen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(m.nachweise_offen.empty());
+    ASSERT_EQ(m.nachweise.size(), 11); // 5 fastener, 5 timber checks and the plate
+    EXPECT_EQ(m.nachweise.last(), QString::fromUtf8("Tragfähigkeit Knotenblech"));
+    // The node's maximum is the largest check that ran.
+    double groesste = 0.0;
+    for (double a : m.nachweise_ausnutzung)
+        groesste = std::max(groesste, a);
+    EXPECT_EQ(m.max_ausnutzung, groesste);
+    EXPECT_LT(m.max_ausnutzung, 1.0);
+
+    const KARN07_STAB& s = m.knoten.stab[STIEL];
+    struct Case {
+        double kmod, fv_rd, u;
+    } lk[] = {{0.748331, 704.640, 0.283833}, {1.1, 1035.78, 0.096546}};
+    ASSERT_EQ(s.nw_vm.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(s.nw_vm[i].vm.size(), 4u);
+        for (const NW_VM_LK& v : s.nw_vm[i].vm) {
+            const VM_ERGEBNIS& e = *v.ergebnis;
+            EXPECT_NEAR(e.fh1_k, 32.4251, 1e-4);
+            EXPECT_NEAR(e.fh2_k, 18.6598, 1e-4);
+            EXPECT_NEAR(e.beta, 0.575474, 1e-6);
+            EXPECT_NEAR(e.my_rk, 7511.40, 0.01);
+            EXPECT_EQ(e.modus_rk, 4);
+            EXPECT_NEAR(e.fv_rk, 1224.10, 0.01);
+            EXPECT_NEAR(e.gamma_m, 1.3, 1e-12);
+            EXPECT_NEAR(e.kmod_a, lk[i].kmod, 1e-6);
+            EXPECT_NEAR(e.kmod_b, lk[i].kmod, 1e-6);
+            EXPECT_NEAR(v.fv_rd, lk[i].fv_rd, 0.01);
+            EXPECT_NEAR(v.n_ef, 2.0, 1e-12);
+            EXPECT_NEAR(v.ausnutzung, lk[i].u, 1e-6);
+        }
+    }
+    EXPECT_NEAR(s.nw_vm_max.max_ausnutzung, 0.283833, 1e-6);
+    const int stiel = m.nachweise.indexOf(QStringLiteral("Verbindungsmittel Stiel"));
+    ASSERT_GE(stiel, 0);
+    EXPECT_NEAR(m.nachweise_ausnutzung[stiel], 0.283833, 1e-6);
+
+    struct Platte {
+        double kmod, ft0, ft90, fc0, fc90, fv;
+    } platte[] = {{0.7, 4.84615, 3.66154, 7.96923, 6.67692, 3.66154},
+                  {1.1, 7.61538, 5.75385, 12.5231, 10.4923, 5.75385}};
+    ASSERT_EQ(m.knoten.blech.fem_ergebnisse.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const FEM_LASTFALL_ERGEBNIS& e = m.knoten.blech.fem_ergebnisse[i];
+        EXPECT_NEAR(e.kmod, platte[i].kmod, 1e-12);
+        EXPECT_NEAR(e.gamma_m, 1.3, 1e-12);
+        EXPECT_NEAR(e.f_t0_d, platte[i].ft0, 1e-4);
+        EXPECT_NEAR(e.f_t90_d, platte[i].ft90, 1e-4);
+        EXPECT_NEAR(e.f_c0_d, platte[i].fc0, 1e-4);
+        EXPECT_NEAR(e.f_c90_d, platte[i].fc90, 1e-4);
+        EXPECT_NEAR(e.f_v_d, platte[i].fv, 1e-4);
+    }
+
+    // The window's rows: every check a bar and a percentage, none of them a
+    // hole bearing; the post's fastener row at 28 %.
+    MainWindow07* w = fenster_.get();
+    Ui_MainWindow07& ui = w->ui;
+    for (int i = 0; i < m.nachweise.size(); ++i) {
+        EXPECT_FALSE(w->ergebnis_name[i]->isHidden()) << i;
+        EXPECT_FALSE(w->ergebnis_name[i]->text().contains(QStringLiteral("Lochleibung"))) << i;
+        EXPECT_FALSE(w->ergebnis_prozent[i]->isHidden()) << i;
+    }
+    EXPECT_EQ(w->ergebnis_name[stiel]->text(), QStringLiteral("Verbindungsmittel Stiel"));
+    EXPECT_EQ(w->ergebnis_prozent[stiel]->text(), QStringLiteral("28 %"));
+    EXPECT_TRUE(w->ergebnis_name[m.nachweise.size()]->isHidden());
+    EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : green;")));
+    ui.tabWidget->setCurrentIndex(2);
+    w->resize(1400, 900);
+    w->show();
+    QTest::qWait(50);
+    Fenster::bild(*w, "osb_nachweise.png");
+    if (const char* dir = std::getenv("KARN07_SHOT_DIR")) {
+        ui.actionDruckvorschau->trigger();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isWindow() && t->isVisible())
+                t->close();
+        QFile::copy(QString::fromLocal8Bit(list_file), QString::fromLocal8Bit(dir) + QStringLiteral("/osb_knoten.ulx"));
+    }
+}
 
 } // namespace

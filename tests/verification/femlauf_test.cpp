@@ -6,6 +6,7 @@
 #include "annex/nad.h"
 #include "core/message.h"
 #include "core/startup.h"
+#include "platform/dostext.h"
 #include "verification/femlesen_intern.h"
 #include "verification/fesmooth.h"
 #include "glaettung_referenz.h"
@@ -335,6 +336,60 @@ TEST_F(FemLauf, DriverListsThePlateOnlyAfterASuccessfulRun)
     f.ergebnisse_gueltig = 0;
     Cal_Nachweise_Modell(f, 1);
     EXPECT_TRUE(f.nachweise_offen.empty());
+}
+
+// The hole bearing belongs to metal plates: a panel plate is checked by its
+// own plate check and by the panel's embedment in the fastener check, and
+// lists no hole bearing at all (once "Lochleibung" of every member stood
+// at 999 % beside it). A plate without design strength is listed as not
+// carried out, with its reason. The node's maximum is always the largest
+// check that ran.
+TEST_F(FemLauf, PanelPlateHasNoHoleBearing)
+{
+    const QString blech = QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech");
+    struct Case {
+        const char* name;
+        int material, guete;
+        bool lochleibung; // hole-bearing names listed
+        bool blech_offen; // the plate check could not be carried out
+    } cases[] = {
+        {"stahl", 12, 5, true, false},
+        {"sperrholz", 6, 0, false, false},
+        {"osb", 4, 1, false, false},
+        // Furnierschichtholz is no panel and no metal: the plate check has
+        // no strength for it.
+        {"furnierschichtholz", 13, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KARN07_MODELL m = beispiel_modell();
+        m.knoten.blech.material = c.material;
+        m.knoten.blech.guete = c.guete;
+        m.nw_verbindungsmittel = 0;
+        m.nw_staebe = 0;
+        m.ergebnisse_gueltig = 0;
+        ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
+        int lochleibung = 0;
+        for (const QString& n : m.nachweise)
+            lochleibung += n.startsWith(QStringLiteral("Lochleibung ")) ? 1 : 0;
+        for (const NACHWEIS_OFFEN& o : m.nachweise_offen)
+            lochleibung += o.name.startsWith(QStringLiteral("Lochleibung ")) ? 1 : 0;
+        EXPECT_EQ(lochleibung > 0, c.lochleibung) << m.nachweise.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(m.nachweise.contains(blech), !c.blech_offen);
+        if (c.blech_offen) {
+            ASSERT_EQ(m.nachweise_offen.size(), 1u);
+            EXPECT_EQ(m.nachweise_offen[0].name, blech);
+            EXPECT_EQ(m.nachweise_offen[0].grund, dos_to_qstring(Fem_Fehler_Text(FEM_KEINE_FESTIGKEIT)));
+        } else {
+            EXPECT_TRUE(m.nachweise_offen.empty());
+        }
+        double groesste = 0.0;
+        for (double a : m.nachweise_ausnutzung)
+            groesste = std::max(groesste, a);
+        EXPECT_EQ(m.max_ausnutzung, groesste);
+        if (!c.blech_offen)
+            EXPECT_EQ(m.max_ausnutzung, m.knoten.blech.nw_blech_max.max_ausnutzung);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,11 +3,14 @@
 #include "annex/nad.h"
 #include "core/projektdatei.h"
 #include "core/stabhelp.h"
+#include "materials/vmkatalog.h"
+#include "platform/varnwin.h"
 #include "verification/verifikation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -232,13 +235,21 @@ TEST(Lochleibung, ResistancesAreNeverKeptFromAnEarlierRun)
     Cal_Nw_Lochleibung(*m, s);
     ASSERT_GT(s.nw_lochleibung_max.fb_rk_rand, 0.0);
     // A plate of no bearing material: no resistance, and a loaded bolt
-    // fails instead of taking the steel values of the last run.
+    // has no utilisation instead of taking the steel values of the last
+    // run; the check says why it could not be carried out.
     m->knoten.blech.material = 20;
     Cal_Nw_Lochleibung(*m, s);
     EXPECT_EQ(s.nw_lochleibung_max.fb_rk_rand, 0.0);
     EXPECT_EQ(s.nw_lochleibung_max.fb_rk_innen, 0.0);
-    EXPECT_EQ(s.nw_lochleibung[0].vm[0].ausnutzung, LOCHLEIBUNG_OHNE_WIDERSTAND);
-    EXPECT_EQ(s.nw_lochleibung_max.max_ausnutzung, LOCHLEIBUNG_OHNE_WIDERSTAND);
+    EXPECT_EQ(s.nw_lochleibung[0].vm[0].ausnutzung, 0.0);
+    EXPECT_EQ(s.nw_lochleibung[0].vm[0].fb_rd, 0.0);
+    EXPECT_EQ(s.nw_lochleibung_max.max_ausnutzung, 0.0);
+    EXPECT_EQ(s.nw_lochleibung_max.meldung, LOCHLEIBUNG_TEXT_WERKSTOFF);
+    // Steel again: the reason does not outlive its run.
+    m->knoten.blech.material = 12;
+    Cal_Nw_Lochleibung(*m, s);
+    EXPECT_EQ(s.nw_lochleibung_max.meldung, "");
+    EXPECT_NEAR(s.nw_lochleibung_max.max_ausnutzung, 0.575671, 1e-6);
 }
 
 TEST(Lochleibung, EdgeTooCloseGivesNoResistance)
@@ -251,8 +262,79 @@ TEST(Lochleibung, EdgeTooCloseGivesNoResistance)
     s.b = 110.0;
     Cal_Nw_Lochleibung(*m, s);
     EXPECT_EQ(s.nw_lochleibung_max.k1_rand, 0.0);
-    EXPECT_EQ(s.nw_lochleibung[0].vm[0].ausnutzung, LOCHLEIBUNG_OHNE_WIDERSTAND);
+    EXPECT_EQ(s.nw_lochleibung[0].vm[0].ausnutzung, 0.0);
     EXPECT_NEAR(s.nw_lochleibung[0].vm[4].ausnutzung, 0.575671, 1e-6);
+    // The edge bolts carry force without a resistance: the member's check
+    // cannot be carried out.
+    EXPECT_EQ(s.nw_lochleibung_max.meldung, LOCHLEIBUNG_TEXT_ABSTAENDE);
+}
+
+// Every way the bearing rule can give a loaded fastener no resistance
+// ends in the reason of the check that could not be carried out, never in
+// a utilisation; a fastener without force needs no resistance.
+TEST(Lochleibung, NoResistanceSaysWhy)
+{
+    // The catalogue rows of the shear-plate connectors as the program ships
+    // them: the B1 rows are of the short form, without the hub diameter d3.
+    const std::string vorher = CurOb_Privat_Datapath();
+    VM_Kataloge_Zuruecksetzen();
+    Set_CurOb_Privat_Datapath((std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/DATA/7r-krn07").c_str());
+    Read_Model_Catalogues();
+    struct Case {
+        const char* name;
+        std::function<void(KARN07_MODELL&)> aendern;
+        bool ec5;
+        const char* meldung;
+    } cases[] = {
+        {"furnierschichtholz", [](KARN07_MODELL& m) { m.knoten.blech.material = 13; }, true,
+         LOCHLEIBUNG_TEXT_WERKSTOFF},
+        // B1 through outer steel plates: d = d0 = d3 = 0.
+        {"scheibenduebel b1 ohne d3",
+         [](KARN07_MODELL& m) {
+             m.knoten.blech.anschlusstyp = 1;
+             VERBINDUNGSMITTEL& vm = m.knoten.stab[STIEL].vm;
+             vm.typ = 31;
+             vm.vm_d = 1;
+             vm.d_bolzen = 12.0;
+         },
+         true, LOCHLEIBUNG_TEXT_D3},
+        {"ohne durchmesser", [](KARN07_MODELL& m) { m.knoten.stab[STIEL].vm.d = 0.0; }, true,
+         LOCHLEIBUNG_TEXT_DURCHMESSER},
+        {"ohne f_ub", [](KARN07_MODELL& m) { m.knoten.stab[STIEL].vm.frei_fuk = 0.0; }, true,
+         LOCHLEIBUNG_TEXT_FUB},
+        {"ohne dicke", [](KARN07_MODELL& m) { m.knoten.blech.t = 0.0; }, true, LOCHLEIBUNG_TEXT_DICKE},
+        {"ohne parametersatz", [](KARN07_MODELL&) {}, false, LOCHLEIBUNG_TEXT_PARAMETER},
+        // No force on any fastener: nothing to bear, nothing missing.
+        {"ohne kraft",
+         [](KARN07_MODELL& m) {
+             m.knoten.blech.material = 13;
+             for (VM_KRAFT& f : m.knoten.stab[STIEL].vm_gruppe.kraefte[0].vm_kraefte)
+                 f.f_tot = 0.0;
+         },
+         true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EC5_PARAMETER* alt5 = ec5_params;
+        EcSatz ec;
+        if (!c.ec5)
+            ec5_params = nullptr;
+        auto m = gruppe();
+        c.aendern(*m);
+        KARN07_STAB& s = m->knoten.stab[STIEL];
+        s.nw_lochleibung_max.meldung = "von vorher";
+        Cal_Nw_Lochleibung(*m, s);
+        ec5_params = alt5;
+        EXPECT_EQ(s.nw_lochleibung_max.meldung, c.meldung);
+        EXPECT_EQ(s.nw_lochleibung_max.max_ausnutzung, 0.0);
+        for (const NW_LOCHLEIBUNG_VM& v : s.nw_lochleibung[0].vm) {
+            EXPECT_EQ(v.ausnutzung, 0.0);
+            EXPECT_EQ(v.fb_rd, 0.0);
+        }
+    }
+    VM_Kataloge_Zuruecksetzen();
+    Set_CurOb_Privat_Datapath(vorher.c_str());
+    Read_Model_Catalogues();
 }
 
 TEST(Lochleibung, UnloadedAndEqualFasteners)

@@ -1,8 +1,15 @@
 #include "verification/verifikation.h"
 
+#include "annex/nad.h"
+#include "platform/dostext.h"
+#include "verification/holznachweis.h"
+#include "verification/lochleibung.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -228,6 +235,82 @@ TEST(Treiber, RunResetsTheMaximaAndValidatesOnlyWhenCalculating)
     EXPECT_EQ(m->ergebnisse_gueltig, 0);
     EXPECT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
     EXPECT_EQ(m->ergebnisse_gueltig, 1);
+}
+
+// Every kind of check that can find no resistance to compare with: the
+// check is listed among those not carried out, with its reason, has no
+// utilisation and raises the node's maximum never (once 999 % of a hole
+// bearing without resistance, 0 % of a timber check without strengths, a
+// made-up number of one without net section stood as utilisations).
+TEST(Treiber, CheckWithoutResistanceIsNotCarriedOut)
+{
+    EC5_PARAMETER ec5;
+    EC3_PARAMETER ec3;
+    EC5_PARAMETER* alt5 = ec5_params;
+    EC3_PARAMETER* alt3 = ec3_params;
+    ec5_params = &ec5;
+    ec3_params = &ec3;
+    const QString holz = QString::fromUtf8("Tragf\xC3\xA4higkeit Stiel");
+    struct Case {
+        const char* name;
+        int vm, staebe, blech; // the check switches
+        std::function<void(KARN07_MODELL&)> aendern;
+        QString offen;           // the check not carried out
+        std::string grund;       // its reason (8-bit); "" = the rules' message
+    } cases[] = {
+        // A steel post between steel plates: the design rules reject it.
+        {"verbindungsmittel", 1, 0, 0, [](KARN07_MODELL& m) { m.knoten.stab[STIEL].art = 12; },
+         QStringLiteral("Verbindungsmittel Stiel"), ""},
+        // A grade the tables do not hold: no strength of the timber.
+        {"holz ohne festigkeit", 0, 1, 0, [](KARN07_MODELL& m) { m.knoten.stab[STIEL].guete = 999; }, holz,
+         HOLZ_TEXT_FESTIGKEIT},
+        // The post narrowed to 32 mm under its bolt rows at +-16, and bolts
+        // of d = 32: the two holes of 33 take all of its timber.
+        {"holz ohne nettoquerschnitt", 0, 1, 0,
+         [](KARN07_MODELL& m) {
+             m.knoten.stab[STIEL].b = 32.0;
+             m.knoten.stab[STIEL].vm.d = 32.0;
+         },
+         holz, HOLZ_TEXT_NETTO},
+        // The class "frei" with a k_mod of 0: no design strength.
+        {"holz ohne kmod", 0, 1, 0, [](KARN07_MODELL& m) { m.lasten[0].stab[STIEL].kmod = 0.0; }, holz,
+         HOLZ_TEXT_KMOD},
+        // A plate of Furnierschichtholz has no bearing strength for the bolts.
+        {"lochleibung", 0, 0, 1, [](KARN07_MODELL& m) { m.knoten.blech.material = 13; },
+         QStringLiteral("Lochleibung Stiel"), LOCHLEIBUNG_TEXT_WERKSTOFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = modell();
+        m->knoten.blech.material = 12;
+        m->knoten.blech.anschlusstyp = 1;
+        m->nw_verbindungsmittel = c.vm;
+        m->nw_staebe = c.staebe;
+        m->nw_blech = c.blech;
+        // The change comes after the forces are distributed, so that the
+        // fasteners stay where the input check placed them.
+        std::string text;
+        ASSERT_EQ(Check_Nachweise_Modell(*m, &text), 0) << text;
+        c.aendern(*m);
+        m->ergebnisse_gueltig = 0;
+        ASSERT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
+        EXPECT_FALSE(m->nachweise.contains(c.offen)) << m->nachweise.join(QStringLiteral(" | ")).toStdString();
+        const auto o = std::find_if(m->nachweise_offen.begin(), m->nachweise_offen.end(),
+                                    [&](const NACHWEIS_OFFEN& n) { return n.name == c.offen; });
+        ASSERT_NE(o, m->nachweise_offen.end());
+        const KARN07_STAB& s = m->knoten.stab[STIEL];
+        const std::string grund = c.grund.empty() ? s.nw_vm_max.meldung : c.grund;
+        EXPECT_FALSE(grund.empty());
+        EXPECT_EQ(o->grund, dos_to_qstring(grund.c_str()));
+        // The node's maximum is that of the checks that ran.
+        double groesste = 0.0;
+        for (double a : m->nachweise_ausnutzung)
+            groesste = std::max(groesste, a);
+        EXPECT_EQ(m->max_ausnutzung, groesste);
+        EXPECT_LT(m->max_ausnutzung, 100.0);
+    }
+    ec5_params = alt5;
+    ec3_params = alt3;
 }
 
 } // namespace
