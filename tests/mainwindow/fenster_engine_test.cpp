@@ -13,13 +13,16 @@
 #include "connection/vmergebnis.h"
 #include "materials/holzwerte.h"
 #include "tests/report/vm_familien.h"
+#include "platform/dostext.h"
 #include "verification/femlauf.h"
+#include "verification/lochleibung.h"
 #include "verification/verifikation.h"
 
 #include <QDirIterator>
 #include <QTest>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 using fenster::Beantworter;
@@ -433,6 +436,74 @@ TEST_F(FensterWieEngine, PanelGussetsCalculateToTheHandValues)
                 t->close();
         QFile::copy(QString::fromLocal8Bit(list_file), QString::fromLocal8Bit(dir) + QStringLiteral("/osb_knoten.ulx"));
     }
+}
+
+// Shear-plate connectors B1 with M12 in the chords, through the example's
+// outer steel plates. The connectors calculate, but the shipped B1 rows
+// are of the short form and hold no hub diameter d3, the diameter on which
+// they bear on the plate: their hole bearing cannot be carried out and
+// says so (once it stood at 999 % and made the node "nicht ok" at 999).
+TEST_F(FensterWieEngine, ShearPlateConnectorsWithoutHubDiameterHaveNoHoleBearing)
+{
+    beispiel_mit(
+        [](KARN07_MODELL& m) {
+            m.nw_verbindungsmittel = m.nw_staebe = m.nw_blech = 1;
+            m.eq_all_vm = 0;
+            for (int k : {GURT_LINKS, GURT_RECHTS}) {
+                KARN07_STAB& s = m.knoten.stab[k];
+                s.vm.typ = 31;
+                s.vm.vm_d = 1;
+                s.vm.bolzen_index = 3;
+                s.zeilen = 1;
+                s.spalten = 2;
+                s.a1 = 100.0;
+                s.unterleg_aktiv = 1;
+            }
+            kmod_der_klassen(m);
+        },
+        inp_file);
+    beide_wege(false);
+    const KARN07_MODELL& m = karn07_data;
+    ASSERT_EQ(m.fem_fehler, 0) << Fem_Fehler_Text(m.fem_fehler);
+    for (int k : {GURT_LINKS, GURT_RECHTS}) {
+        const QString name = m.knoten.stab[k].name;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(m.nachweise.contains(QStringLiteral("Verbindungsmittel ") + name));
+        EXPECT_FALSE(m.nachweise.contains(QStringLiteral("Lochleibung ") + name));
+        const auto o = std::find_if(m.nachweise_offen.begin(), m.nachweise_offen.end(),
+                                    [&](const NACHWEIS_OFFEN& n) { return n.name == QStringLiteral("Lochleibung ") + name; });
+        ASSERT_NE(o, m.nachweise_offen.end());
+        EXPECT_EQ(o->grund, dos_to_qstring(LOCHLEIBUNG_TEXT_D3));
+    }
+    // The bolted members keep their hole bearing.
+    EXPECT_TRUE(m.nachweise.contains(QStringLiteral("Lochleibung Stiel")));
+    double groesste = 0.0;
+    for (double a : m.nachweise_ausnutzung)
+        groesste = std::max(groesste, a);
+    EXPECT_EQ(m.max_ausnutzung, groesste);
+    EXPECT_LT(m.max_ausnutzung, 10.0);
+
+    // The window names the checks and their reason in their rows, with no
+    // percentage, and the node is not verified.
+    MainWindow07* w = fenster_.get();
+    int offen = 0;
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        const QString t = w->ergebnis_name[i]->text();
+        EXPECT_FALSE(w->ergebnis_prozent[i]->text().contains(QStringLiteral("999"))) << i;
+        if (!t.startsWith(QStringLiteral("Lochleibung Gurt")))
+            continue;
+        ++offen;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(": nicht nachgewiesen \u2013 ") + dos_to_qstring(LOCHLEIBUNG_TEXT_D3)))
+            << t.toStdString();
+        EXPECT_TRUE(w->ergebnis_prozent[i]->isHidden()) << i;
+    }
+    EXPECT_EQ(offen, 2);
+    EXPECT_TRUE(w->ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
+    w->ui.tabWidget->setCurrentIndex(2);
+    w->resize(1400, 900);
+    w->show();
+    QTest::qWait(50);
+    Fenster::bild(*w, "b1_nachweise.png");
 }
 
 } // namespace

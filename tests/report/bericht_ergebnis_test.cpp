@@ -6,6 +6,8 @@
 
 #include "connection/vmregeln.h"
 #include "core/karn07data.h"
+#include "verification/holznachweis.h"
+#include "verification/lochleibung.h"
 #include "verification/nachweise.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +192,54 @@ TEST(BerichtErgebnis, HolzUndLochleibungAusDenDatensaetzen)
     const std::string ll = Schreibe([&](FILE* f) { print_lochleibung(f, *m, 0, s); });
     for (const char* t : {"7.00", "52.50", "0.13", "---", "U\xCE\\max\xCEr = 0.13 \xF3 1"})
         EXPECT_NE(ll.find(t), std::string::npos) << t;
+}
+
+// A timber check and a hole bearing without resistance (no net section;
+// the B1 connector's catalogue without its hub diameter) print no
+// utilisation: their lines say the check was not carried out, the reason
+// follows, the cells that would need the resistance stay empty, and the
+// summary names both checks.
+TEST(BerichtErgebnis, PruefungOhneWiderstandIstNichtGefuehrt)
+{
+    auto m = Knoten();
+    KARN07_STAB& s = m->knoten.stab[STIEL];
+    Bericht_Pruefungen_Zuruecksetzen();
+
+    NW_HOLZ_LK h;
+    h.f_m_d = 14.77;
+    h.schnittgroessen.N = 12.345;
+    h.pruefergebnis.sigma_n = 123456.0; // the stand-in factor of a zero section
+    h.ausnutzung_sigma = h.ausnutzung = 7654.3;
+    s.nw_holz = {h};
+    s.nw_holz_max.lk_index = 0;
+    s.nw_holz_max.a_n = 0.0;
+    s.nw_holz_max.meldung = HOLZ_TEXT_NETTO;
+    const std::string holz = Schreibe([&](FILE* f) { print_nw_holz(f, *m, s); });
+    for (const char* t : {"14.77", "12.345", "---",
+                          "Ausnutzung des Stabes nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt", HOLZ_TEXT_NETTO})
+        EXPECT_NE(holz.find(t), std::string::npos) << t << "\n" << holz;
+    for (const char* t : {"123456", "7654", "U\xCE\\max"})
+        EXPECT_EQ(holz.find(t), std::string::npos) << t;
+
+    NW_LOCHLEIBUNG_LK l;
+    l.vm.resize(2);
+    l.vm[0].kraft = 7000.0; // loaded, no resistance
+    l.vm[0].rand = 1;
+    s.nw_lochleibung = {l};
+    s.nw_lochleibung_max.meldung = LOCHLEIBUNG_TEXT_D3;
+    const std::string ll = Schreibe([&](FILE* f) { print_lochleibung(f, *m, 0, s); });
+    for (const char* t : {"7.00", "---",
+                          "Ausnutzung der Lochleibungskr\x84" "fte nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt",
+                          LOCHLEIBUNG_TEXT_D3})
+        EXPECT_NE(ll.find(t), std::string::npos) << t << "\n" << ll;
+    EXPECT_EQ(ll.find("U\xCE\\max"), std::string::npos);
+    EXPECT_EQ(ll.find("999"), std::string::npos);
+
+    EXPECT_EQ(Bericht_Nachweis_Nicht_Erfuellt(), 0);
+    const std::string summe = Schreibe([&](FILE* f) { print_zusammenfassung(f, 0.5); });
+    for (const char* t : {", Nachweis Tragf\x84higkeit Stiel nicht gef\x81hrt",
+                          ", Nachweis Lochleibung Stiel nicht gef\x81hrt \x88 ", "\xCEHnicht ok."})
+        EXPECT_NE(summe.find(t), std::string::npos) << t << "\n" << summe;
 }
 
 } // namespace
