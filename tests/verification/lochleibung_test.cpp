@@ -315,8 +315,7 @@ TEST(Lochleibung, NoResistanceSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EC5_PARAMETER* alt5 = ec5_params;
-        EcSatz ec;
+        EcSatz ec; // gives the set back at the end of the case
         if (!c.ec5)
             ec5_params = nullptr;
         auto m = gruppe();
@@ -324,7 +323,6 @@ TEST(Lochleibung, NoResistanceSaysWhy)
         KARN07_STAB& s = m->knoten.stab[STIEL];
         s.nw_lochleibung_max.meldung = "von vorher";
         Cal_Nw_Lochleibung(*m, s);
-        ec5_params = alt5;
         EXPECT_EQ(s.nw_lochleibung_max.meldung, c.meldung);
         EXPECT_EQ(s.nw_lochleibung_max.max_ausnutzung, 0.0);
         for (const NW_LOCHLEIBUNG_VM& v : s.nw_lochleibung[0].vm) {
