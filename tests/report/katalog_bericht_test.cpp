@@ -54,6 +54,9 @@ TEST(KatalogBericht, MissingCatalogueIsNamedAtTheCheckAndInTheSummary)
     m->nw_blech = 0;
     const std::string doc_pfad = (ordner / "K_01.ulx").string();
     EXPECT_EQ(Bericht_Schreiben(*m, doc_pfad.c_str(), 0, Bericht_Berechnen), 0);
+    // Kept to be rendered and looked at when KARN07_SHOT_DIR names a folder.
+    if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+        fs::copy_file(doc_pfad, fs::path(dir) / "katalog_fehlt.ulx", fs::copy_options::overwrite_existing);
     std::ifstream in(doc_pfad, std::ios::binary);
     const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
