@@ -238,8 +238,8 @@ TEST_F(Katalog, DamagedCatalogueRefusesTheFastenerCheckWithTheReason)
 }
 
 // A perforated plate of type 103 (NLB_80x200x2.5) with every hole inside a
-// member's area taken (the right diagonal left out, whose area the pattern
-// leaves with a single hole): with its catalogue the input check passes; without
+// member's area taken (the diagonals left out, whose areas the pattern
+// leaves with too few holes for their fasteners): with its catalogue the input check passes; without
 // the type it used to say "zu wenig Verbindungsmittel" for every member,
 // now it names the catalogue.
 TEST_F(Katalog, PerforatedPlateWithoutItsTypeNamesTheCatalogue)
@@ -266,9 +266,13 @@ TEST_F(Katalog, PerforatedPlateWithoutItsTypeNamesTheCatalogue)
                       fs::copy_options::overwrite_existing);
         c.beschaedigen(ordner / "lochblech.dat");
         starten();
+        // Predrilled, the special nails' spacings fit the plate's hole
+        // pattern.
+        m->knoten.stab[STIEL].vm.vorgebohrt = 1;
         KARN07_BLECH& b = m->knoten.blech;
         b.form = 3;
         b.lochblech_typ = 103;
+        m->knoten.stab[DIAGONALE_LINKS].vorhanden = 0;
         m->knoten.stab[DIAGONALE_RECHTS].vorhanden = 0;
         for (KARN07_STAB& s : m->knoten.stab) {
             s.loch_auswahl.clear();
