@@ -13,6 +13,12 @@ const char* const stab_namen[ANZAHL_STAEBE] = {"Gurt links", "Gurt rechts", "Sti
                                                "Diagonale links", "Diagonale rechts"};
 
 KARN07_DATA* global_model = nullptr;
+
+std::vector<std::string>& lesefehler()
+{
+    static std::vector<std::string> liste;
+    return liste;
+}
 }
 
 QString Stab_Name(int position)
@@ -91,27 +97,37 @@ void Read_Model_Catalogues()
 {
     // The order of the families is that of the catalogue stamps; the
     // perforated-plate catalogue is built on first use, so it exists here
-    // even before its own static initialiser has run.
-    Read_EC5_Nagel();
-    Read_EC5_Klammer();
-    Read_EC5_Schraube();
-    Read_EC5_ASSY_VG_Z();
-    Read_EC5_ASSY_VG_S();
-    Read_EC5_SPAX_S_VG();
-    Read_EC5_SPAX_S_TG();
-    Read_EC5_SPAX_T_TG();
-    Read_EC5_Sondernagel();
-    Init_Stabduebel_Bolzen_Durchmesser();
-    Read_EC5_Ringduebel_A1();
-    Read_EC5_Scheibenduebel_C1();
-    Read_EC5_Scheibenduebel_C5();
-    Read_EC5_Scheibenduebel_C10();
-    Read_EC5_Scheibenduebel_B1();
-    Read_EC5_Scheibenduebel_C2();
-    Read_EC5_Scheibenduebel_C11();
-    Read_EC5_Simpson_CNA();
-    Read_EC5_Simpson_CSA();
-    Lochblech_Katalog().read();
+    // even before its own static initialiser has run. Each reader comes
+    // with a type code of its family, by which its file and reason are
+    // asked for.
+    const struct {
+        int (*lesen)();
+        int typ;
+    } leser[] = {
+        {Read_EC5_Nagel, 0},           {Read_EC5_Klammer, 1},
+        {Read_EC5_Schraube, 2},        {Read_EC5_ASSY_VG_Z, 14},
+        {Read_EC5_ASSY_VG_S, 15},      {Read_EC5_SPAX_S_VG, 13},
+        {Read_EC5_SPAX_S_TG, 11},      {Read_EC5_SPAX_T_TG, 12},
+        {Read_EC5_Sondernagel, 16},    {Init_Stabduebel_Bolzen_Durchmesser, 29},
+        {Read_EC5_Ringduebel_A1, 25},  {Read_EC5_Scheibenduebel_C1, 26},
+        {Read_EC5_Scheibenduebel_C5, 27}, {Read_EC5_Scheibenduebel_C10, 28},
+        {Read_EC5_Scheibenduebel_B1, 31}, {Read_EC5_Scheibenduebel_C2, 32},
+        {Read_EC5_Scheibenduebel_C11, 33}, {Read_EC5_Simpson_CNA, 45},
+        {Read_EC5_Simpson_CSA, 46},
+    };
+    std::vector<std::string>& fehler = lesefehler();
+    fehler.clear();
+    for (const auto& l : leser)
+        if (l.lesen() == 0)
+            fehler.push_back(VM_Katalog_Pfad(l.typ) + ": " + VM_Katalog_Fehler(l.typ));
+    LOCHBLECH_KATALOG& lochblech = Lochblech_Katalog();
+    if (lochblech.read() == 0)
+        fehler.push_back(Lochblech_Pfad() + ": " + lochblech.fehler);
+}
+
+const std::vector<std::string>& Katalog_Lesefehler()
+{
+    return lesefehler();
 }
 
 KARN07_DATA::KARN07_DATA()

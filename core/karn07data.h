@@ -425,7 +425,12 @@ QString Stab_Name(int position);
 // The defaults of a model after construction (members, plate, options).
 void Init_Model_Defaults(KARN07_MODELL& model);
 // Reads the product catalogues and the perforated-plate catalogue once.
+// A catalogue that cannot be read is listed in Katalog_Lesefehler.
 void Read_Model_Catalogues();
+// The catalogues the last Read_Model_Catalogues could not read, in its
+// order, one 8-bit line each: "<path>: <reason>". The window shows them
+// once after its start.
+const std::vector<std::string>& Katalog_Lesefehler();
 
 int init_stab(KARN07_STAB& stab, int position, const QString& name);
 int init_verbindungsmittel(VERBINDUNGSMITTEL& vm, int art_a, int guete_a, double t_a,

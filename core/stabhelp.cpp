@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 constexpr double PI = 3.141592653589793;
@@ -250,16 +252,98 @@ double scheibe(int an, int automatisch, double& groesse, double d, int gruppe)
 }
 } // namespace
 
+namespace {
+// What of its catalogue a fastener draws on: nothing (a user-defined
+// fastener, dowels, bolts, the user's screws), its product row, its row
+// and the chosen length (where the row gives each length its effective
+// length), or a connector row.
+enum class KATALOGBEDARF { KEINER, ZEILE, LAENGE, DUEBEL };
+
+KATALOGBEDARF katalogbedarf(const KARN07_STAB& s)
+{
+    const int typ = s.vm.typ;
+    if (typ == 0)
+        return s.nagel_frei ? KATALOGBEDARF::KEINER : KATALOGBEDARF::ZEILE;
+    // The connector nails have no user-defined form.
+    if (vm_is_sondernagel(typ))
+        return s.sondernagel_frei && typ != 45 && typ != 46 ? KATALOGBEDARF::KEINER
+                                                            : KATALOGBEDARF::LAENGE;
+    if (typ == 1)
+        return s.klammer_frei ? KATALOGBEDARF::KEINER : KATALOGBEDARF::LAENGE;
+    if (vm_is_schraube(typ))
+        return s.schraube_frei ? KATALOGBEDARF::KEINER : KATALOGBEDARF::LAENGE;
+    if (typ >= 11 && typ <= 15)
+        return KATALOGBEDARF::LAENGE;
+    if (vm_is_duebel_bb(typ))
+        return KATALOGBEDARF::DUEBEL;
+    return KATALOGBEDARF::KEINER;
+}
+
+// The product row of the record's diameter index; null when the catalogue
+// does not hold it.
+const VM_PRODUKT_ZEILE* katalog_zeile(const VERBINDUNGSMITTEL& v)
+{
+    const VM_KATALOG* kat = VM_Produkt_Katalog(v.typ);
+    return kat && v.vm_d >= 0 && v.vm_d < kat->anzahl && v.vm_d < VM_KATALOG_ZEILEN
+        ? &kat->zeile[v.vm_d]
+        : nullptr;
+}
+
+bool katalog_laenge_da(const VM_PRODUKT_ZEILE& z, const VERBINDUNGSMITTEL& v)
+{
+    return v.vm_l >= 0 && v.vm_l < int(z.n_l) && v.vm_l < VM_PRODUKT_LAENGEN;
+}
+} // namespace
+
+std::string VM_Katalog_Grund(const KARN07_STAB& s)
+{
+    const KATALOGBEDARF bedarf = katalogbedarf(s);
+    const VERBINDUNGSMITTEL& v = s.vm;
+    // The row in use is the one the project stored: at its index, with the
+    // stored diameter (and length), within the tolerances by which the
+    // fastener dialog finds a product again. A row that moved up in a
+    // changed file would give another product's values.
+    const VM_PRODUKT_ZEILE* z = katalog_zeile(v);
+    bool zeile_da = z && std::fabs(z->d - v.d) < 0.001;
+    bool laenge_da = zeile_da && katalog_laenge_da(*z, v) && std::fabs(z->l[v.vm_l] - v.laenge) < 0.01;
+    if (bedarf == KATALOGBEDARF::DUEBEL) {
+        const VM_DUEBEL_KATALOG* kat = VM_Duebel_Katalog(v.typ);
+        zeile_da = kat && v.vm_d >= 0 && v.vm_d < kat->anzahl && v.vm_d < VM_KATALOG_ZEILEN &&
+                   std::fabs(kat->zeile[v.vm_d].dc - v.d) < 0.001;
+    }
+    if (bedarf == KATALOGBEDARF::KEINER || (zeile_da && (bedarf != KATALOGBEDARF::LAENGE || laenge_da)))
+        return std::string();
+    const std::string pfad = VM_Katalog_Pfad(v.typ);
+    const char* fehler = VM_Katalog_Fehler(v.typ);
+    if (*fehler)
+        return pfad + " nicht gelesen: " + fehler;
+    // The row as the catalogue file counts them, from 1, with the values
+    // the project file stores.
+    char text[120];
+    if (zeile_da)
+        std::snprintf(text, sizeof text, "L\x84nge %g mm der Katalogzeile %d (d = %g mm)", v.laenge,
+                      v.vm_d + 1, v.d);
+    else
+        std::snprintf(text, sizeof text, "Katalogzeile %d (d = %g mm)", v.vm_d + 1, v.d);
+    return text + std::string(" fehlt in ") + pfad;
+}
+
+std::string Lochblech_Grund(const KARN07_BLECH& blech)
+{
+    const LOCHBLECH_KATALOG& kat = Lochblech_Katalog();
+    if (blech.form != 3 || kat.find_typ(blech.lochblech_typ) >= 0)
+        return std::string();
+    if (!kat.fehler.empty())
+        return Lochblech_Pfad() + " nicht gelesen: " + kat.fehler;
+    return "Lochblechtyp " + std::to_string(blech.lochblech_typ) + " fehlt in " + Lochblech_Pfad();
+}
+
 void set_vm_katalogwerte(KARN07_STAB& s)
 {
     VERBINDUNGSMITTEL& v = s.vm;
     const int typ = v.typ;
-    const VM_KATALOG* kat = VM_Produkt_Katalog(typ);
-    const VM_PRODUKT_ZEILE* z = kat && v.vm_d >= 0 && v.vm_d < kat->anzahl
-            && v.vm_d < VM_KATALOG_ZEILEN
-        ? &kat->zeile[v.vm_d]
-        : nullptr;
-    const bool laenge_da = z && v.vm_l >= 0 && v.vm_l < int(z->n_l) && v.vm_l < VM_PRODUKT_LAENGEN;
+    const VM_PRODUKT_ZEILE* z = katalog_zeile(v);
+    const bool laenge_da = z && katalog_laenge_da(*z, v);
     // The product row: d and l are stored with the indices; the head, the
     // core diameter (where the family has one) and the effective length of
     // the chosen length (where the family lists one; nails do not) are the

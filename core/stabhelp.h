@@ -50,6 +50,15 @@ int set_vm_teile(KARN07_STAB& stab, const KARN07_BLECH& blech);
 // leaves the fields it would give. Runs wherever a record comes into being
 // or is read: the project file, the fastener dialog, the calculation.
 void set_vm_katalogwerte(KARN07_STAB& stab);
+// Why the member's fastener cannot be taken from its catalogue, as 8-bit
+// text naming the file: the catalogue was not read (with the reader's
+// reason), or it lacks the stored row or the stored length of the row.
+// Empty when the catalogue holds them or the fastener needs none (a
+// user-defined fastener, dowels, bolts, the user's screws).
+std::string VM_Katalog_Grund(const KARN07_STAB& stab);
+// The same for a perforated plate (form 3) and its type; empty for any
+// other plate.
+std::string Lochblech_Grund(const KARN07_BLECH& blech);
 VERBINDUNGSMITTEL& cal_vm_kennwerte(VERBINDUNGSMITTEL& vm, KARN07_STAB& stab, double alpha_a,
                                     double alpha_b, const KARN07_BLECH& blech);
 double cal_vm_faktor(const KARN07_STAB& stab, double winkel);

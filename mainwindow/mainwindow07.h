@@ -78,6 +78,9 @@ public:
     // field ("field: old → new"); shown once after the window is shown.
     QStringList geaendert_beim_oeffnen;
     void aenderungen_zeigen();
+    // The catalogues the program could not read at its start, named once
+    // after the window is shown.
+    void kataloge_zeigen();
 
     // The two parts that member k's fasteners join, from the form.
     int get_holzart(int k) const;

@@ -28,6 +28,7 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -433,7 +434,33 @@ void MainWindow07::showEvent(QShowEvent* event)
     if (!aenderungen_gezeigt) {
         aenderungen_gezeigt = true;
         QTimer::singleShot(0, this, &MainWindow07::aenderungen_zeigen);
+        QTimer::singleShot(0, this, &MainWindow07::kataloge_zeigen);
     }
+}
+
+void MainWindow07::kataloge_zeigen()
+{
+    const std::vector<std::string>& fehler = Katalog_Lesefehler();
+    if (fehler.empty())
+        return;
+    QString text = QStringLiteral("Kataloge nicht gelesen:");
+    for (const std::string& f : fehler)
+        text += QLatin1Char('\n') + dos_to_qstring(f.c_str());
+    text += QStringLiteral("\nVerbindungsmittel und Lochbleche aus diesen Katalogen werden nicht "
+                           "nachgewiesen.");
+    // A note beside the window, as the changes on opening: the window stays
+    // usable and keeps the keyboard, and an unattended run ends with the
+    // window, which takes the note with it.
+    QMessageBox* box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setObjectName(QStringLiteral("kataloge_nicht_gelesen"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("Hinweis"));
+    box->setIcon(QMessageBox::Warning);
+    box->setText(text);
+    box->addButton(QStringLiteral("weiter"), QMessageBox::AcceptRole);
+    box->setModal(false);
+    box->show();
 }
 
 void MainWindow07::connect_signals()

@@ -3,6 +3,7 @@
 #include "core/gtools.h"
 #include "core/message.h"
 #include "core/ttool.h"
+#include "platform/dateifehler.h"
 #include "platform/dostext.h"
 #include "platform/varnwin.h"
 
@@ -11,9 +12,12 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -147,28 +151,44 @@ LOCHBLECH_KATALOG& Lochblech_Katalog()
 
 LOCHBLECH_KATALOG& lochblech_katalog = Lochblech_Katalog();
 
+std::string Lochblech_Pfad()
+{
+    return NUV_Path(CurOb_Privat_Datapath(), LOCHBLECH_DATEI);
+}
+
 int LOCHBLECH_KATALOG::read()
 {
     if (geladen)
         return 2;
-    std::string pfad = NUV_Path(CurOb_Privat_Datapath(), LOCHBLECH_DATEI);
-    return read_file(pfad.c_str());
+    return read_file(Lochblech_Pfad().c_str());
 }
 
 int LOCHBLECH_KATALOG::read_file(const char* pfad)
 {
     if (geladen)
         return 2;
+    fehler.clear();
     if (!pfad)
         return 0;
-    QFile datei(QString::fromLocal8Bit(pfad));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Opened here for the system's reason of a failure; QFile reads it.
+    errno = 0;
+    std::unique_ptr<FILE, int (*)(FILE*)> roh(std::fopen(pfad, "rb"), std::fclose);
+    QFile datei;
+    if (!roh || !datei.open(roh.get(), QIODevice::ReadOnly | QIODevice::Text)) {
+        char* grund = qstring_to_dos(Datei_Fehler_Grund(errno ? errno : ENOENT, DATEI_LESEN));
+        fehler = grund ? grund : "";
+        std::free(grund);
         return 0;
+    }
     // The catalogue is a Windows 8-bit text; Latin-1 decodes it the same way
     // on every machine, whatever the user's locale.
     QTextStream in(&datei);
     in.setCodec("ISO-8859-1");
 
+    if (in.atEnd()) {
+        fehler = "enth\x84lt keine Katalogdaten";
+        return 0;
+    }
     QStringList kopf = felder(in.readLine(), {2});
     bool ok1 = false, ok2 = false, ok3 = false;
     int nummer = 0, n_hersteller = 0, n_typen = 0;
@@ -179,23 +199,33 @@ int LOCHBLECH_KATALOG::read_file(const char* pfad)
     }
     if (!ok1 || !ok2 || !ok3 || n_hersteller < 0 || n_typen < 0) {
         // A header that names no counts gives no catalogue at all.
-        Message_Printf("Lochblechkatalog %s: Kopfzeile fehlerhaft, Katalog nicht geladen\n", pfad);
+        fehler = "Zeile 1: Kopfzeile fehlerhaft";
         return 0;
     }
 
     std::vector<QString> namen;
     std::vector<int> ids;
     std::vector<LOCHBLECH_TYP> neu;
-    // The counts come from the file: stop at its end instead of reading
-    // empty lines for a count that no file holds.
-    for (int i = 0; i < n_hersteller && !in.atEnd(); ++i) {
+    // The counts come from the header: a file that ends before them is cut
+    // off, and the types it lost would be missing without a word.
+    char text[120];
+    auto zu_kurz = [&](int gelesen, int anzahl, const char* was) {
+        std::snprintf(text, sizeof text, "Datei endet nach %d von %d %s", gelesen, anzahl, was);
+        fehler = text;
+        return 0;
+    };
+    for (int i = 0; i < n_hersteller; ++i) {
+        if (in.atEnd())
+            return zu_kurz(i, n_hersteller, "Herstellerzeilen");
         QStringList f = felder(in.readLine(), {3, 2});
         if (f.size() != 2)
             continue;
         ids.push_back(als_int(f[0]));
         namen.push_back(f[1]);
     }
-    for (int i = 0; i < n_typen && !in.atEnd(); ++i) {
+    for (int i = 0; i < n_typen; ++i) {
+        if (in.atEnd())
+            return zu_kurz(i, n_typen, "Typzeilen");
         QStringList f = felder(in.readLine(), {4, 3, 2});
         if (f.size() != 15)
             continue;

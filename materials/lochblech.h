@@ -2,6 +2,7 @@
 #define KARN07_MATERIALS_LOCHBLECH_H
 
 #include <QString>
+#include <string>
 #include <vector>
 
 // The catalogue of punched perforated plates ("lochblech.dat" in the
@@ -83,9 +84,13 @@ public:
     std::vector<QString> hersteller_namen;
     std::vector<int> hersteller_ids;
     std::vector<LOCHBLECH_TYP> typen;
+    // Why the last reading failed, as 8-bit text; "" after a reading that
+    // succeeded and before the first.
+    std::string fehler;
 
     // 2 when already loaded, 1 after reading, 0 when the file cannot be
-    // opened or its header is malformed (the catalogue then stays empty).
+    // opened, holds nothing, has a malformed header or ends before the lines
+    // its header announces (the catalogue then stays empty).
     int read();
     // Reads the given file (the private data folder's file for read()).
     int read_file(const char* pfad);
@@ -109,6 +114,9 @@ public:
 private:
     char name_puffer[LOCHBLECH_NAME_PUFFER] = {};
 };
+
+// The catalogue's file in the component's private data folder.
+std::string Lochblech_Pfad();
 
 // The one catalogue. It is built on first use, so that the model object's
 // constructor, which reads it before main runs, never meets it unbuilt.

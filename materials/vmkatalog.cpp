@@ -1,11 +1,14 @@
 #include "materials/vmkatalog.h"
 
 #include "core/gtools.h"
-#include "core/message.h"
 #include "core/ttool.h"
+#include "platform/dateifehler.h"
+#include "platform/dostext.h"
 #include "platform/varnwin.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +39,11 @@ struct PRODUKT_FAMILIE {
     Form form;
     VM_KATALOG katalog;
     bool geladen = false;
+    // Why the last reading failed, 8-bit. A plain buffer, like the rest of
+    // the record: the model object's constructor reads the catalogues
+    // before main, and a member with a constructor would make the table
+    // dynamically initialised, after (and over) that reading.
+    char fehler[VM_KATALOG_FEHLER_MAX] = {};
 };
 
 enum Produkt {
@@ -63,6 +71,7 @@ struct DUEBEL_FAMILIE {
     const char* datei;
     VM_DUEBEL_KATALOG katalog;
     bool geladen = false;
+    char fehler[VM_KATALOG_FEHLER_MAX] = {};
 };
 
 DUEBEL_FAMILIE duebel[DUEBEL_ANZAHL] = {
@@ -115,11 +124,41 @@ using DateiZeiger = std::unique_ptr<FILE, FileCloser>;
 
 enum class Zeile { DATEN, ENDE, ZU_LANG };
 
+// A catalogue file being read: the file, the number of the line read last
+// (from 1, comments counted, as an editor shows it) and, once the reading
+// failed, why.
+struct Katalogdatei {
+    FILE* f = nullptr;
+    int zeile = 0;
+    std::string fehler;
+};
+
+// Records why the reading failed (8-bit text); a failing read of the file
+// itself tells the system's reason instead of the line that it cut short.
+bool scheitern(Katalogdatei& d, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool scheitern(Katalogdatei& d, const char* format, ...)
+{
+    if (d.f && std::ferror(d.f)) {
+        char* grund = qstring_to_dos(Datei_Fehler_Grund(errno ? errno : EIO, DATEI_LESEN));
+        d.fehler = grund ? grund : "";
+        std::free(grund);
+        return false;
+    }
+    char text[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    d.fehler = text;
+    return false;
+}
+
 // The next data line (comments skipped) into buf, without its line end. A
 // line longer than the grammar allows is not cut into two records: it is
 // reported, and the reader refuses it.
-Zeile naechste_datenzeile(FILE* f, char (&buf)[VM_KATALOG_ZEILE_MAX + 1])
+Zeile naechste_datenzeile(Katalogdatei& d, char (&buf)[VM_KATALOG_ZEILE_MAX + 1])
 {
+    FILE* f = d.f;
     for (;;) {
         int n = 0, c = 0;
         bool zu_lang = false;
@@ -131,6 +170,7 @@ Zeile naechste_datenzeile(FILE* f, char (&buf)[VM_KATALOG_ZEILE_MAX + 1])
         }
         if (c == EOF && n == 0 && !zu_lang)
             return Zeile::ENDE;
+        ++d.zeile;
         if (n > 0 && buf[n - 1] == '\r')
             --n;
         buf[n] = '\0';
@@ -207,28 +247,44 @@ std::string pfad_von(const char* datei)
     return NUV_Path(CurOb_Privat_Datapath(), datei);
 }
 
-// Kind and count: the first two data lines. A file that ends before leaves
-// them 0. Returns false for a line that is not a number.
-bool kopf_lesen(FILE* f, int& art, int& anzahl, const char* datei)
+bool zu_lang(Katalogdatei& d)
+{
+    return scheitern(d, "Zeile %d: l\x84nger als %d Zeichen", d.zeile, VM_KATALOG_ZEILE_MAX);
+}
+
+// Kind and count: the first two data lines, each one integer. A file
+// without them holds no catalogue: the shipped files all have both, so an
+// empty or cut file is a damaged one, not a family without products.
+bool kopf_lesen(Katalogdatei& d, int& art, int& anzahl)
 {
     char buf[VM_KATALOG_ZEILE_MAX + 1];
     int* ziele[2] = {&art, &anzahl};
     for (int* ziel : ziele) {
-        Zeile z = naechste_datenzeile(f, buf);
+        Zeile z = naechste_datenzeile(d, buf);
         if (z == Zeile::ENDE)
-            return true;
+            return ziel == &art ? scheitern(d, "enth\x84lt keine Katalogdaten")
+                                : scheitern(d, "Zeilenzahl fehlt");
+        if (z == Zeile::ZU_LANG)
+            return zu_lang(d);
         const char* p = buf;
-        if (z == Zeile::ZU_LANG || !scan_int(p, *ziel))
-            return false;
+        if (!scan_int(p, *ziel))
+            return scheitern(d, "Zeile %d: keine ganze Zahl", d.zeile);
     }
-    if (anzahl < 0 || anzahl > VM_KATALOG_ZEILEN) {
-        Message_Printf("Katalog %s: %d Zeilen angegeben, h\x94" "chstens %d m\x94glich; "
-                       "Katalog nicht geladen\n",
-                       datei, anzahl, VM_KATALOG_ZEILEN);
-        anzahl = 0;
-        return false;
-    }
+    if (anzahl < 0 || anzahl > VM_KATALOG_ZEILEN)
+        return scheitern(d, "Zeile %d: %d Katalogzeilen angegeben, h\x94" "chstens %d m\x94glich",
+                         d.zeile, anzahl, VM_KATALOG_ZEILEN);
     return true;
+}
+
+// A file that ends before the rows its count announces.
+bool zu_kurz(Katalogdatei& d, int gelesen, int anzahl)
+{
+    return scheitern(d, "Datei endet nach %d von %d Katalogzeilen", gelesen, anzahl);
+}
+
+bool zeile_fehlerhaft(Katalogdatei& d)
+{
+    return scheitern(d, "Zeile %d fehlerhaft", d.zeile);
 }
 
 // ---------------------------------------------------------------------------
@@ -250,26 +306,26 @@ std::vector<double*> fuehrende_werte(Form form, VM_PRODUKT_ZEILE& z)
     return {};
 }
 
-enum class ZeilenErgebnis { OK, FEHLER, ENDE };
-
-ZeilenErgebnis produkt_zeile_lesen(FILE* f, Form form, int art, VM_PRODUKT_ZEILE& z,
-                                   const char* datei, int nummer)
+// Row i of a product file; false, with the reason in d, for a line that
+// is missing or does not follow the family's grammar.
+bool produkt_zeile_lesen(Katalogdatei& d, Form form, int art, VM_PRODUKT_ZEILE& z, int i,
+                         int anzahl)
 {
     char buf[VM_KATALOG_ZEILE_MAX + 1];
-    Zeile zl = naechste_datenzeile(f, buf);
+    Zeile zl = naechste_datenzeile(d, buf);
     if (zl == Zeile::ENDE)
-        return ZeilenErgebnis::ENDE;
+        return zu_kurz(d, i, anzahl);
     if (zl == Zeile::ZU_LANG)
-        return ZeilenErgebnis::FEHLER;
+        return zu_lang(d);
 
     std::vector<double*> fuehrend = fuehrende_werte(form, z);
     const char* p = buf;
     for (double* ziel : fuehrend)
         if (!scan_double(p, *ziel))
-            return ZeilenErgebnis::FEHLER;
+            return zeile_fehlerhaft(d);
     std::vector<std::string> t = tokens(buf);
     if (t.empty())
-        return ZeilenErgebnis::FEHLER;
+        return zeile_fehlerhaft(d);
     const int k = int(fuehrend.size());
     const int rest = std::max(0, int(t.size()) - k);
 
@@ -295,30 +351,28 @@ ZeilenErgebnis produkt_zeile_lesen(FILE* f, Form form, int art, VM_PRODUKT_ZEILE
     default: break;
     }
     const int grenze = form == Form::NAGEL ? VM_NAGEL_LAENGEN : VM_PRODUKT_LAENGEN;
-    if (n > grenze) {
-        Message_Printf("Katalog %s, Zeile %d: %d L\x84ngen, h\x94" "chstens %d m\x94glich\n", datei,
-                       nummer + 1, n, grenze);
-        return ZeilenErgebnis::FEHLER;
-    }
+    if (n > grenze)
+        return scheitern(d, "Zeile %d: %d L\x84ngen, h\x94" "chstens %d m\x94glich", d.zeile, n,
+                         grenze);
     if (anordnung == Anordnung::KEINE)
-        return ZeilenErgebnis::OK; // n_l stays as it was
+        return true; // n_l stays as it was
 
     double* lef = z.lef();
     for (int j = 0; j < n; ++j) {
         switch (anordnung) {
         case Anordnung::LAENGEN:
             if (!token_double(t[size_t(k + j)], z.l[j]))
-                return ZeilenErgebnis::FEHLER;
+                return zeile_fehlerhaft(d);
             break;
         case Anordnung::PAARE:
             if (!token_double(t[size_t(k + 2 * j)], z.l[j]) ||
                 !token_double(t[size_t(k + 2 * j + 1)], lef[j]))
-                return ZeilenErgebnis::FEHLER;
+                return zeile_fehlerhaft(d);
             break;
         case Anordnung::BLOECKE:
             if (!token_double(t[size_t(k + j)], z.l[j]) ||
                 !token_double(t[size_t(k + n + j)], lef[j]))
-                return ZeilenErgebnis::FEHLER;
+                return zeile_fehlerhaft(d);
             break;
         case Anordnung::KEINE: break;
         }
@@ -335,45 +389,58 @@ ZeilenErgebnis produkt_zeile_lesen(FILE* f, Form form, int art, VM_PRODUKT_ZEILE
             lef[j] = l - (l < 100.0 ? z.xLE100 : l < 200.0 ? z.xLE200 : z.xGT200);
         }
     } else if (form == Form::KLAMMER) {
-        Zeile z2 = naechste_datenzeile(f, buf);
-        if (z2 != Zeile::DATEN)
-            return n == 0 && z2 == Zeile::ENDE ? ZeilenErgebnis::OK : ZeilenErgebnis::FEHLER;
+        Zeile z2 = naechste_datenzeile(d, buf);
+        if (z2 == Zeile::ENDE)
+            return n == 0 || zu_kurz(d, i, anzahl);
+        if (z2 == Zeile::ZU_LANG)
+            return zu_lang(d);
         std::vector<std::string> t2 = tokens(buf);
         if (int(t2.size()) < n)
-            return ZeilenErgebnis::FEHLER;
+            return zeile_fehlerhaft(d);
         for (int j = 0; j < n; ++j)
             if (!token_double(t2[size_t(j)], lef[j]))
-                return ZeilenErgebnis::FEHLER;
+                return zeile_fehlerhaft(d);
     }
-    return ZeilenErgebnis::OK;
+    return true;
 }
 
+// Opens a catalogue file; false with the system's reason when it cannot.
+bool oeffnen(Katalogdatei& d, DateiZeiger& f, const char* datei)
+{
+    const std::string pfad = pfad_von(datei);
+    errno = 0;
+    f.reset(std::fopen(pfad.c_str(), "rb"));
+    d.f = f.get();
+    if (f)
+        return true;
+    char* grund = qstring_to_dos(Datei_Fehler_Grund(errno ? errno : ENOENT, DATEI_LESEN));
+    d.fehler = grund ? grund : "";
+    std::free(grund);
+    return false;
+}
+
+// A catalogue is taken over whole or not at all: the rows before a damaged
+// line are no catalogue either, and a row the user chose after it would be
+// missing without a word. The catalogue is filled in a copy; a failure
+// leaves the family empty with the reason.
 int produkt_lesen(PRODUKT_FAMILIE& fam)
 {
     if (fam.geladen)
         return 1;
-    std::string pfad = pfad_von(fam.datei);
-    DateiZeiger f(std::fopen(pfad.c_str(), "rb"));
-    if (!f)
-        return 0;
-    VM_KATALOG& kat = fam.katalog;
-    kat = VM_KATALOG();
+    fam.katalog = VM_KATALOG();
+    Katalogdatei d;
+    DateiZeiger f;
+    std::unique_ptr<VM_KATALOG> kat(new VM_KATALOG());
     int anzahl = 0;
-    if (!kopf_lesen(f.get(), kat.art, anzahl, fam.datei))
-        return 0;
-    for (int i = 0; i < anzahl; ++i) {
-        ZeilenErgebnis e = produkt_zeile_lesen(f.get(), fam.form, kat.art, kat.zeile[i], fam.datei, i);
-        if (e != ZeilenErgebnis::OK) {
-            // Only complete rows count: a row of zeros would be offered as a
-            // product of diameter 0.
-            kat.zeile[i] = VM_PRODUKT_ZEILE();
-            kat.anzahl = i;
-            if (e == ZeilenErgebnis::FEHLER)
-                return 0;
-            break;
-        }
-        kat.anzahl = i + 1;
+    bool ok = oeffnen(d, f, fam.datei) && kopf_lesen(d, kat->art, anzahl);
+    for (int i = 0; ok && i < anzahl; ++i) {
+        ok = produkt_zeile_lesen(d, fam.form, kat->art, kat->zeile[i], i, anzahl);
+        kat->anzahl = i + 1;
     }
+    Copy_String_Bounded(fam.fehler, d.fehler.c_str(), VM_KATALOG_FEHLER_MAX);
+    if (!ok)
+        return 0;
+    fam.katalog = *kat;
     fam.geladen = true;
     return 1;
 }
@@ -416,39 +483,41 @@ std::vector<Feld> duebel_felder(int familie, int art, VM_DUEBEL_BB_ZEILE& z)
     }
 }
 
+// As produkt_lesen: the whole file or nothing.
 int duebel_lesen(int familie)
 {
     DUEBEL_FAMILIE& fam = duebel[familie];
     if (fam.geladen)
         return 1;
-    std::string pfad = pfad_von(fam.datei);
-    DateiZeiger f(std::fopen(pfad.c_str(), "rb"));
-    if (!f)
-        return 0;
-    VM_DUEBEL_KATALOG& kat = fam.katalog;
-    kat = VM_DUEBEL_KATALOG();
+    fam.katalog = VM_DUEBEL_KATALOG();
+    Katalogdatei d;
+    DateiZeiger f;
+    std::unique_ptr<VM_DUEBEL_KATALOG> kat(new VM_DUEBEL_KATALOG());
     int anzahl = 0;
-    if (!kopf_lesen(f.get(), kat.art, anzahl, fam.datei))
-        return 0;
+    bool ok = oeffnen(d, f, fam.datei) && kopf_lesen(d, kat->art, anzahl);
     char buf[VM_KATALOG_ZEILE_MAX + 1];
-    for (int i = 0; i < anzahl; ++i) {
-        Zeile zl = naechste_datenzeile(f.get(), buf);
-        if (zl == Zeile::ENDE)
-            break; // the rows read so far are the catalogue
-        bool ok = zl == Zeile::DATEN;
-        const char* p = buf;
-        if (ok)
-            for (Feld& feld : duebel_felder(familie, kat.art, kat.zeile[i])) {
-                ok = feld.d ? scan_double(p, *feld.d) : scan_int(p, *feld.i);
-                if (!ok)
-                    break;
-            }
-        if (!ok) {
-            kat.zeile[i] = VM_DUEBEL_BB_ZEILE();
-            return 0;
+    for (int i = 0; ok && i < anzahl; ++i) {
+        Zeile zl = naechste_datenzeile(d, buf);
+        if (zl == Zeile::ENDE) {
+            ok = zu_kurz(d, i, anzahl);
+            break;
         }
-        kat.anzahl = i + 1;
+        if (zl == Zeile::ZU_LANG) {
+            ok = zu_lang(d);
+            break;
+        }
+        const char* p = buf;
+        for (Feld& feld : duebel_felder(familie, kat->art, kat->zeile[i]))
+            if (!(feld.d ? scan_double(p, *feld.d) : scan_int(p, *feld.i))) {
+                ok = zeile_fehlerhaft(d);
+                break;
+            }
+        kat->anzahl = i + 1;
     }
+    Copy_String_Bounded(fam.fehler, d.fehler.c_str(), VM_KATALOG_FEHLER_MAX);
+    if (!ok)
+        return 0;
+    fam.katalog = *kat;
     fam.geladen = true;
     return 1;
 }
@@ -709,15 +778,41 @@ int VM_Katalog_Art(int typ)
     return 0;
 }
 
+const char* VM_Katalog_Datei(int typ)
+{
+    if (int fam = produkt_familie(typ); fam >= 0)
+        return produkte[fam].datei;
+    if (int fam = duebel_familie(typ); fam >= 0)
+        return duebel[fam].datei;
+    return nullptr;
+}
+
+std::string VM_Katalog_Pfad(int typ)
+{
+    const char* datei = VM_Katalog_Datei(typ);
+    return datei ? pfad_von(datei) : std::string();
+}
+
+const char* VM_Katalog_Fehler(int typ)
+{
+    if (int fam = produkt_familie(typ); fam >= 0)
+        return produkte[fam].fehler;
+    if (int fam = duebel_familie(typ); fam >= 0)
+        return duebel[fam].fehler;
+    return "";
+}
+
 void VM_Kataloge_Zuruecksetzen()
 {
     for (PRODUKT_FAMILIE& f : produkte) {
         f.katalog = VM_KATALOG();
         f.geladen = false;
+        f.fehler[0] = '\0';
     }
     for (DUEBEL_FAMILIE& f : duebel) {
         f.katalog = VM_DUEBEL_KATALOG();
         f.geladen = false;
+        f.fehler[0] = '\0';
     }
     stabduebel_liste = VM_DURCHMESSER_LISTE();
     bolzen_liste = VM_DURCHMESSER_LISTE();

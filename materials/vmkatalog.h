@@ -15,12 +15,15 @@
 
 #include "materials/matnamen.h"
 
+#include <string>
+
 constexpr int VM_KATALOG_ZEILEN = 30;          // rows of a catalogue
 constexpr int VM_KATALOG_ZEILE_MAX = 499;      // characters of a file line
 constexpr int VM_PRODUKT_SLOTS = 70;           // doubles of a product row
 constexpr int VM_PRODUKT_LAENGEN = 30;         // lengths of a row (with lef)
 constexpr int VM_NAGEL_LAENGEN = 60;           // lengths of a nail row (no lef)
 constexpr int VM_DURCHMESSER_MAX = 31;         // entries of a diameter list
+constexpr int VM_KATALOG_FEHLER_MAX = 200;     // reason of a failed reading, with its 0
 
 // One product (one diameter) with its lengths, all in mm. The 70 slots of
 // the file grammar: 0 d, 1 d1, 2 dk, 3 ds, 4 fak_lef, 5 k, 6 xLE100,
@@ -73,8 +76,10 @@ struct VM_DURCHMESSER_LISTE {
 };
 
 // Readers: 1 when the file has been read completely (also on a repeated
-// call), 0 when it cannot be opened or a line is malformed or exceeds the
-// tables (the rows before the bad line stay, the count says how many).
+// call), 0 when it cannot be opened, holds no kind and count, ends before
+// the rows its count announces, or a line is malformed or exceeds the
+// tables. A catalogue is taken over whole or not at all: after a 0 the
+// family is empty and VM_Katalog_Fehler says why.
 int Read_EC5_Nagel();
 int Read_EC5_Klammer();
 int Read_EC5_Schraube();
@@ -134,6 +139,16 @@ int VM_Index_Verschieben(int* index);
 // The kind (first number) of the catalogue file of a type code as loaded;
 // 0 when the catalogue is empty or the code has none.
 int VM_Katalog_Art(int typ);
+
+// The file of the catalogue of a type code ("ec5_nagel.dat") and its path
+// in the private data folder; null and "" for a code without a file
+// (dowels, bolts, the user-defined screws).
+const char* VM_Katalog_Datei(int typ);
+std::string VM_Katalog_Pfad(int typ);
+// Why the last reading of that file failed, as 8-bit text ("Datei oder
+// Ordner nicht vorhanden", "Zeile 5 fehlerhaft", ...); "" when it was read,
+// was not read yet, or the code has no file.
+const char* VM_Katalog_Fehler(int typ);
 
 // For tests: forget every catalogue (all zero, loaded flags clear).
 void VM_Kataloge_Zuruecksetzen();

@@ -307,6 +307,20 @@ bool Datei_Existiert(const char* path)
     return path && path[0] && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Under the total: why the fastener checks of members whose catalogue
+// could not give their product values were not carried out, each reason
+// (file and what is wrong with it) once.
+void print_katalog_gruende(FILE* f, const KARN07_MODELL& m)
+{
+    std::vector<std::string> gruende;
+    for (const KARN07_STAB& s : m.knoten.stab)
+        if (m.nw_verbindungsmittel && s.vorhanden && s.nw_vm_max.fehler == NW_VM_KATALOG &&
+            std::find(gruende.begin(), gruende.end(), s.nw_vm_max.meldung) == gruende.end())
+            gruende.push_back(s.nw_vm_max.meldung);
+    for (const std::string& g : gruende)
+        List_Write_Warning(f, g.c_str(), 1);
+}
+
 int Berechne_Global(KARN07_MODELL& m)
 {
     if (m.ergebnisse_gueltig == 1)
@@ -368,6 +382,7 @@ int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
         if (ergebnis == 0 || ergebnis == 1) {
             print_ergebnisse(f, m);
             print_zusammenfassung(f, m.max_ausnutzung);
+            print_katalog_gruende(f, m);
         } else if (ergebnis == CAL_NACHWEISE_UNPLAUSIBEL) {
             // No check ran: results of an earlier input must not appear.
             print_nicht_gerechnet(f);

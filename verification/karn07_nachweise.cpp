@@ -149,6 +149,12 @@ int Check_Nachweise_Modell(KARN07_MODELL& m, std::string* text_aus)
     for (int k : {STIEL, DIAGONALE_LINKS, DIAGONALE_RECHTS})
         if (s[k].vorhanden)
             fehler += vorbereiten(m, k, s[k].winkel, 0, text, Text_Zu_Wenig_Verbindungsmittel(k, false));
+    // A perforated plate whose type its catalogue lacks has no holes, so no
+    // member has a fastener: the catalogue is the reason, not the members.
+    if (const std::string lochblech = Lochblech_Grund(m.knoten.blech); !lochblech.empty()) {
+        text = "Fehler! " + lochblech + "\n";
+        fehler = 1;
+    }
     // Without a load combination every check would pass at 0 %: the node
     // was not verified, whatever the fasteners.
     if (m.lasten.empty()) {

@@ -123,10 +123,14 @@ constexpr double NW_VM_ABGELEHNT = 1.0e6;
 // Failure code of a fastener that the design rules computed without error
 // but without a positive resistance.
 constexpr int NW_VM_KEIN_WIDERSTAND = -1;
+// Failure code of a catalogue fastener whose catalogue was not read or
+// lacks its row: there are no product values to design with.
+constexpr int NW_VM_KATALOG = -2;
 
 // Governing fastener result of a member. When the design rules rejected a
 // fastener, fehler holds the code (NW_VM_KEIN_WIDERSTAND for no positive
-// resistance), meldung its 8-bit message, the indices point at the first
+// resistance, NW_VM_KATALOG for a fastener missing from its catalogue),
+// meldung its 8-bit message, the indices point at the first
 // rejected fastener and max_ausnutzung is NW_VM_ABGELEHNT.
 struct NW_VM_MAX {
     int vm_index = -1;

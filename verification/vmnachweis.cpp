@@ -105,6 +105,10 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
     if (plattenfaser(blech.material))
         korrektur += blech.faserwinkel * GRAD;
     const bool platte_holzwerkstoff = mat_is_holzwerkstoff(blech.material) != 0;
+    // A catalogue fastener without its product values is not designed with
+    // the record's defaults: each of its fasteners is rejected with the
+    // catalogue's reason.
+    const std::string katalog = VM_Katalog_Grund(stab);
     const bool einzelbolzen_nad = ec5_params && ec5_params->na_deutschland &&
                                   stab.vm.typ == 30 && stab.vm_gruppe.positionen.size() == 1;
     std::vector<VM_POSITION>& pos = stab.vm_gruppe.positionen;
@@ -139,7 +143,7 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             kopie.kmod_benutzer = kmod;
             kopie.kmod_automatisch = 0;
 
-            lk.fehler = cal_vm_ergebnisse(kopie, lk.ergebnis.get());
+            lk.fehler = katalog.empty() ? cal_vm_ergebnisse(kopie, lk.ergebnis.get()) : NW_VM_KATALOG;
             VM_ERGEBNIS& e = *lk.ergebnis;
             const double F = std::fabs(f.f_tot);
             const double F_h = std::fabs(f.f_tot_h);
@@ -209,7 +213,7 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
                     max.lk_index = int(i);
                     max.max_ausnutzung = NW_VM_ABGELEHNT;
                     max.fehler = code;
-                    max.meldung = ablehnungstext(code);
+                    max.meldung = code == NW_VM_KATALOG ? katalog : ablehnungstext(code);
                 }
             }
             nw.vm.push_back(std::move(lk));

@@ -141,6 +141,7 @@ protected:
     std::unique_ptr<QApplication> app;
     std::string ordner;
     std::string alt;
+    std::string katalog_ordner_vorher;
 
     // The project file of the run; "" keeps the example's.
     virtual std::string projekt() { return quelle("examples/knoten1/work/POS1_01.inp"); }
@@ -173,7 +174,13 @@ protected:
         file_id = 1;
         Build_Component_Names();
         position_title = QStringLiteral("Position 1: Knoten");
-        lochblech_katalog.read();
+        // The catalogues of the example's private data folder, as the
+        // program reads them at its start: a catalogue it cannot read is
+        // named in a note beside the window.
+        katalog_ordner_vorher = CurOb_Privat_Datapath();
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(quelle("examples/knoten1/DATA/7r-krn07").c_str());
+        Read_Model_Catalogues();
         Init_Model_Defaults(karn07_data);
         meldungen().clear();
         Set_Fehler_Box_Handler(merken);
@@ -184,6 +191,9 @@ protected:
     void TearDown() override
     {
         app.reset();
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(katalog_ordner_vorher.c_str());
+        Read_Model_Catalogues();
         Set_Fehler_Box_Handler(nullptr);
         if (chdir(alt.c_str()) != 0) {
         }

@@ -111,13 +111,47 @@ TEST(Lochblech, MissingFileAndMalformedHeaderLoadNothing)
     }
 }
 
+// A header that announces more lines than the file holds: the reading stops
+// at the file's end instead of counting empty lines, and the file counts as
+// cut off, since the types it lost would be missing without a word.
 TEST(Lochblech, HeaderCountsBeyondTheFileStopAtItsEnd)
 {
     KatalogOrdner ordner;
     ordner.schreibe(LOCHBLECH_DATEI, "1 1 2000000000\n1 Werk\n" + typ_zeile(3, 1));
     LOCHBLECH_KATALOG k;
-    EXPECT_EQ(k.read(), 1);
-    EXPECT_EQ(k.typen.size(), 1u);
+    EXPECT_EQ(k.read(), 0);
+    EXPECT_EQ(k.fehler, "Datei endet nach 1 von 2000000000 Typzeilen");
+    EXPECT_TRUE(k.typen.empty());
+    EXPECT_EQ(k.geladen, 0);
+}
+
+// Every failure says why; the catalogue stays empty and unloaded.
+TEST(Lochblech, FailureGivesItsReason)
+{
+    struct Case {
+        const char* text; // nullptr: no file
+        const char* grund;
+    } faelle[] = {
+        {nullptr, "Datei oder Ordner nicht vorhanden"},
+        {"", "enth\x84lt keine Katalogdaten"},
+        {"1 2\n1 Werk\n", "Zeile 1: Kopfzeile fehlerhaft"},
+        {"1 3 1\n1 Werk\n", "Datei endet nach 1 von 3 Herstellerzeilen"},
+        {"1 1 7\n1 Werk\n0 1 T1 40 120 1.5 5 10 10 20 20 1 297 -1 -1\n",
+         "Datei endet nach 1 von 7 Typzeilen"},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.grund);
+        KatalogOrdner ordner;
+        if (c.text)
+            ordner.schreibe(LOCHBLECH_DATEI, c.text);
+        LOCHBLECH_KATALOG k;
+        EXPECT_EQ(k.read(), 0);
+        EXPECT_EQ(k.fehler, c.grund);
+        EXPECT_EQ(k.geladen, 0);
+        EXPECT_TRUE(k.typen.empty());
+        EXPECT_TRUE(k.hersteller_namen.empty());
+        EXPECT_EQ(Lochblech_Pfad(), ordner.datei(LOCHBLECH_DATEI));
+    }
 }
 
 TEST(Lochblech, PitchesBelowOneMillimetreRefuseTheType)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -116,11 +118,17 @@ TEST_F(Katalog, CommentsAndEmptyLines)
     EXPECT_EQ(Read_EC5_Klammer(), 0);
     EXPECT_EQ(VM_Produkt_Anzahl(1), 0);
 
-    // A file with no data line at all is an empty catalogue, read.
+    // A file with no data line at all holds no catalogue: it is a damaged
+    // file, not a family without products.
     ordner.schreibe("ec5_schraube.dat", "# nothing yet\n");
-    EXPECT_EQ(Read_EC5_Schraube(), 1);
+    EXPECT_EQ(Read_EC5_Schraube(), 0);
+    EXPECT_STREQ(VM_Katalog_Fehler(2), "enth\x84lt keine Katalogdaten");
     EXPECT_EQ(VM_Produkt_Anzahl(2), 0);
     EXPECT_EQ(VM_Katalog_Art(2), 0);
+    // Kind and count 0 are a catalogue without rows, read.
+    ordner.schreibe("ec5_schraube.dat", "1\n0\n");
+    EXPECT_EQ(Read_EC5_Schraube(), 1);
+    EXPECT_STREQ(VM_Katalog_Fehler(2), "");
 }
 
 TEST_F(Katalog, FirstLineNoNumberFailsAndIsReadAgain)
@@ -136,7 +144,9 @@ TEST_F(Katalog, FirstLineNoNumberFailsAndIsReadAgain)
     EXPECT_EQ(VM_Produkt_Anzahl(0), 1);
 }
 
-TEST_F(Katalog, MalformedRowLeavesOnlyCompleteRows)
+// A catalogue is taken whole or not at all: the rows before a damaged line
+// are not offered either.
+TEST_F(Katalog, MalformedRowLeavesTheFamilyEmpty)
 {
     struct Case {
         const char* datei;
@@ -147,15 +157,15 @@ TEST_F(Katalog, MalformedRowLeavesOnlyCompleteRows)
         const char* was;
     } faelle[] = {
         {"ec5_nagel.dat", "1\n4\n3.1 6.8 60\n3.4 x 80\n3.8 8.5 90\n4.2 9.5 100\n", Read_EC5_Nagel,
-         0, 1, "second leading value no number"},
-        {"ec5_nagel.dat", "1\n3\n3.1 6.8 60\n3.4 7.5 80 mm\n3.8 8.5 90\n", Read_EC5_Nagel, 0, 1,
+         0, 0, "second leading value no number"},
+        {"ec5_nagel.dat", "1\n3\n3.1 6.8 60\n3.4 7.5 80 mm\n3.8 8.5 90\n", Read_EC5_Nagel, 0, 0,
          "a length token no number"},
         {"ec5_klammer.dat", "1\n2\n1.53 11.2 38 44\n32\n", Read_EC5_Klammer, 1, 0,
          "staple lef line short of n tokens"},
-        {"ec5_sondernagel.dat", "1\n2\n4 8 60 40\n\n", Read_EC5_Sondernagel, 16, 1,
+        {"ec5_sondernagel.dat", "1\n2\n4 8 60 40\n\n", Read_EC5_Sondernagel, 16, 0,
          "empty data line"},
         {"ec5_schduebel_c1.dat", "1\n3\n50 13 6 1 17 12 0 6 10 16 300\n62 16 7.5 1.2 21 16\n",
-         Read_EC5_Scheibenduebel_C1, 26, 1, "connector line short of values"},
+         Read_EC5_Scheibenduebel_C1, 26, 0, "connector line short of values"},
         {"ec5_schduebel_c2.dat", "1\n2\n50 6.6 5.3 1 17 1.3 1.5 0 10 16 265\n",
          Read_EC5_Scheibenduebel_C2, 32, 0, "a %d field that holds a decimal"},
     };
@@ -240,7 +250,8 @@ TEST_F(Katalog, LineLongerThanTheGrammarIsRefused)
     std::string lang = "3.1 6.8 60" + std::string(VM_KATALOG_ZEILE_MAX, ' ') + "\n";
     ordner.schreibe("ec5_nagel.dat", "1\n2\n3.4 7.5 80\n" + lang);
     EXPECT_EQ(Read_EC5_Nagel(), 0);
-    EXPECT_EQ(VM_Produkt_Anzahl(0), 1);
+    EXPECT_EQ(VM_Produkt_Anzahl(0), 0);
+    EXPECT_STREQ(VM_Katalog_Fehler(0), "Zeile 4: l\x84nger als 499 Zeichen");
     // Exactly 499 characters are a line.
     std::string grenze = "3.1 6.8 60";
     grenze += std::string(size_t(VM_KATALOG_ZEILE_MAX) - grenze.size(), ' ');
@@ -258,14 +269,64 @@ TEST_F(Katalog, MissingFileLeavesTheFamilyEmpty)
     EXPECT_EQ(VM_Produkt_Anzahl(25), 0);
 }
 
-TEST_F(Katalog, ProductFileEndingEarlyKeepsItsRows)
+// A file cut short lost the rows after its end: a product chosen from them
+// would be missing without a word, so the file counts as damaged.
+TEST_F(Katalog, FileEndingBeforeItsRowsIsRefused)
 {
     ordner.schreibe("ec5_nagel.dat", "1\n3\n3.1 6.8 60\n");
     ordner.schreibe("ec5_ringduebel_a1.dat", "1\n3\n65 30 15 5 3 12 12 975\n");
+    EXPECT_EQ(Read_EC5_Nagel(), 0);
+    EXPECT_EQ(Read_EC5_Ringduebel_A1(), 0);
+    EXPECT_EQ(VM_Produkt_Anzahl(0), 0);
+    EXPECT_EQ(VM_Produkt_Anzahl(25), 0);
+    EXPECT_STREQ(VM_Katalog_Fehler(0), "Datei endet nach 1 von 3 Katalogzeilen");
+    EXPECT_STREQ(VM_Katalog_Fehler(25), "Datei endet nach 1 von 3 Katalogzeilen");
+}
+
+// Every failure says why, with the line as an editor counts it (comments
+// included), and leaves the family empty; the next success clears the
+// reason.
+TEST_F(Katalog, FailureGivesItsReason)
+{
+    struct Case {
+        const char* text; // nullptr: no file
+        const char* grund;
+    } faelle[] = {
+        {nullptr, "Datei oder Ordner nicht vorhanden"},
+        {"", "enth\x84lt keine Katalogdaten"},
+        {"# only a comment\n", "enth\x84lt keine Katalogdaten"},
+        {"# kind\n1\n", "Zeilenzahl fehlt"},
+        {"# kind\nNagel\n1\n3.1 6.8 60\n", "Zeile 2: keine ganze Zahl"},
+        {"1\nzwei\n3.1 6.8 60\n", "Zeile 2: keine ganze Zahl"},
+        {"1\n31\n", "Zeile 2: 31 Katalogzeilen angegeben, h\x94" "chstens 30 m\x94glich"},
+        {"1\n2\n3.1 6.8 60\n# row 2\n3.4 x 80\n", "Zeile 5 fehlerhaft"},
+        {"1\n9\n2.2 5.0 45 50\n2.5 5.5 55 60\n", "Datei endet nach 2 von 9 Katalogzeilen"},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.grund);
+        VM_Kataloge_Zuruecksetzen();
+        std::remove(ordner.datei("ec5_nagel.dat").c_str());
+        if (c.text)
+            ordner.schreibe("ec5_nagel.dat", c.text);
+        EXPECT_EQ(Read_EC5_Nagel(), 0);
+        EXPECT_STREQ(VM_Katalog_Fehler(0), c.grund);
+        EXPECT_EQ(VM_Produkt_Anzahl(0), 0);
+        EXPECT_EQ(VM_Katalog_Art(0), 0);
+        EXPECT_EQ(VM_Katalog_Pfad(0), ordner.datei("ec5_nagel.dat"));
+    }
+    ordner.schreibe("ec5_nagel.dat", "1\n1\n3.1 6.8 60\n");
     EXPECT_EQ(Read_EC5_Nagel(), 1);
-    EXPECT_EQ(Read_EC5_Ringduebel_A1(), 1);
-    EXPECT_EQ(VM_Produkt_Anzahl(0), 1);
-    EXPECT_EQ(VM_Produkt_Anzahl(25), 1);
+    EXPECT_STREQ(VM_Katalog_Fehler(0), "");
+    // A folder where the file should be cannot be read as one.
+    VM_Kataloge_Zuruecksetzen();
+    std::filesystem::create_directory(ordner.datei("ec5_klammer.dat"));
+    EXPECT_EQ(Read_EC5_Klammer(), 0);
+    EXPECT_STRNE(VM_Katalog_Fehler(1), "");
+    EXPECT_EQ(VM_Produkt_Anzahl(1), 0);
+    // Codes without a file have neither a path nor a reason.
+    EXPECT_EQ(VM_Katalog_Datei(30), nullptr);
+    EXPECT_EQ(VM_Katalog_Pfad(29), "");
+    EXPECT_STREQ(VM_Katalog_Fehler(43), "");
 }
 
 TEST_F(Katalog, ConnectorFieldsByKey)

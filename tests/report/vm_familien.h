@@ -10,6 +10,7 @@
 #include "core/karn07data.h"
 
 #include <functional>
+#include <string>
 
 namespace vm_familien {
 
@@ -112,6 +113,15 @@ inline const Familie familien[] = {
      },
      [](KARN07_STAB& s) { s.duebel_du = 60.0; }},
 };
+
+// The family of the name; the table's first entry for an unknown name.
+inline const Familie& familie(const char* name)
+{
+    for (const Familie& f : familien)
+        if (std::string(f.name) == name)
+            return f;
+    return familien[0];
+}
 
 } // namespace vm_familien
 

@@ -1,0 +1,114 @@
+// A catalogue that the program could not read at its start reaches the
+// user: the window names the file and the reason once after it is shown,
+// and the check of the member whose fastener comes from it says in its
+// result row that it was not carried out, and why.
+
+#include "fenster.h"
+
+#include "tests/report/vm_familien.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+
+// The example's private data folder copied without the special-nail file,
+// read as the program reads it at its start.
+class KatalogFehlt : public fenster::KatalogFenster {
+protected:
+    std::string privat;
+    void SetUp() override
+    {
+        KatalogFenster::SetUp();
+        privat = ordner + "/privat";
+        QDir().mkpath(QString::fromStdString(privat));
+        const QDir beispiel(QString::fromStdString(fenster::quelle("examples/knoten1/DATA/7r-krn07")));
+        for (const QString& n : beispiel.entryList(QDir::Files))
+            if (n != QStringLiteral("ec5_sondernagel.dat"))
+                QFile::copy(beispiel.filePath(n), QString::fromStdString(privat + "/") + n);
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(privat.c_str());
+        Read_Model_Catalogues();
+        // The example with special nails 4.2 x 100 in the post (row 4 of
+        // the missing file); the plate analysis is not the subject here.
+        beispiel_mit(
+            [](KARN07_MODELL& m) {
+                vm_familien::familie("Sondernagel").setzen(m.knoten.stab[STIEL]);
+                m.nw_verbindungsmittel = 1;
+                m.nw_blech = 0;
+            },
+            datei("POS1_01.inp"));
+        Init_Model_Defaults(karn07_data);
+    }
+    void TearDown() override
+    {
+        unsetenv("KARN07_CLOSE_AFTER_MS");
+        KatalogFenster::TearDown();
+    }
+    std::string fehlt() const { return privat + "/ec5_sondernagel.dat"; }
+};
+
+TEST_F(KatalogFehlt, WindowNamesTheFileAndReasonOnceAndTheRowSaysWhy)
+{
+    auto w = fenster();
+    EXPECT_EQ(w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen")), nullptr);
+    w->show();
+    QApplication::processEvents();
+    QMessageBox* box = w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Hinweis"));
+    EXPECT_EQ(box->text(), QStringLiteral("Kataloge nicht gelesen:\n") + QString::fromStdString(fehlt()) +
+                               QStringLiteral(": Datei oder Ordner nicht vorhanden\n"
+                                              "Verbindungsmittel und Lochbleche aus diesen Katalogen werden "
+                                              "nicht nachgewiesen."));
+    Fenster::bild(*box, "kataloge_nicht_gelesen.png");
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->hide();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen")), nullptr);
+
+    // The calculation: the post's fastener check has a row of its own with
+    // the reason instead of a bar, and the node is not verified.
+    Ui_MainWindow07& ui = w->ui;
+    ui.actionCalculation->trigger();
+    const QString zeile = QString::fromUtf8("Verbindungsmittel Stiel: nicht nachgewiesen – ") +
+                          QString::fromStdString(fehlt()) +
+                          QStringLiteral(" nicht gelesen: Datei oder Ordner nicht vorhanden");
+    int gefunden = -1;
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i)
+        if (!w->ergebnis_name[i]->isHidden() && w->ergebnis_name[i]->text() == zeile)
+            gefunden = i;
+    ASSERT_GE(gefunden, 0);
+    EXPECT_TRUE(w->ergebnis_balken[gefunden]->isHidden());
+    EXPECT_TRUE(w->ergebnis_prozent[gefunden]->isHidden());
+    EXPECT_EQ(ui.gb_ergebnisse->title(), QStringLiteral("nicht nachgewiesen: Verbindungsmittel Stiel"));
+    EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
+    w->resize(1400, 900);
+    ui.tabWidget->setCurrentIndex(2);
+    QTest::qWait(50);
+    Fenster::bild(*w, "katalog_fehlt_ergebnis.png");
+}
+
+// An unattended run is not held up by the note: the window ends itself at
+// its time with the note open, and the note goes with the window.
+TEST_F(KatalogFehlt, UnattendedRunEndsWithTheNoteOpen)
+{
+    setenv("KARN07_CLOSE_AFTER_MS", "200", 1);
+    auto w = fenster();
+    w->show();
+    QApplication::processEvents();
+    QPointer<QMessageBox> box = w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen"));
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    QTest::qWait(600);
+    EXPECT_FALSE(w->isVisible());
+    w.reset();
+    EXPECT_TRUE(box.isNull());
+}
+
+} // namespace
