@@ -273,6 +273,14 @@ TEST_F(Oeffnen, NoteShowsStoredSwitchesLargeNumbersAndNonFiniteValues)
     const QString liste = w->geaendert_beim_oeffnen.join(QStringLiteral(" | "));
     EXPECT_TRUE(liste.contains(QString::fromUtf8("Nachweis Blech: 4 → ja"))) << liste.toStdString();
     EXPECT_TRUE(liste.contains(QString::fromUtf8("Blech, h: 1e+20 → "))) << liste.toStdString();
+    w->show();
+    QApplication::processEvents();
+    QMessageBox* box = w->findChild<QMessageBox*>(QStringLiteral("geaendert_beim_oeffnen"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8("\nNachweis Blech: 4 → ja"))) << box->text().toStdString();
+    Fenster::bild(*box, "geaendert_beim_oeffnen_zahlen.png");
+    box->close();
+    w->hide();
 
     // NaN and infinities no longer come from a file; the comparison still
     // sees them.
