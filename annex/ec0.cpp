@@ -1,5 +1,6 @@
 #include "annex/nad.h"
 
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 
 #include <algorithm>
@@ -112,14 +113,14 @@ bool Write_Triples(FILE* file, const double (*table)[N], int rows)
 void Read_Pairs(FILE* file, double (*table)[2], int first, int count)
 {
     for (int r = first; r < first + count; ++r)
-        std::fscanf(file, "%lf%lf", &table[r][0], &table[r][1]);
+        Scan_Finite(file, "%lf%lf", &table[r][0], &table[r][1]);
 }
 
 template <int N>
 void Read_Triples(FILE* file, double (*table)[N], int rows)
 {
     for (int r = 0; r < rows; ++r)
-        std::fscanf(file, "%lf%lf%lf", &table[r][0], &table[r][1], &table[r][2]);
+        Scan_Finite(file, "%lf%lf%lf", &table[r][0], &table[r][1], &table[r][2]);
 }
 
 } // namespace
@@ -194,8 +195,8 @@ void Read_EC0_Section(FILE* file, EC0_PARAMETER* s, int current_format)
     Read_Triples<3>(file, s->road_psi, EC0_ROAD_ROWS);
     Read_Triples<3>(file, s->foot_psi, EC0_FOOT_ROWS);
     Read_Triples<3>(file, s->rail_psi, EC0_RAIL_ROWS);
-    std::fscanf(file, "%lf%lf%lf", &s->rail_alpha[0], &s->rail_alpha[1], &s->rail_alpha[2]);
+    Scan_Finite(file, "%lf%lf%lf", &s->rail_alpha[0], &s->rail_alpha[1], &s->rail_alpha[2]);
     if (v >= 5)
         for (int r = 0; r < EC0_BLD_PSI_ROWS; ++r)
-            std::fscanf(file, "%lf", &s->bld_psi[r][3]);
+            Scan_Finite(file, "%lf", &s->bld_psi[r][3]);
 }

@@ -17,6 +17,7 @@
 
 #include "core/memfacade.h"
 #include "core/ttool.h"
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 #include "platform/varnwin.h"
 
@@ -160,7 +161,7 @@ void Read_Table_Values(FILE* f, EC1_TABLE* t)
     NUMERIC_C_SCOPE c_numbers;
     const int n = Value_Count(t);
     for (int k = 0; k < n; ++k)
-        if (std::fscanf(f, "%lf", &t->values[k]) != 1)
+        if (Scan_Finite(f, "%lf", &t->values[k]) != 1)
             break;
     t->has_values = 1;
 }

@@ -2,6 +2,7 @@
 #include "annex/nadinternal.h"
 #include "annex/standards.h"
 
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ struct Reader {
     FILE* file;
     bool ok = true;
     void i(int* v) { ok = ok && std::fscanf(file, "%d", v) == 1; }
-    void d(double* v) { ok = ok && std::fscanf(file, "%lf", v) == 1; }
+    void d(double* v) { ok = ok && Scan_Finite(file, "%lf", v) == 1; }
     // A value taken as a word and dropped.
     void skip_word()
     {
@@ -88,17 +89,13 @@ void Lines_1_To_7(EC2_PARAMETER* p, Reader& r, std::string& word_114)
         r.d(&v);
 }
 
-// Converts the whole word to a real, locale-free; false for a non-number.
+// Converts the whole word to a real, locale-free; false for a non-number
+// and for one that is not finite.
 bool Word_To_Real(const std::string& word, double* value)
 {
     if (word.empty())
         return false;
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (!end || *end != '\0')
-        return false;
-    *value = v;
-    return true;
+    return Parse_Finite_Token(word.data(), word.data() + word.size(), *value);
 }
 
 void Recommended_Completion(EC2_PARAMETER* p)

@@ -2,6 +2,7 @@
 #include "annex/nadtables.h"
 #include "annex/nadinternal.h"
 
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 
 #include <cmath>
@@ -119,25 +120,25 @@ int Read_EC3_1_Body(FILE* file, EC3_1_PARAMETER* q)
     if (std::fscanf(file, "%d", &v) != 1)
         return 1;
     q->format_version = v;
-    if (std::fscanf(file, "%lf%lf%lf", &q->gamma_m0, &q->gamma_m1, &q->gamma_m2) != 3)
+    if (Scan_Finite(file, "%lf%lf%lf", &q->gamma_m0, &q->gamma_m1, &q->gamma_m2) != 3)
         return 1;
-    if (v >= 1 && std::fscanf(file, "%lf%lf%lf", &q->gamma_m0_acc, &q->gamma_m1_acc, &q->gamma_m2_acc) != 3)
+    if (v >= 1 && Scan_Finite(file, "%lf%lf%lf", &q->gamma_m0_acc, &q->gamma_m1_acc, &q->gamma_m2_acc) != 3)
         return 1;
     if (v >= 2 && std::fscanf(file, "%d", &q->ltb_modify_chi) != 1)
         return 1;
-    if (v >= 3 && std::fscanf(file, "%lf", &q->gamma_m_fi) != 1)
+    if (v >= 3 && Scan_Finite(file, "%lf", &q->gamma_m_fi) != 1)
         return 1;
-    if (v >= 4 && std::fscanf(file, "%lf%lf%d%lf%d%lf", &q->lambda_lt0, &q->beta_lt, &q->use_factor_f,
-                              &q->factor_f, &q->kc_from_table_6_6, &q->kc) != 6)
+    if (v >= 4 && Scan_Finite(file, "%lf%lf%d%lf%d%lf", &q->lambda_lt0, &q->beta_lt, &q->use_factor_f,
+                             &q->factor_f, &q->kc_from_table_6_6, &q->kc) != 6)
         return 1;
     if (v >= 5) {
         // The imperfection tables are the last values of the body; a short
         // table keeps the defaults of the values it lacks.
         for (double& e : q->e0_elastic)
-            if (std::fscanf(file, " %lf", &e) != 1)
+            if (Scan_Finite(file, " %lf", &e) != 1)
                 break;
         for (double& e : q->e0_plastic)
-            if (std::fscanf(file, " %lf", &e) != 1)
+            if (Scan_Finite(file, " %lf", &e) != 1)
                 break;
     }
     return 0;
@@ -155,15 +156,15 @@ int Read_EC3_8_Body(FILE* file, EC3_8_PARAMETER* q)
     int v = 0;
     if (std::fscanf(file, "%d", &v) != 1)
         return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &q->gamma_m3, &q->gamma_m4, &q->gamma_m5,
-                    &q->gamma_m6_ser, &q->gamma_m7, &q->gamma_m3_ser) != 6)
+    if (Scan_Finite(file, "%lf%lf%lf%lf%lf%lf", &q->gamma_m3, &q->gamma_m4, &q->gamma_m5,
+                   &q->gamma_m6_ser, &q->gamma_m7, &q->gamma_m3_ser) != 6)
         return 1;
-    if (v >= 2 && std::fscanf(file, "%d%lf", &q->shear_lag_note, &q->eta) != 2)
+    if (v >= 2 && Scan_Finite(file, "%d%lf", &q->shear_lag_note, &q->eta) != 2)
         return 1;
-    if (v >= 3 && std::fscanf(file, "%lf%lf%lf%lf", &q->gamma_mf[0][0], &q->gamma_mf[0][1],
-                              &q->gamma_mf[1][0], &q->gamma_mf[1][1]) != 4)
+    if (v >= 3 && Scan_Finite(file, "%lf%lf%lf%lf", &q->gamma_mf[0][0], &q->gamma_mf[0][1],
+                             &q->gamma_mf[1][0], &q->gamma_mf[1][1]) != 4)
         return 1;
-    if (v >= 4 && std::fscanf(file, "%lf", &q->gamma_m_ser_crane) != 1)
+    if (v >= 4 && Scan_Finite(file, "%lf", &q->gamma_m_ser_crane) != 1)
         return 1;
     q->format_version = v;
     return 0;
@@ -194,8 +195,8 @@ int Read_EC3_Section(FILE* file, EC3_PARAMETER* set, int current_format)
             if (Read_EC3_1_Body(file, &set->ec3_1) != 0)
                 return 1;
             EC3_8_PARAMETER& q = set->ec3_8;
-            std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &q.gamma_m3, &q.gamma_m4, &q.gamma_m5,
-                        &q.gamma_m6_ser, &q.gamma_m7, &q.gamma_m3_ser);
+            Scan_Finite(file, "%lf%lf%lf%lf%lf%lf", &q.gamma_m3, &q.gamma_m4, &q.gamma_m5,
+                       &q.gamma_m6_ser, &q.gamma_m7, &q.gamma_m3_ser);
             return 0;
         }
     }
@@ -307,7 +308,7 @@ int Read_EC6_Section(FILE* file, EC6_PARAMETER* set)
         return 0;
     double* values[4] = {&set->gamma_m, &set->gamma_m_acc, &set->gamma_m_seismic, &set->gamma_m_sls};
     for (double* value : values)
-        if (std::fscanf(file, "%lf", value) != 1)
+        if (Scan_Finite(file, "%lf", value) != 1)
             return 1;
     return 0;
 }
@@ -365,25 +366,25 @@ int Read_EC9_Section(FILE* file, EC9_PARAMETER* set)
     if (v <= 3) {
         // Bodies before format 4 had one factor for cross-section and
         // stability failure.
-        if (std::fscanf(file, "%lf", &set->gamma_m_cross_section) != 1)
+        if (Scan_Finite(file, "%lf", &set->gamma_m_cross_section) != 1)
             return 1;
         set->gamma_m_stability = set->gamma_m_cross_section;
-        if (std::fscanf(file, "%lf", &set->gamma_m_tension_rupture) != 1)
+        if (Scan_Finite(file, "%lf", &set->gamma_m_tension_rupture) != 1)
             return 1;
-    } else if (std::fscanf(file, "%lf%lf%lf", &set->gamma_m_cross_section, &set->gamma_m_stability,
-                           &set->gamma_m_tension_rupture) != 3) {
+    } else if (Scan_Finite(file, "%lf%lf%lf", &set->gamma_m_cross_section, &set->gamma_m_stability,
+                          &set->gamma_m_tension_rupture) != 3) {
         return 1;
     }
-    if (std::fscanf(file, "%lf", &set->gamma_mp) != 1)
+    if (Scan_Finite(file, "%lf", &set->gamma_mp) != 1)
         return 1;
     if (v >= 2) {
         double* values[5] = {&set->gamma_mw, &set->gamma_ms_ser, &set->gamma_ms_ult, &set->gamma_ma,
                              &set->gamma_mp_ser};
         for (double* value : values)
-            if (std::fscanf(file, "%lf", value) != 1)
+            if (Scan_Finite(file, "%lf", value) != 1)
                 return 1;
     }
-    if (v >= 3 && std::fscanf(file, "%lf", &set->c_6_15) != 1)
+    if (v >= 3 && Scan_Finite(file, "%lf", &set->c_6_15) != 1)
         return 1;
     return 0;
 }

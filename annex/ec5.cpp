@@ -1,6 +1,7 @@
 #include "annex/nad.h"
 #include "annex/nadinternal.h"
 
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 
 int ec5_print_items[EC5_PRINT_ITEMS] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -114,7 +115,7 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
     int i[4];
     double d[16];
     if (v == 0) {
-        if ((n = std::fscanf(file, "%lf", &d[0])) != 1)
+        if ((n = Scan_Finite(file, "%lf", &d[0])) != 1)
             return n;
         Complete_Old_EC5_Body(p, v, annex);
         return 0;
@@ -125,12 +126,12 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
     }
     if ((n = std::fscanf(file, "%d", &p->use_table_na1)) != 1)
         return n;
-    if ((n = std::fscanf(file, " %d %lf %lf %lf", &i[0], &d[0], &d[1], &d[2])) != 4)
+    if ((n = Scan_Finite(file, " %d %lf %lf %lf", &i[0], &d[0], &d[1], &d[2])) != 4)
         return n;
     if (v >= 2 && (n = std::fscanf(file, "%d", &p->use_na11)) != 1)
         return n;
     if (v >= 3) {
-        n = std::fscanf(file, " %lf %lf %lf %lf %lf %lf", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5]);
+        n = Scan_Finite(file, " %lf %lf %lf %lf %lf %lf", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5]);
         double* g1[6] = {nullptr, nullptr, &p->gamma_m_lvl_plywood_osb, &p->gamma_m_particleboard,
                          &p->gamma_m_hard_fibreboard, &p->gamma_m_medium_fibreboard};
         for (int k = 0; k < n && k < 6; ++k)
@@ -138,7 +139,7 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
                 *g1[k] = d[k];
         if (n != 6)
             return n;
-        n = std::fscanf(file, " %lf %lf %lf %lf %lf", &d[0], &d[1], &d[2], &d[3], &d[4]);
+        n = Scan_Finite(file, " %lf %lf %lf %lf %lf", &d[0], &d[1], &d[2], &d[3], &d[4]);
         double* g2[5] = {&p->gamma_m_mdf, &p->gamma_m_soft_fibreboard, &p->gamma_m_connections,
                          &p->gamma_m_punched_plates, nullptr};
         for (int k = 0; k < n && k < 5; ++k)
@@ -146,7 +147,7 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
                 *g2[k] = d[k];
         if (n != 5)
             return n;
-        if ((n = std::fscanf(file, " %lf %lf", &p->gamma_m_steel_in_connections, &p->gamma_m_gypsum)) != 2)
+        if ((n = Scan_Finite(file, " %lf %lf", &p->gamma_m_steel_in_connections, &p->gamma_m_gypsum)) != 2)
             return n;
         if ((n = std::fscanf(file, "%d", &p->use_table_na4)) != 1)
             return n;
@@ -158,25 +159,25 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
     if (v >= 6 && (n = std::fscanf(file, " %d %d", &p->ltb_na_de, &p->simplified_fasteners_na_de)) != 2)
         return n;
     if (v >= 7) {
-        if ((n = std::fscanf(file, "%d%lf%lf%lf", &p->kmod_na1_index_b, &p->gamma_m_solid_timber,
-                             &p->gamma_m_glulam, &p->gamma_m_accidental)) != 4)
+        if ((n = Scan_Finite(file, "%d%lf%lf%lf", &p->kmod_na1_index_b, &p->gamma_m_solid_timber,
+                            &p->gamma_m_glulam, &p->gamma_m_accidental)) != 4)
             return n;
         for (int nkl = 0; nkl < EC5_NKL_COUNT; ++nkl)
-            if ((n = std::fscanf(file, "%lf%lf%lf%lf%lf", &p->k_mod[0][nkl], &p->k_mod[1][nkl],
-                                 &p->k_mod[2][nkl], &p->k_mod[3][nkl], &p->k_mod[4][nkl])) != 5)
+            if ((n = Scan_Finite(file, "%lf%lf%lf%lf%lf", &p->k_mod[0][nkl], &p->k_mod[1][nkl],
+                                &p->k_mod[2][nkl], &p->k_mod[3][nkl], &p->k_mod[4][nkl])) != 5)
                 return n;
-        if ((n = std::fscanf(file, "%lf%lf%lf", &p->k_def[0], &p->k_def[1], &p->k_def[2])) != 3)
+        if ((n = Scan_Finite(file, "%lf%lf%lf", &p->k_def[0], &p->k_def[1], &p->k_def[2])) != 3)
             return n;
-        if ((n = std::fscanf(file, "%lf%lf%lf", &p->w_limits[0][0], &p->w_limits[1][0], &p->w_limits[2][0])) != 3)
+        if ((n = Scan_Finite(file, "%lf%lf%lf", &p->w_limits[0][0], &p->w_limits[1][0], &p->w_limits[2][0])) != 3)
             return n;
-        if ((n = std::fscanf(file, "%lf%lf%lf", &p->w_limits[0][1], &p->w_limits[1][1], &p->w_limits[2][1])) != 3)
+        if ((n = Scan_Finite(file, "%lf%lf%lf", &p->w_limits[0][1], &p->w_limits[1][1], &p->w_limits[2][1])) != 3)
             return n;
     }
-    if (v >= 8 && (n = std::fscanf(file, "%d%lf%lf", &p->k_cr_rule, &p->k_cr_solid_glulam, &p->k_cr_other)) != 3)
+    if (v >= 8 && (n = Scan_Finite(file, "%d%lf%lf", &p->k_cr_rule, &p->k_cr_solid_glulam, &p->k_cr_other)) != 3)
         return n;
     if (v >= 9 && (n = std::fscanf(file, "%d", &p->w_net_fin_combination)) != 1)
         return n;
-    if (v >= 10 && (n = std::fscanf(file, "%d%lf", &p->fire_switch, &p->gamma_m_fire)) != 2)
+    if (v >= 10 && (n = Scan_Finite(file, "%d%lf", &p->fire_switch, &p->gamma_m_fire)) != 2)
         return n;
     if (v >= 11 && (n = std::fscanf(file, " %d", &p->increase_sill_bearing_na21)) != 1)
         return n;
@@ -190,11 +191,11 @@ int Read_EC5_Section(FILE* file, EC5_PARAMETER* p, int current_format)
         Complete_Old_EC5_Body(p, v, annex);
         return 0;
     }
-    if ((n = std::fscanf(file, "%lf%lf", &p->k_shape_factor, &p->k_shape_max)) != 2)
+    if ((n = Scan_Finite(file, "%lf%lf", &p->k_shape_factor, &p->k_shape_max)) != 2)
         return n;
-    if (v >= 16 && (n = std::fscanf(file, "%lf", &p->ltb_glulam_factor)) != 1)
+    if (v >= 16 && (n = Scan_Finite(file, "%lf", &p->ltb_glulam_factor)) != 1)
         return n;
-    if (v >= 17 && (n = std::fscanf(file, " %lf ", &p->gamma_m_clt)) != 1)
+    if (v >= 17 && (n = Scan_Finite(file, " %lf ", &p->gamma_m_clt)) != 1)
         return n;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/stabhelp.h"
 #include "core/startup.h"
 #include "core/ttool.h"
+#include "core/zahllesen.h"
 #include "materials/lochblech.h"
 #include "materials/vmkatalog.h"
 #include "platform/dateifehler.h"
@@ -240,16 +241,13 @@ public:
         return r.ec == std::errc() && r.ptr == t.c_str() + t.size();
     }
 
+    // nan, inf and 1e999 are read errors of their line, as "abc" is.
     bool reell(double& v)
     {
         std::string t;
         if (!text(t))
             return false;
-        const char* b = t.c_str();
-        if (*b == '+')
-            ++b;
-        auto r = std::from_chars(b, t.c_str() + t.size(), v);
-        return r.ec == std::errc() && r.ptr == t.c_str() + t.size();
+        return Parse_Finite_Token(t.data(), t.data() + t.size(), v);
     }
 
     bool ganze(std::initializer_list<int*> ziele)

@@ -4,6 +4,7 @@
 #include "platform/pixel.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -109,15 +110,17 @@ bool Parse_Int_Text(const char* text, std::size_t length, std::size_t& pos, int 
     return true;
 }
 
-// Reads a decimal number as "%lf" does (also inf, nan and hexadecimal
-// forms) from text[pos], without the user's locale.
+// Reads a decimal number as "%lf" does (also hexadecimal forms) from
+// text[pos], without the user's locale. nan, inf and a value beyond the
+// range of a double are no number, as for every reader of the program
+// (core/zahllesen.h).
 bool Parse_Double_Text(const char* text, std::size_t pos_limit, std::size_t& pos, double& value)
 {
     // text is zero-terminated at pos_limit by the callers.
     const char* start = text + pos;
     char* end = nullptr;
     const double v = strtod_l(start, &end, C_Locale());
-    if (end == start || static_cast<std::size_t>(end - text) > pos_limit)
+    if (end == start || static_cast<std::size_t>(end - text) > pos_limit || !std::isfinite(v))
         return false;
     value = v;
     pos = static_cast<std::size_t>(end - text);

@@ -78,12 +78,14 @@ void Skip_Line(FILE* file);
 // skipped. Unfilled places are 0. Returns 1 when a line was read (also for
 // n <= 0), 0 for a null file or at end of file (all n places then 0).
 int Read_Int_Line(FILE* file, int* values, int n);
-// The same for decimal numbers; unfilled places are 0.0.
+// The same for decimal numbers; unfilled places are 0.0. A number that is
+// not finite (nan, inf, 1e999) ends the parsing as other text does.
 int Read_Double_Line(FILE* file, double* values, int n);
 
 // Read up to n numbers across lines, whitespace between them; unfilled
 // places 0. Stop at the first character that starts no number (it stays in
-// the stream) and, for integers, at a number that does not fit an int.
+// the stream) and, for integers, at a number that does not fit an int; for
+// decimal numbers, at one that is not finite (1e999).
 // Return how many were read; 0 for a null file or array or n < 1.
 int Read_Ints(FILE* file, int* values, int n);
 int Read_Doubles(FILE* file, double* values, int n);

@@ -8,6 +8,7 @@
 #include "core/message.h"
 #include "core/numhelp.h"
 #include "core/ttool.h"
+#include "core/zahllesen.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ int Read_Version_Header(FILE* stream, double program_version)
     if (!stream)
         return 1;
     Skip_Comment_Lines(stream);
-    if (std::fscanf(stream, "%lf", &versions[0]) != 1)
+    if (Scan_Finite(stream, "%lf", &versions[0]) != 1)
         return 1;
     if (versions[0] == -1.0)
         return -1;
@@ -135,7 +136,7 @@ int Read_Structure_Version(double program_version)
     if (level < DATENFILE_VERSION_LEVELS - 1)
         ++level;
     versions[level] = 0.0;
-    if (!read_stream || std::fscanf(read_stream, "%lf", &versions[level]) != 1)
+    if (!read_stream || Scan_Finite(read_stream, "%lf", &versions[level]) != 1)
         return 1;
     if (versions[level] > program_version) {
         Too_New();
@@ -203,7 +204,7 @@ int Read_Field(void* destination, int type, double first_version, double default
     case 'c':
         return std::fscanf(read_stream, "%c", static_cast<char*>(destination)) == 1 ? 0 : 1;
     case 'd':
-        return std::fscanf(read_stream, "%lf", static_cast<double*>(destination)) == 1 ? 0 : 1;
+        return Scan_Finite(read_stream, "%lf", static_cast<double*>(destination)) == 1 ? 0 : 1;
     case 'i':
         return std::fscanf(read_stream, "%d", static_cast<int*>(destination)) == 1 ? 0 : 1;
     case 's':

@@ -28,14 +28,45 @@ struct Feld {
     std::function<double(const KARN07_MODELL&)> wert;
 };
 
+// Numbers from a million on are shown in powers of ten: a stored 1e300
+// would otherwise fill the note with three hundred digits.
+constexpr double GROSSE_ZAHL = 1e6;
+
+// A value as the note shows it. A switch shows "ja" or "nein" only for
+// the 1 and 0 the form writes; any other stored value is shown as stored,
+// so that a stored 4 that the form takes as "ja" reads "4 → ja", not
+// "ja → ja".
 QString zeigen(Art art, double v)
 {
+    if (std::isnan(v))
+        return QStringLiteral("nan");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (std::fabs(v) >= GROSSE_ZAHL)
+        return QString::number(v, 'g', 6);
     switch (art) {
-    case Art::Schalter: return v != 0.0 ? QStringLiteral("ja") : QStringLiteral("nein");
+    case Art::Schalter:
+        if (v == 0.0)
+            return QStringLiteral("nein");
+        if (v == 1.0)
+            return QStringLiteral("ja");
+        return QString::number(v, 'g', 6);
     case Art::Code: return QString::number(std::lround(v));
     case Art::Zahl: break;
     }
     return QString::number(v, 'f', 3);
+}
+
+// Whether the form changed the stored value: NaN equals only NaN and an
+// infinity only itself (the difference of two of them is NaN, which no
+// tolerance test would see), finite values beyond a relative 1e-9.
+bool verschieden(double datei, double form)
+{
+    if (std::isnan(datei) || std::isnan(form))
+        return std::isnan(datei) != std::isnan(form);
+    if (std::isinf(datei) || std::isinf(form))
+        return datei != form;
+    return std::fabs(datei - form) > 1e-9 * std::max(1.0, std::fabs(datei));
 }
 
 void stab_felder(std::vector<Feld>& f, int k, const QString& wer)
@@ -143,7 +174,7 @@ QStringList Aenderungen_Beim_Oeffnen(const KARN07_MODELL& datei, const KARN07_MO
     QStringList liste;
     for (const Feld& f : felder_des_knotens(datei)) {
         const double a = f.wert(datei), n = f.wert(form);
-        if (std::fabs(a - n) > 1e-9 * std::max(1.0, std::fabs(a)))
+        if (verschieden(a, n))
             liste << f.name + QStringLiteral(": ") + zeigen(f.art, a) + QStringLiteral(" → ") + zeigen(f.art, n);
     }
     // The combinations: names, classes and the k_mod entered for "frei".
@@ -160,7 +191,7 @@ QStringList Aenderungen_Beim_Oeffnen(const KARN07_MODELL& datei, const KARN07_MO
                          QString::number(n.klasse);
         if (a.klasse == 8 && n.klasse == 8)
             for (int k = 0; k < ANZAHL_STAEBE; ++k)
-                if (a.stab[k].aktiv && n.stab[k].aktiv && std::fabs(a.stab[k].kmod - n.stab[k].kmod) > 1e-9)
+                if (a.stab[k].aktiv && n.stab[k].aktiv && verschieden(a.stab[k].kmod, n.stab[k].kmod))
                     liste << lk + QStringLiteral(", ") + a.stab[k].bezeichnung + QStringLiteral(", kmod: ") +
                                  zeigen(Art::Zahl, a.stab[k].kmod) + QStringLiteral(" → ") +
                                  zeigen(Art::Zahl, n.stab[k].kmod);

@@ -6,6 +6,7 @@
 
 #include "core/basepath.h"
 #include "core/ttool.h"
+#include "core/zahllesen.h"
 #include "platform/numformat.h"
 #include "platform/ulxlayout.h"
 #include "platform/varnwin.h"
@@ -275,8 +276,8 @@ int List_Read_Picture_Info(FILE* file, List_Picture_Info* info)
     if (c != 0xAF)
         return 0;
     std::memcpy(info->name, name.c_str(), name.size() + 1);
-    if (std::fscanf(file, "%d %d %d %lf %lf", &info->info_i1, &info->info_i2, &info->info_i3, &info->info_r1,
-                    &info->info_r2) != 5)
+    if (Scan_Finite(file, "%d %d %d %lf %lf", &info->info_i1, &info->info_i2, &info->info_i3, &info->info_r1,
+                   &info->info_r2) != 5)
         return 0;
     return 1;
 }

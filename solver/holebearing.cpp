@@ -12,6 +12,10 @@ int Distribute_Hole_Bearing(FEM_HOLEBEARING* record)
     const FEM_SCREWHOLE* hole = record->hole;
     if (!hole)
         return 1;
+    // A force that is no number would pass the test for a zero force below
+    // and vanish from the plate: the model is refused instead.
+    if (!std::isfinite(record->fx) || !std::isfinite(record->fy))
+        return -1;
     const double f = std::sqrt(record->fx * record->fx + record->fy * record->fy);
     if (!(f > 0.0))
         return 1;
@@ -41,7 +45,12 @@ int Distribute_Hole_Bearing(FEM_HOLEBEARING* record)
         forces.push_back(force);
     }
     const double s = std::sqrt(sx * sx + sy * sy);
-    if (forces.empty() || !(s > 0.0))
+    if (forces.empty())
+        return 1;
+    // A ring whose weights are no numbers would spread NaN forces.
+    if (!std::isfinite(s))
+        return -1;
+    if (!(s > 0.0))
         return 1;
 
     // Scale the radial forces to the magnitude of the fastener force.
@@ -65,6 +74,9 @@ int Distribute_Hole_Bearing(FEM_HOLEBEARING* record)
         force.fy += cy;
         m += (force.node->y - hole->y) * cx - (force.node->x - hole->x) * cy;
     }
+    // A node or centre that is no point gives no moment.
+    if (!std::isfinite(m))
+        return -1;
     // Radial forces have no moment about the centre; the uniform correction
     // has, and the nodal moments give it back.
     for (auto& force : forces)

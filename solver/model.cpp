@@ -487,7 +487,14 @@ int Read_Sections(std::FILE* file)
                         in.ok = false;
                         return;
                     }
-                    if (!Distribute_Hole_Bearing(&r)) {
+                    const int verteilt = Distribute_Hole_Bearing(&r);
+                    if (verteilt < 0) {
+                        Fem_Console("Modelldatei: Lochleibungskraft auf das Schraubenloch %d ist keine endliche Zahl",
+                                    hole_id);
+                        in.ok = false;
+                        return;
+                    }
+                    if (verteilt == 0) {
                         Fem_Console("Modelldatei: Schraubenloch %d hat mehr als %d belastete Randknoten",
                                     hole_id, FEM_MAX_BEARING_NODES);
                         in.ok = false;

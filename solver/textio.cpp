@@ -63,7 +63,10 @@ int Fem_Read_Double(std::FILE* file, double* value)
     const char* end = token + std::strlen(token);
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(begin, end, v);
-    if (ec != std::errc() || ptr != end || begin == end)
+    // nan and inf are no coordinate, thickness or force: a NaN point would
+    // send the mesher round for ever, a NaN force would vanish from the
+    // hole bearing. A value beyond the range of a double fails from_chars.
+    if (ec != std::errc() || ptr != end || begin == end || !std::isfinite(v))
         return 0;
     *value = v;
     return 1;

@@ -12,7 +12,8 @@ constexpr int FEM_TOKEN_SIZE = 64;
 
 // Skip white space and read one integer / one double token. Return 1 on
 // success, 0 at the end of the file or for a token that is not a number
-// (or longer than FEM_TOKEN_SIZE characters).
+// (or longer than FEM_TOKEN_SIZE characters). A double that is not finite
+// (nan, inf, 1e999) is no number.
 int Fem_Read_Int(std::FILE* file, int* value);
 int Fem_Read_Double(std::FILE* file, double* value);
 

@@ -5,6 +5,7 @@
 
 #include "core/memfacade.h"
 #include "core/textfile.h"
+#include "core/zahllesen.h"
 #include "steel/qimport.h"
 
 #include <cstring>
@@ -254,7 +255,7 @@ int Read_Section_Program_Profile(FILE* file, FILE* message_file, int kinds[PROFI
     int numbers[PROFIL_BLOCK_MAX];
     float ys[PROFIL_BLOCK_MAX], zs[PROFIL_BLOCK_MAX];
     for (int i = 0; i < n_nodes; ++i) {
-        if (!Read_Line(file, line, 100) || std::sscanf(line, " %d%f%f", &numbers[i], &ys[i], &zs[i]) != 3)
+        if (!Read_Line(file, line, 100) || Sscan_Finite(line, " %d%f%f", &numbers[i], &ys[i], &zs[i]) != 3)
             return 1;
     }
 
@@ -270,7 +271,7 @@ int Read_Section_Program_Profile(FILE* file, FILE* message_file, int kinds[PROFI
     for (int i = 0; i < n_lines; ++i) {
         int a = 0, b = 0;
         if (!Read_Line(file, line, 100) ||
-            std::sscanf(line, " %d%d%d%f", &line_numbers[i], &a, &b, &ts[i]) != 4)
+            Sscan_Finite(line, " %d%d%d%f", &line_numbers[i], &a, &b, &ts[i]) != 4)
             return 1;
         ia[i] = ib[i] = -1;
         for (int k = 0; k < n_nodes; ++k) {
@@ -297,8 +298,8 @@ int Read_Section_Program_Profile(FILE* file, FILE* message_file, int kinds[PROFI
             int kind = 0, u1 = 0, u2 = 0, u3 = 0;
             double d[PROFIL_LINE_DATA];
             if (!Read_Line(file, line, sizeof line) ||
-                std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &u1, &u2,
-                            &u3, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13)
+                Sscan_Finite(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &u1, &u2,
+                             &u3, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8]) != 13)
                 return 1;
             kinds[i] = kind;
             for (int k = 0; k < PROFIL_LINE_DATA; ++k)
@@ -308,8 +309,8 @@ int Read_Section_Program_Profile(FILE* file, FILE* message_file, int kinds[PROFI
         double g[8] = {};
         if (!Read_Line(file, line, sizeof line))
             return 1;
-        const int read = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &g[0], &g[1],
-                                     &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]);
+        const int read = Sscan_Finite(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &g[0], &g[1],
+                                      &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]);
         if (read < 1)
             return 1;
         DWQB_SECTION_VALUES& v = dwqb_values;

@@ -10,6 +10,7 @@
 #include "core/memfacade.h"
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "core/zahllesen.h"
 #include "platform/nuvwerkzeug.h"
 
 namespace {
@@ -220,7 +221,7 @@ int Get_Imported_Section_Value(const Imported_Section* record, const char* key, 
         return 0;
     for (line = Next_Line(line); line; line = Next_Line(line))
         if (std::strncmp(line, key, 4) == 0)
-            return std::sscanf(line + 4, "%lf", value) == 1 ? 1 : 0;
+            return Sscan_Finite(line + 4, "%lf", value) == 1 ? 1 : 0;
     return 0;
 }
 

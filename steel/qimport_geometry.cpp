@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/zahllesen.h"
 #include "platform/screen.h"
 
 namespace {
@@ -109,6 +110,11 @@ void Expand_Arcs(std::vector<Geo_Point>* polygon)
         // A left bulge (h > 0) turns clockwise about the centre, a right
         // one counter-clockwise.
         double sweep = phi_q - phi_p;
+        // A chord or bulge at the end of the double range (1e308) leaves no
+        // centre to turn about: the edge stays straight rather than take a
+        // NaN count of arc points.
+        if (!std::isfinite(sweep) || !std::isfinite(r))
+            continue;
         if (h > 0.0) {
             while (sweep >= 0.0)
                 sweep -= 2.0 * PI;
@@ -144,7 +150,7 @@ int Load_Thin_Walled_Geometry(const Imported_Section* record)
     for (int i = 0; i < n; ++i) {
         const char* line = Next_Imported_Section_Line();
         Geo_Node node{};
-        if (!line || std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
+        if (!line || Sscan_Finite(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
             return 0;
         node.y -= ry;
         node.z -= rz;
@@ -156,7 +162,7 @@ int Load_Thin_Walled_Geometry(const Imported_Section* record)
         const char* text = Next_Imported_Section_Line();
         int number = 0, na = 0, nb = 0;
         double t = 0;
-        if (!text || std::sscanf(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
+        if (!text || Sscan_Finite(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
             return 0;
         Geo_Line l{number, t, -1, -1};
         for (size_t k = 0; k < c.nodes.size(); ++k) {
@@ -250,7 +256,7 @@ void Load_Polygon_Geometry(const Imported_Section* record)
             const char* line = Next_Imported_Section_Line();
             int number = 0;
             Geo_Point pt{};
-            if (!line || std::sscanf(line, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.bulge) != 4)
+            if (!line || Sscan_Finite(line, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.bulge) != 4)
                 break;
             pt.y -= ry;
             pt.z -= rz;
@@ -395,7 +401,7 @@ void Draw_Imported_Section_Preview(const Imported_Section* record, int x1, int y
         for (int i = 0; i < count; ++i) {
             const char* line = Next_Imported_Section_Line();
             double a = 0, b = 0, c = 0, d = 0, t = 0;
-            if (!line || std::sscanf(line, "%lf%lf%lf%lf%lf", &a, &b, &c, &d, &t) != 5)
+            if (!line || Sscan_Finite(line, "%lf%lf%lf%lf%lf", &a, &b, &c, &d, &t) != 5)
                 break;
             Draw_Preview_Wall(a, b, c, d, t, cx, cy, s, fill, edge);
         }
@@ -410,7 +416,7 @@ void Draw_Imported_Section_Preview(const Imported_Section* record, int x1, int y
             for (int i = 0; i < k; ++i) {
                 const char* line = Next_Imported_Section_Line();
                 double py = 0, pz = 0;
-                if (!line || std::sscanf(line, "%lf%lf", &py, &pz) != 2)
+                if (!line || Sscan_Finite(line, "%lf%lf", &py, &pz) != 2)
                     break;
                 x.push_back(static_cast<int>(std::lround(cx + s * py)));
                 y.push_back(static_cast<int>(std::lround(cy + s * pz)));

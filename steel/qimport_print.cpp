@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/zahllesen.h"
+
 namespace {
 
 int graphic_factor = 1710;
@@ -32,7 +34,7 @@ bool Read_Walls(const Imported_Section* record, std::vector<Print_Node>* nodes, 
     for (int i = 0; i < n; ++i) {
         const char* line = Next_Imported_Section_Line();
         Print_Node node{};
-        if (!line || std::sscanf(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
+        if (!line || Sscan_Finite(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
             return false;
         nodes->push_back(node);
     }
@@ -43,7 +45,7 @@ bool Read_Walls(const Imported_Section* record, std::vector<Print_Node>* nodes, 
         const char* text = Next_Imported_Section_Line();
         int number = 0, na = 0, nb = 0;
         double t = 0;
-        if (!text || std::sscanf(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
+        if (!text || Sscan_Finite(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
             return false;
         Print_Line l{number, t, -1, -1};
         for (size_t k = 0; k < nodes->size(); ++k) {

@@ -2,9 +2,9 @@
 
 #include "verification/femlesen_intern.h"
 
+#include "core/zahllesen.h"
 #include "verification/femlauf.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -81,13 +81,8 @@ int Zahlen_Lesen(const char* text, size_t laenge, double* werte, int n)
         const char* wort = p;
         while (p < ende && !leer(*p))
             ++p;
-        // from_chars takes no leading '+'; the C formats may write one.
-        const char* anfang = wort;
-        if (*anfang == '+' && anfang + 1 < p)
-            ++anfang;
         double wert = 0.0;
-        auto r = std::from_chars(anfang, p, wert, std::chars_format::general);
-        if (r.ec != std::errc() || r.ptr != p || !std::isfinite(wert))
+        if (!Parse_Finite_Token(wort, p, wert))
             break;
         werte[anzahl++] = wert;
     }

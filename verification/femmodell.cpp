@@ -10,6 +10,7 @@
 #include "connection/vmregeln.h"
 #include "core/meldung.h"
 #include "core/stabhelp.h"
+#include "core/zahllesen.h"
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"
 #include "materials/stahlguete.h"
@@ -115,16 +116,7 @@ bool lies_double(FILE* file, double& wert)
     std::string w;
     if (!lies_wort(file, w))
         return false;
-    const char* a = w.data();
-    const char* e = a + w.size();
-    if (*a == '+')
-        ++a;
-    double v = 0.0;
-    auto r = std::from_chars(a, e, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v))
-        return false;
-    wert = v;
-    return true;
+    return Parse_Finite_Token(w.data(), w.data() + w.size(), wert);
 }
 
 // Finds, from the start of the file, the first line that begins with the

@@ -779,10 +779,27 @@ bool Area_Overrun()
     return false;
 }
 
+// A front node whose position is no number (NaN or infinite): no ideal
+// point, distance or conflict test can be decided for it, and the front
+// would sweep without end.
+const PLYNOD* Node_Without_Position()
+{
+    for (const PLYNOD* p = Mesh.front_head; p; p = p->next)
+        if (!std::isfinite(p->x) || !std::isfinite(p->y))
+            return p;
+    return nullptr;
+}
+
 }  // namespace
 
 int Advance_Front()
 {
+    if (const PLYNOD* p = Node_Without_Position()) {
+        std::printf("Advance_Front: Knoten %d hat keine endlichen Koordinaten\n", p->number);
+        Mesh_Error_Flag = 1;
+        Free_Front();
+        return 1;
+    }
     Index_Build();
     Budget_Left = Element_Budget();
     Tiny_Left = MESH_TINY_ELEMENTS;

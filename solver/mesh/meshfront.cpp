@@ -182,10 +182,12 @@ void Grid_Square(double x, double y, int* column, int* row)
 {
     // Integer part toward zero, then counted from 1, capped at the top only:
     // points slightly outside the box fall into the border squares.
+    // A coordinate that is no number has no square; it is put into the
+    // first one, and the front refuses the node (Advance_Front).
     const double c = std::clamp((x - Mesh.box_x_min) / Mesh.square_w, -1.0e6, 1.0e6);
     const double r = std::clamp((y - Mesh.box_y_min) / Mesh.square_h, -1.0e6, 1.0e6);
-    *column = std::min(static_cast<int>(c) + 1, Mesh.columns);
-    *row = std::min(static_cast<int>(r) + 1, Mesh.rows);
+    *column = std::min(c == c ? static_cast<int>(c) + 1 : 1, Mesh.columns);
+    *row = std::min(r == r ? static_cast<int>(r) + 1 : 1, Mesh.rows);
 }
 
 PLYNOD* New_Front_Node(POINT* point, LINE* line, AREA* area, double x, double y)

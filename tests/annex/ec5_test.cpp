@@ -187,3 +187,33 @@ TEST(Ec5Set, GermanNamesOfTheDesignRulesAreTheSameFields)
     EC9_PARAMETER a;
     EXPECT_DOUBLE_EQ(a.gamma_m1, 1.1);  // EN 1999-1-1 gamma_M1 of the cross section
 }
+
+// A partial safety factor of an annex file that is not finite is refused as
+// "abc" is: the set keeps its default, never a NaN that would let every
+// check pass.
+TEST(Ec5Set, NumberThatIsNotFiniteKeepsTheDefaultAsAbcDoes)
+{
+    EC5_PARAMETER p;
+    Init_EC5_Parameters(&p);
+    p.k_shape_factor = 0.2;
+    p.gamma_m_clt = 1.25;
+    const std::string body = Written([&](FILE* f) { Write_EC5_Section(f, &p); });
+    const std::string clt = " 1.250000 \n";
+    ASSERT_EQ(body.substr(body.size() - clt.size()), clt);
+    const size_t shape = body.rfind(" 0.200000 ");
+    ASSERT_NE(shape, std::string::npos);
+    for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "3E686", "abc"}) {
+        SCOPED_TRACE(bad);
+        EC5_PARAMETER q;
+        Text_File last(body.substr(0, body.size() - clt.size()) + " " + bad + " \n");
+        EXPECT_EQ(Read_EC5_Section(last.get(), &q, 1), 0);  // the count of the failed conversion
+        EXPECT_DOUBLE_EQ(q.gamma_m_clt, 1.3);
+        EXPECT_DOUBLE_EQ(q.k_shape_factor, 0.2);
+
+        EC5_PARAMETER r;
+        Text_File middle(body.substr(0, shape) + " " + bad + body.substr(shape + 9));
+        Read_EC5_Section(middle.get(), &r, 1);
+        EXPECT_DOUBLE_EQ(r.k_shape_factor, 0.15);
+        EXPECT_DOUBLE_EQ(r.gamma_m_clt, 1.3);
+    }
+}

@@ -331,6 +331,54 @@ TEST_F(ProjectFile, TruncatedFileReportsItsLineAndChangesNothing)
     EXPECT_NE(ec5_params, nullptr);
 }
 
+// A number that is not finite is a read error of its line, as "abc" is: a
+// NaN force would pass every check ("Nachweis erfüllt"), an infinite plate
+// thickness would become the form's 999 mm.
+TEST_F(ProjectFile, NonFiniteNumberIsAReadErrorOfItsLine)
+{
+    auto m = busy_model();
+    m->knoten.blech.t = 7.125;
+    const std::string good = dir + "/gut.inp";
+    ASSERT_EQ(Write_Project_File(*m, good.c_str()), 1);
+    const std::string full = read_all(good);
+    // The line of a field: its number from 1 (the file writes one layout
+    // line per record) and the field's text in it.
+    auto line_of = [&full](const std::string& field, size_t& at) {
+        at = full.find(field);
+        int n = 1;
+        for (size_t i = 0; i < at && at != std::string::npos; ++i)
+            n += full[i] == '\n';
+        return n;
+    };
+    struct Field {
+        const char* what;
+        std::string text;  // as written, unique in the file
+    };
+    const Field fields[] = {
+        {"N_d of the post in the first combination", " -35.125000 "},
+        {"plate thickness", "   7.125000 "},
+    };
+    for (const Field& field : fields) {
+        size_t at = 0;
+        const int expected_line = line_of(field.text, at);
+        ASSERT_NE(at, std::string::npos) << field.what;
+        for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "3E686", "abc"}) {
+            SCOPED_TRACE(std::string(field.what) + ": " + bad);
+            const std::string p = dir + "/kaputt.inp";
+            // The field keeps its blanks; only its number is replaced.
+            const size_t blanks = field.text.find_first_not_of(' ');
+            write_all(p, full.substr(0, at + blanks) + bad + " " + full.substr(at + field.text.size()));
+            auto r = fresh_model();
+            int line = 0;
+            EXPECT_EQ(Read_Project_File(*r, p.c_str(), &line), PROJEKT_LESEFEHLER);
+            EXPECT_EQ(line, expected_line);
+            // Nothing of the file reaches the model.
+            EXPECT_EQ(r->lasten.size(), fresh_model()->lasten.size());
+            EXPECT_EQ(r->knoten.blech.t, fresh_model()->knoten.blech.t);
+        }
+    }
+}
+
 TEST_F(ProjectFile, OverlongTokenIsAReadErrorNotAnOverrun)
 {
     std::string full = read_all(data("projekt_v1001.inp"));

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QStandardItemModel>
 
+#include <limits>
+
 using fenster::Beantworter;
 using fenster::Fenster;
 
@@ -249,6 +251,66 @@ TEST_F(Oeffnen, ChangesOfTheFileAreListedAndDerivedValuesAreNot)
             EXPECT_TRUE(liste.contains(QString::fromUtf8(f.zeile))) << liste.toStdString();
         else
             EXPECT_EQ(liste, QString());
+    }
+}
+
+// The note shows what the file held: a switch stored as 4 is not "ja"
+// already, a number of 1e20 is not twenty digits, and NaN or an infinity
+// that the form made a number is a change (the difference of two of them
+// is NaN, which no tolerance test sees).
+TEST_F(Oeffnen, NoteShowsStoredSwitchesLargeNumbersAndNonFiniteValues)
+{
+    schreiben([](KARN07_MODELL& m) {
+        m.nw_blech = 4;
+        m.knoten.blech.h = 1e20;
+    });
+    Init_Model_Defaults(karn07_data);
+    std::unique_ptr<MainWindow07> w;
+    {
+        Beantworter antwort(QStringLiteral("nein"));
+        w = fenster();
+    }
+    const QString liste = w->geaendert_beim_oeffnen.join(QStringLiteral(" | "));
+    EXPECT_TRUE(liste.contains(QString::fromUtf8("Nachweis Blech: 4 → ja"))) << liste.toStdString();
+    EXPECT_TRUE(liste.contains(QString::fromUtf8("Blech, h: 1e+20 → "))) << liste.toStdString();
+    w->show();
+    QApplication::processEvents();
+    QMessageBox* box = w->findChild<QMessageBox*>(QStringLiteral("geaendert_beim_oeffnen"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8("\nNachweis Blech: 4 → ja"))) << box->text().toStdString();
+    Fenster::bild(*box, "geaendert_beim_oeffnen_zahlen.png");
+    box->close();
+    w->hide();
+
+    // NaN and infinities no longer come from a file; the comparison still
+    // sees them.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double datei, form;
+        const char* zeile;  // nullptr: not listed
+    } faelle[] = {
+        {nan, 999.0, "Blech, t: nan → 999.000"},
+        {inf, 999.0, "Blech, t: inf → 999.000"},
+        {-inf, 0.5, "Blech, t: -inf → 0.500"},
+        {999.0, inf, "Blech, t: 999.000 → inf"},
+        {nan, nan, nullptr},
+        {inf, inf, nullptr},
+        {2.5e7, 2.5e7, nullptr},
+        {-3e300, 999.0, "Blech, t: -3e+300 → 999.000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        std::unique_ptr<KARN07_MODELL> datei(new KARN07_MODELL), form(new KARN07_MODELL);
+        Init_Model_Defaults(*datei);
+        Init_Model_Defaults(*form);
+        datei->knoten.blech.t = f.datei;
+        form->knoten.blech.t = f.form;
+        const QStringList l = Aenderungen_Beim_Oeffnen(*datei, *form);
+        if (f.zeile)
+            EXPECT_EQ(l, QStringList{QString::fromUtf8(f.zeile)});
+        else
+            EXPECT_TRUE(l.isEmpty()) << l.join(QStringLiteral(" | ")).toStdString();
     }
 }
 

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,42 @@ protected:
         const int ok = Read_Mesh_Model(f);
         std::fclose(f);
         return ok;
+    }
+};
+
+// One area of 100 x 100 with element size 20 everywhere, made current with
+// its grid squares, for tests that lay their own front rings into it.
+struct FRONT_AREA {
+    float sizes[4] = {20.0f, 20.0f, 20.0f, 20.0f};
+    DMATRIX density;
+    EDGE outer;
+    AREA area;
+
+    FRONT_AREA()
+    {
+        Mesh_Reset();
+        Mesh_Error_Flag = 0;
+        density.nx = density.ny = 2;
+        density.dx = density.dy = 100.0;
+        density.matrix = sizes;
+        outer.x_max = outer.y_max = 100.0;
+        area.outer = &outer;
+        area.density = &density;
+        Set_Current_Area(&area);
+        Init_Grid_Squares();
+    }
+
+    // A closed ring of front nodes at the positions, in their order.
+    std::vector<PLYNOD*> Ring(const std::vector<std::pair<double, double>>& xy)
+    {
+        std::vector<PLYNOD*> r;
+        for (const auto& [x, y] : xy)
+            r.push_back(New_Front_Node(nullptr, nullptr, &area, x, y));
+        for (size_t k = 0; k < r.size(); ++k) {
+            r[k]->ring_next = r[(k + 1) % r.size()];
+            r[(k + 1) % r.size()]->ring_prev = r[k];
+        }
+        return r;
     }
 };
 
@@ -508,38 +546,16 @@ TEST(MeshFront, CandidateTableHoldsTwoHundredNodes)
     const Case cases[] = {{200, false}, {201, true}, {400, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        Mesh_Reset();
-        Mesh_Error_Flag = 0;
-        float sizes[4] = {20.0f, 20.0f, 20.0f, 20.0f};
-        DMATRIX density;
-        density.nx = density.ny = 2;
-        density.dx = density.dy = 100.0;
-        density.matrix = sizes;
-        EDGE outer;
-        outer.x_max = outer.y_max = 100.0;
-        AREA area;
-        area.outer = &outer;
-        area.density = &density;
-        Set_Current_Area(&area);
-        Init_Grid_Squares();
+        FRONT_AREA front;
         // The first ring is given no meshed area to spare: the first element
         // made ends the front, so the case with 200 candidates stops there.
         Mesh.total_area = 1e-9;
         Mesh.meshed_area = 0.0;
-        auto ring = [&](const std::vector<std::pair<double, double>>& xy) {
-            std::vector<PLYNOD*> r;
-            for (const auto& [x, y] : xy)
-                r.push_back(New_Front_Node(nullptr, nullptr, &area, x, y));
-            for (size_t k = 0; k < r.size(); ++k) {
-                r[k]->ring_next = r[(k + 1) % r.size()];
-                r[(k + 1) % r.size()]->ring_prev = r[k];
-            }
-        };
-        ring({{0, 0}, {10, 0}, {10, 30}, {0, 30}});
+        front.Ring({{0, 0}, {10, 0}, {10, 30}, {0, 30}});
         std::vector<std::pair<double, double>> hole;
         for (int k = 0; k < c.n; ++k)   // clockwise
             hole.push_back({5.0 + std::cos(-2.0 * M_PI * k / c.n), 8.66 + std::sin(-2.0 * M_PI * k / c.n)});
-        ring(hole);
+        front.Ring(hole);
         const int level = Mesh_Log_Level;
         Mesh_Log_Level = 2;   // prints the candidate count of every search
         ::testing::internal::CaptureStdout();
@@ -558,6 +574,33 @@ TEST(MeshFront, CandidateTableHoldsTwoHundredNodes)
             const size_t line = out.rfind('\n', found);
             EXPECT_EQ(out.substr(line + 1, found - line - 1), "200");
         }
+        Mesh_Reset();
+    }
+    Mesh_Error_Flag = 0;
+}
+
+// A front node without a finite position (which no reader lets through any
+// more) ends the front at once with a message instead of a sweep without
+// end until the run's time limit.
+TEST(MeshFront, NodeWithoutFinitePositionEndsTheFrontAtOnce)
+{
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        FRONT_AREA front;
+        Mesh.total_area = 10000.0;
+        const std::vector<PLYNOD*> r = front.Ring({{0, 0}, {100, 0}, {bad, 100}, {0, 100}});
+        const int third = r[2]->number;
+        ::testing::internal::CaptureStdout();
+        const auto start = std::chrono::steady_clock::now();
+        const int result = Advance_Front();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(Mesh_Error_Flag, 1);
+        EXPECT_LT(seconds, 5.0);
+        EXPECT_NE(out.find("Advance_Front: Knoten " + std::to_string(third) + " hat keine endlichen Koordinaten\n"),
+                  std::string::npos)
+            << out;
         Mesh_Reset();
     }
     Mesh_Error_Flag = 0;

@@ -322,6 +322,56 @@ TEST_F(Imported_Sections, PolygonArcsAndBisectors)
     EXPECT_LT(mid.z, 1e-4);
 }
 
+// nan, inf and values beyond the range of a double (the cross-section
+// program's 3E686) are no numbers of a section: refused as "abc" is, so no
+// NaN reaches a wall, a polygon or the arc points.
+TEST_F(Imported_Sections, NumbersThatAreNotFiniteAreNoNumbers)
+{
+    auto all_points_finite = [](const Imported_Section* r) {
+        for (int k = 0; k < Polygon_Count(); ++k)
+            for (int i = 0; i < Polygon_Point_Count(r, k); ++i) {
+                QIMPORT_POINT p{};
+                if (Polygon_Point(r, k, i, &p) != 1 || !std::isfinite(p.y) || !std::isfinite(p.z))
+                    return false;
+            }
+        return true;
+    };
+    for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity", "1e999", "3E686", "abc"}) {
+        SCOPED_TRACE(bad);
+        const std::string b = bad;
+        Imported_Section* value = Make(IMPORTED_THIN_WALLED, "V", ("\nVALUES\n.A__ " + b + "\n").c_str());
+        double v = 7.0;
+        EXPECT_EQ(Get_Imported_Section_Value(value, ".A__", &v), 0);
+        EXPECT_EQ(v, 7.0);
+
+        Imported_Section* node = Make(IMPORTED_THIN_WALLED, "N",
+                                      ("\nNODES 2\n1 0 " + b + "\n2 2 0\n\nLINES 1\n7 1 2 0.2\n").c_str());
+        EXPECT_EQ(Load_Thin_Walled_Geometry(node), 0);
+        Imported_Section* wall = Make(IMPORTED_THIN_WALLED, "W",
+                                      ("\nNODES 2\n1 0 0\n2 2 0\n\nLINES 1\n7 1 2 " + b + "\n").c_str());
+        EXPECT_EQ(Load_Thin_Walled_Geometry(wall), 0);
+
+        // A point of a polygon with a bulge, and the reference point.
+        Imported_Section* polygon = Make(IMPORTED_THICK_WALLED, "P",
+                                         ("\nPOLYS 0\n3\n1 " + b + " 0 1\n2 2 0 0\n3 1 -2 0\n").c_str());
+        Load_Polygon_Geometry(polygon);
+        EXPECT_TRUE(all_points_finite(polygon));
+        Imported_Section* shifted = Make(IMPORTED_THICK_WALLED, "S",
+                                         ("\nVALUES\n.EY_" + b + "\n\nPOLYS 0\n2\n1 0 0 1\n2 2 0 0\n").c_str());
+        Load_Polygon_Geometry(shifted);
+        EXPECT_TRUE(all_points_finite(shifted));
+        Release_Imported_Geometry();
+    }
+    // Finite corners at the end of the double range: the chord between
+    // them is infinite and leaves no centre for the arc, which stays a
+    // straight edge instead of a NaN count of points.
+    Imported_Section* far = Make(IMPORTED_THICK_WALLED, "F", "\nPOLYS 0\n2\n1 1e308 0 1\n2 -1e308 0 0.5\n");
+    Load_Polygon_Geometry(far);
+    ASSERT_EQ(Polygon_Count(), 1);
+    EXPECT_EQ(Polygon_Point_Count(far, 0), 2);
+    EXPECT_TRUE(all_points_finite(far));
+}
+
 TEST_F(Imported_Sections, ThickWalledValueTable)
 {
     Imported_Section* r = Make(IMPORTED_THICK_WALLED, "Block", "\nVALUES\n.A__ 12.5\n.W1- -40.25\n");
