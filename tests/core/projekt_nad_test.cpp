@@ -113,12 +113,13 @@ TEST_F(ProjektNad, UnreadableAnnexNameIsWarnedAboutBeforeASaveStoresDeutschland)
         EXPECT_STREQ(Get_Active_NAD_Name(), c.aktiv);
         // 1.2 in "Österreich", 1.3 in "Deutschland".
         EXPECT_DOUBLE_EQ(ec5_params->gamma_m_lvl_plywood_osb, c.gewarnt ? 1.3 : 1.2);
-        if (c.gewarnt)
+        if (c.gewarnt) {
             EXPECT_NE(meldungen().find(std::string("NAD \"") + c.gewarnt + "\" kann nicht gefunden werden."),
                       std::string::npos)
                 << meldungen();
-        else
+        } else {
             EXPECT_EQ(meldungen(), "");
+        }
         // The save stores the annex that is active now, which the user was
         // told of.
         ASSERT_EQ(Write_Project_File(*m, inp.c_str()), 1);
