@@ -155,8 +155,11 @@ void Reset_NAD_State();
 
 void Write_NAD_File_Body(FILE* file, const NAD_RECORD* record);
 void Write_NAD_File(int file_number, const NAD_RECORD* record);
-int Read_NAD_File_Body(FILE* file, NAD_RECORD* record);
-int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record);
+// Both read a file that was cut off as far as it goes and return 1; with
+// cut_in they name where it ends ("Kopfzeile" or the section key, such as
+// "#EC5"), empty for a complete file.
+int Read_NAD_File_Body(FILE* file, NAD_RECORD* record, std::string* cut_in = nullptr);
+int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record, std::string* cut_in = nullptr);
 // Path of user file n ("DRAM/NADS/n.NAD") or of the built-in file of the
 // stem ("DATA/NAD/stem.NAD"); empty when the folder variable is unset.
 std::string NAD_File_Path(int file_number, const char* stem);

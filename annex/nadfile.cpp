@@ -23,6 +23,19 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
+// True when the file holds nothing but blanks and line ends from the
+// current position on (also at its end).
+bool Only_Blanks_Left(FILE* file)
+{
+    if (std::feof(file))
+        return true;
+    int c;
+    do {
+        c = std::fgetc(file);
+    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    return c == EOF;
+}
+
 bool Folder_Exists(const std::string& path)
 {
     struct stat st;
@@ -163,8 +176,10 @@ void Write_NAD_File(int file_number, const NAD_RECORD* record)
         Write_NAD_File_Body(f.get(), record);
 }
 
-int Read_NAD_File_Body(FILE* file, NAD_RECORD* record)
+int Read_NAD_File_Body(FILE* file, NAD_RECORD* record, std::string* cut_in)
 {
+    if (cut_in)
+        cut_in->clear();
     if (!file || !record)
         return 0;
     std::rewind(file);
@@ -182,25 +197,52 @@ int Read_NAD_File_Body(FILE* file, NAD_RECORD* record)
         NUMERIC_C_SCOPE c_numbers;
         std::fscanf(file, "%d", &record->version);
     }
+    // A file that was cut off (an interrupted copy, a full disk) reads as
+    // far as it goes; the caller says so. It is cut where the header or a
+    // section reader stopped short with nothing but blanks left behind it,
+    // or where its last line has no line end. A file that merely lacks
+    // later sections (or the EN 1993-1-8 part) is an older one and reads as
+    // complete; a section that stopped at something else than the end is
+    // damaged, which its reader handles.
+    std::string cut = std::feof(file) ? "Kopfzeile" : "";
+    std::string last_section = "Kopfzeile";
+    long last_start = -1;
+    auto section = [&](const char* key, auto read_body) {
+        if (Find_Key_Line(key, file, nullptr) != 1)
+            return;
+        const long start = std::ftell(file);
+        if (start > last_start) {
+            last_start = start;
+            last_section = key;
+        }
+        const bool short_read = read_body();
+        if (cut.empty() && short_read && Only_Blanks_Left(file))
+            cut = key;
+    };
     // Each section is looked for from the start of the file, so sections may
-    // stand in any order and a damaged one does not hide the others.
-    if (Find_Key_Line("#EC0", file, nullptr) == 1)
+    // stand in any order and a damaged one does not hide the others. The
+    // EN 1990 reader returns no result and reads nothing past its last
+    // value: it stopped short when it ran into the end of the file.
+    section("#EC0", [&] {
         Read_EC0_Section(file, &record->ec0, 1);
-    if (Find_Key_Line("#EC2", file, nullptr) == 1)
-        Read_EC2_Section(file, &record->ec2);
-    if (Find_Key_Line("#EC3", file, nullptr) == 1)
-        Read_EC3_Section(file, &record->ec3, 1);
-    if (Find_Key_Line("#EC5", file, nullptr) == 1)
-        Read_EC5_Section(file, &record->ec5, 1);
-    if (Find_Key_Line("#EC6", file, nullptr) == 1)
-        Read_EC6_Section(file, &record->ec6);
-    if (Find_Key_Line("#EC9", file, nullptr) == 1)
-        Read_EC9_Section(file, &record->ec9);
+        return std::feof(file) != 0;
+    });
+    section("#EC2", [&] { return Read_EC2_Section(file, &record->ec2) < 0; });
+    section("#EC3", [&] { return Read_EC3_Section(file, &record->ec3, 1) != 0; });
+    section("#EC5", [&] { return Read_EC5_Section(file, &record->ec5, 1) != 0; });
+    section("#EC6", [&] { return Read_EC6_Section(file, &record->ec6) != 0; });
+    section("#EC9", [&] { return Read_EC9_Section(file, &record->ec9) != 0; });
+    if (cut.empty() && std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n')
+        cut = last_section;
+    if (cut_in)
+        *cut_in = cut;
     return 1;
 }
 
-int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record)
+int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record, std::string* cut_in)
 {
+    if (cut_in)
+        cut_in->clear();
     if (!record)
         return 0;
     const std::string path = NAD_File_Path(file_number, stem);
@@ -209,7 +251,7 @@ int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record)
     File_Ptr f(std::fopen(path.c_str(), "rb"));
     if (!f)
         return 0;
-    if (!Read_NAD_File_Body(f.get(), record))
+    if (!Read_NAD_File_Body(f.get(), record, cut_in))
         return 0;
     record->user_defined = file_number > 0 ? 1 : 0;
     Read_EC1_Annex_Values(&record->ec1, file_number, record->name);

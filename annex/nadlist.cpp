@@ -48,6 +48,27 @@ void Lazy_Start(bool with_table)
     }
 }
 
+// The text of the annex block as the file holds it: the first line after
+// the key line that is not empty, without its line end, cut to the length
+// of an annex name. An empty name "\xAE\xAF" stays as it is.
+std::string Stored_Name_Text(FILE* file, long block)
+{
+    std::string text;
+    if (block < 0 || std::fseek(file, block, SEEK_SET) != 0)
+        return text;
+    int c = std::fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+        c = std::fgetc(file);
+    while (c != EOF && c != '\n' && c != '\r') {
+        if (static_cast<int>(text.size()) < NAD_NAME_MAX)
+            text += static_cast<char>(c);
+        c = std::fgetc(file);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
 template <class T>
 T* Set_Getter(T* set)
 {
@@ -160,7 +181,8 @@ void Activate_NAD()
         Read_EC1_Table_Definitions(&nad_record.ec1);
     Reset_NAD_Record(&nad_record);
     ec1_tables_pending = 0;
-    if (!Read_NAD_File(file_number, stem, &nad_record) && file_number == 0) {
+    std::string cut_in;
+    if (!Read_NAD_File(file_number, stem, &nad_record, &cut_in) && file_number == 0) {
         // Without its file a built-in set would silently become the
         // recommended values of the Eurocodes under the chosen name.
         const std::string path = NAD_File_Path(0, stem);
@@ -168,6 +190,14 @@ void Activate_NAD()
                        "die Empfehlungen der Eurocodes.\n",
                        path.empty() ? (std::string("DATA\\NAD\\") + stem + ".NAD").c_str() : path.c_str(),
                        active_nad_name.c_str());
+    } else if (!cut_in.empty()) {
+        // A file cut off mid-way leaves the sets it no longer holds at
+        // their defaults (or, as the set's reader does with a damaged body,
+        // cleared): the checks would run on other factors than the annex's.
+        const std::string where = cut_in == "Kopfzeile" ? "in der Kopfzeile" : "im Abschnitt " + cut_in;
+        Message_Printf("Die NAD-Datei %s ist unvollst\x84ndig: sie endet %s. Die Parameter ab dort sind nicht "
+                       "die des NAD \"%s\".\n",
+                       NAD_File_Path(file_number, stem).c_str(), where.c_str(), active_nad_name.c_str());
     }
 }
 
@@ -232,10 +262,26 @@ EC9_PARAMETER* Get_EC9_Parameters() { return Set_Getter(&nad_record.ec9); }
 void Read_Active_NAD_Name(FILE* file)
 {
     char name[QUOTED_NAME_SIZE] = "";
-    if (file && Find_Key_Line("ACTIV_NADNAME", file, nullptr) == 1 && Read_Quoted_Name(file, name) > 0
-        && name[0]) {
-        Activate_NAD_By_Name(name);
-        return;
+    if (file && Find_Key_Line("ACTIV_NADNAME", file, nullptr) == 1) {
+        const long block = std::ftell(file);
+        if (Read_Quoted_Name(file, name) > 0 && name[0]) {
+            Activate_NAD_By_Name(name);
+            return;
+        }
+        // The block is there, but its name does not read as the program
+        // writes it: cut off, or the file was converted to another code
+        // page (UTF-8 turns the quote bytes into two bytes each). The name is
+        // not guessed; the user is warned as for an annex that does not exist,
+        // with the text as it stands, before a save stores "Deutschland".
+        const std::string stored = Stored_Name_Text(file, block);
+        if (stored.compare(0, 2, "\xAE\xAF") != 0) {
+            Build_NAD_List();
+            active_nad_name = NAD_NAME_GERMANY;
+            active_nad_set = true;
+            Activate_NAD();
+            NAD_Warning_Sheet(stored.c_str(), active_nad_name.c_str());
+            return;
+        }
     }
     Build_NAD_List();
     active_nad_name = NAD_NAME_GERMANY;

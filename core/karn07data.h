@@ -15,6 +15,7 @@
 #include "verification/femergebnis.h"
 #include "verification/nachweise.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -373,6 +374,13 @@ struct KARN07_MODELL {
     int katalog_stempel[ANZAHL_KATALOG_STEMPEL] = {};
 };
 
+// The project file as one window last read or wrote it.
+struct PROJEKT_STAND {
+    std::string pfad;        // empty: nothing known yet
+    bool vorhanden = false;  // the file existed
+    QByteArray pruefsumme;   // SHA-256 of its bytes
+};
+
 class KARN07_DATA : public QObject, public KARN07_MODELL {
     Q_OBJECT
 public:
@@ -382,6 +390,10 @@ public:
     // 1 while the project file exists but could not be read at the start:
     // the next save keeps it as "<file>.bak" before it writes.
     int eingabe_unlesbar = 0;
+    // What this window read at the start and wrote at each save: a save
+    // that finds something else on the disk (a second window on the same
+    // component saved meanwhile) asks before it replaces it.
+    PROJEKT_STAND projekt_stand;
 
 signals:
     void data_saved();

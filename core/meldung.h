@@ -12,4 +12,13 @@ using Fehler_Box_Handler = void (*)(const QString& titel, const QString& text);
 void Set_Fehler_Box_Handler(Fehler_Box_Handler handler);
 void Show_Fehler_Box(const QString& titel, const QString& text);
 
+// Questions of the function libraries, answered "ja" (true) or "nein". The
+// window installs the program's message box; without one nobody can
+// answer: the text goes to the environment's message output and the
+// answer is "nein", the answer that changes nothing.
+using Frage_Box_Handler = bool (*)(const QString& titel, const QString& text);
+
+void Set_Frage_Box_Handler(Frage_Box_Handler handler);
+bool Ask_Frage_Box(const QString& titel, const QString& text);
+
 #endif

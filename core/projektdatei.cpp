@@ -13,6 +13,8 @@
 #include "platform/dostext.h"
 #include "platform/varnwin.h"
 
+#include <QCryptographicHash>
+
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -520,7 +522,7 @@ struct File_Closer {
 
 } // namespace
 
-int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler)
+int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler, std::string* geschrieben)
 {
     int dummy = 0;
     int& grund = fehler ? *fehler : dummy;
@@ -538,6 +540,22 @@ int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler)
         return 0;
     }
     std::string text = format_model(model);
+    // The annex block and the end mark belong to the same bytes, so that
+    // the caller learns exactly what the file holds.
+    {
+        char* block = nullptr;
+        size_t laenge = 0;
+        FILE* m = open_memstream(&block, &laenge);
+        if (!m) {
+            grund = errno ? errno : ENOMEM;
+            return 0;
+        }
+        Write_Active_NAD_Name(m);
+        std::fclose(m);
+        text.append(block, laenge);
+        std::free(block);
+    }
+    text += "0\n";
 
     // Write beside the old file and rename over it, so that the old file
     // survives any failure of the write.
@@ -568,21 +586,20 @@ int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler)
     };
     errno = 0;
     bool ok = merken(std::fwrite(text.data(), 1, text.size(), f) == text.size());
-    if (ok)
-        Write_Active_NAD_Name(f);
-    if (ok)
-        ok = merken(std::fputs("0\n", f) >= 0);
     ok = ok && merken(std::fflush(f) == 0 && !std::ferror(f));
     ok = ok && merken(fsync(fileno(f)) == 0);
     ok = merken(std::fclose(f) == 0) && ok;
     if (ok)
         ok = merken(std::rename(name.data(), path) == 0);
-    if (!ok)
+    if (!ok) {
         unlink(name.data());
-    else
-        // Saves that were killed half-way left their temporary files.
-        Reste_Entfernen(path, ".");
-    return ok ? 1 : 0;
+        return 0;
+    }
+    // Saves that were killed half-way left their temporary files.
+    Reste_Entfernen(path, ".");
+    if (geschrieben)
+        *geschrieben = std::move(text);
+    return 1;
 }
 
 int Read_Project_File(KARN07_MODELL& model, const char* path, int* line, int* fehler)
@@ -628,13 +645,73 @@ int Read_Project_File(KARN07_MODELL& model, const char* path, int* line, int* fe
     return PROJEKT_GELESEN;
 }
 
+namespace {
+
+QByteArray Pruefsumme(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size())),
+                                    QCryptographicHash::Sha256);
+}
+
+// The file as it lies on the disk now. False when it is there but cannot
+// be read; a missing file is known as missing.
+bool Stand_Lesen(const char* pfad, PROJEKT_STAND& stand)
+{
+    stand = PROJEKT_STAND{};
+    errno = 0;
+    std::unique_ptr<FILE, File_Closer> f(std::fopen(pfad, "rb"));
+    if (!f) {
+        if (errno != ENOENT)
+            return false;
+        stand.pfad = pfad;
+        return true;
+    }
+    QCryptographicHash summe(QCryptographicHash::Sha256);
+    char stueck[1 << 16];
+    size_t n;
+    while ((n = std::fread(stueck, 1, sizeof stueck, f.get())) > 0)
+        summe.addData(stueck, static_cast<int>(n));
+    if (std::ferror(f.get()))
+        return false;
+    stand.pfad = pfad;
+    stand.vorhanden = true;
+    stand.pruefsumme = summe.result();
+    return true;
+}
+
+// True when a save loses nothing: the file is as this window last read or
+// wrote it, or it is gone, or nothing is known of it (the program read no
+// file of this name); a file that cannot be read is left to the write,
+// which says why it fails.
+bool Datei_Wie_Gesehen(const PROJEKT_STAND& gesehen, const char* pfad)
+{
+    if (gesehen.pfad.empty() || gesehen.pfad != pfad)
+        return true;
+    PROJEKT_STAND jetzt;
+    if (!Stand_Lesen(pfad, jetzt) || !jetzt.vorhanden)
+        return true;
+    return gesehen.vorhanden && gesehen.pruefsumme == jetzt.pruefsumme;
+}
+
+} // namespace
+
 int KARN07_DATA::write_data()
 {
     // Every road that writes the project file comes here: the tool bar's
-    // save, the exit dialog, the import. A file that could not be read at
-    // the start holds the user's data, not the defaults the model holds
-    // now: it is kept beside the new one first, and nothing is written
-    // when it cannot be kept.
+    // save, the exit dialog, the import. Two windows on one component each
+    // hold the input they read: without this question the later save would
+    // throw away what the other one saved.
+    if (!Datei_Wie_Gesehen(projekt_stand, inp_file)
+        && !Ask_Frage_Box(QStringLiteral("Nachfrage"),
+                          QStringLiteral("Die Eingabedatei wurde ge\u00e4ndert, seit dieses Fenster sie gelesen "
+                                         "oder gespeichert hat (etwa von einem zweiten Fenster dieses Bauteils):\n")
+                              + QString::fromLocal8Bit(inp_file)
+                              + QStringLiteral("\nMit den Eingaben dieses Fensters \u00fcberschreiben ?")))
+        return 0;
+
+    // A file that could not be read at the start holds the user's data,
+    // not the defaults the model holds now: it is kept beside the new one
+    // first, and nothing is written when it cannot be kept.
     QString aufbewahrt;
     if (eingabe_unlesbar) {
         struct stat st;
@@ -655,13 +732,17 @@ int KARN07_DATA::write_data()
         }
     }
     int grund = 0;
-    if (!Write_Project_File(*this, inp_file, &grund)) {
+    std::string geschrieben;
+    if (!Write_Project_File(*this, inp_file, &grund, &geschrieben)) {
         Show_Fehler_Box(QStringLiteral("Fehler"),
                         QStringLiteral("Fehler beim Schreiben der Eingabedatei\n")
                             + Datei_Fehler_Zeile(inp_file, grund, DATEI_SCHREIBEN));
         return 0;
     }
     eingabe_unlesbar = 0;
+    projekt_stand.pfad = inp_file;
+    projekt_stand.vorhanden = true;
+    projekt_stand.pruefsumme = Pruefsumme(geschrieben);
     if (!aufbewahrt.isEmpty())
         Show_Fehler_Box(QStringLiteral("Hinweis"), QStringLiteral("Die nicht lesbare Eingabedatei wurde als ")
                                                        + aufbewahrt + QStringLiteral(" aufbewahrt."));
@@ -673,6 +754,9 @@ int KARN07_DATA::read_data()
 {
     int line = 0;
     int grund = 0;
+    // Taken before the file is read: should it change in between, the
+    // first save asks rather than overwrite it unseen.
+    Stand_Lesen(inp_file, projekt_stand);
     int r = Read_Project_File(*this, inp_file, &line, &grund);
     // A file that is there but cannot be read is the user's data: the
     // first save keeps it aside (write_data).

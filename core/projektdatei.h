@@ -6,6 +6,8 @@
 
 #include "core/karn07data.h"
 
+#include <string>
+
 constexpr int PROJEKT_VERSION = 1005;
 // Longest text token (a load-combination name or label, a product name) in
 // bytes; a longer token is a read error.
@@ -24,7 +26,9 @@ constexpr int PROJEKT_LESEFEHLER = -1;
 // too). Returns 1 when the file was written, 0 otherwise with the system's
 // error code in *fehler (EACCES for a refused file). A successful save
 // removes the temporary files of earlier saves that were killed half-way.
-int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler = nullptr);
+// *geschrieben receives the bytes of a file that was written.
+int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler = nullptr,
+                       std::string* geschrieben = nullptr);
 
 // Reads the file into the model. The reader works on a copy and the model
 // takes it over only when the whole file was read; then the stored annex

@@ -4,11 +4,13 @@
 
 #include "annex/dialog/naselectdialog.h"
 #include "annex/nad.h"
+#include "core/meldung.h"
 #include "core/startup.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "mainwindow/exitdialog.h"
 #include "mainwindow/optionsdialog.h"
+#include "mainwindow/qimsg.h"
 #include "mainwindow/spinboxdelegate.h"
 #include "materials/lochblech.h"
 #include "materials/matnamen.h"
@@ -166,7 +168,10 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     ui.cob_gurt_seitig->addItem(QStringLiteral("Gurt einseitig rechts"), 2);
 
     // 12. The one read of the project file. A file that exists but cannot
-    // be read is kept aside by the first save (KARN07_DATA::write_data).
+    // be read is kept aside by the first save (KARN07_DATA::write_data),
+    // which asks through the window's message box before it replaces a
+    // file that changed since.
+    Set_Frage_Box_Handler(QIMsg_Frage);
     const bool gelesen = m.read_data() != 0;
     m.system_3d = 0;
     const KARN07_MODELL aus_datei = m;

@@ -141,6 +141,17 @@ bool QIMsg::run()
     return question ? ja : false;
 }
 
+bool QIMsg_Frage(const QString& titel, const QString& text)
+{
+    QIMsg box;
+    box.title = titel;
+    box.title_set = true;
+    box.text = text;
+    box.question = true;
+    box.symbol = 3;
+    return box.run();
+}
+
 QPoint QIMsg_Position(int ax, int ay, int aw, int ah, int w, int h)
 {
     return Busy_Window_Position(ax, ay, aw, ah, w, h);

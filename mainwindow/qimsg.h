@@ -46,6 +46,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
+// A question of the function libraries in the program's box: title, text,
+// the warning picture, "ja" and "nein"; true for "ja". An unattended run
+// answers "nein".
+bool QIMsg_Frage(const QString& titel, const QString& text);
+
 // Where a box of size w x h lies centred over a window at (ax, ay) of size
 // aw x ah (integer division toward zero).
 QPoint QIMsg_Position(int ax, int ay, int aw, int ah, int w, int h);

@@ -259,3 +259,82 @@ TEST_F(ApplicationTable, TheDisplaySheetChoosesAProgramOrAllRules)
     PS_Reset();
     Screen_Reset();
 }
+
+// A file cut off anywhere inside its header or a section body reads as far
+// as it goes and names where it ends; a complete file, in any order of its
+// sections, names nothing. A cut that falls between two sections leaves a
+// file that reads like an older one without the later sections: it cannot
+// be told apart, and it gives the same defaults for them.
+TEST(NadFile, CutFileNamesWhereItEnds)
+{
+    NAD_RECORD german;
+    Init_German_NAD_Record(&german);
+    const std::string text = Written([&](FILE* f) { Write_NAD_File_Body(f, &german); });
+    auto cut_in = [](const std::string& t, int* result = nullptr) {
+        NAD_RECORD r;
+        Reset_NAD_Record(&r);
+        Text_File file(t);
+        std::string where = "unset";
+        const int rc = Read_NAD_File_Body(file.get(), &r, &where);
+        if (result)
+            *result = rc;
+        return where;
+    };
+    EXPECT_EQ(cut_in(text), "");
+
+    // Each section moved to the end of the file: complete all the same.
+    const std::string separator = "\n\n#EC";
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t next = text.find(separator, at + 1);
+        parts.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos)
+            break;
+        at = next;
+    }
+    ASSERT_EQ(parts.size(), 7u);  // the header and six sections
+    for (size_t last = 1; last < parts.size(); ++last) {
+        std::string reordered = parts[0];
+        for (size_t k = 1; k < parts.size(); ++k)
+            if (k != last)
+                reordered += parts[k];
+        reordered += parts[last] + "\n";
+        EXPECT_EQ(cut_in(reordered), "") << parts[last].substr(2, 4) << " last";
+    }
+
+    // Cut after every byte. Expected: the section whose key the kept part
+    // holds last ("Kopfzeile" before the first); nothing where only blanks
+    // stand between the cut and the next key, the EN 1993-1-8 part or the
+    // bow imperfections of EN 1993-1-1 (older files lack them); no annex
+    // file at all before the frame's number.
+    const size_t frame = std::string("NAD/Version 1").size();
+    // The bow imperfections close the EN 1993-1-1 body; a body may end
+    // without them (their defaults hold).
+    const size_t imperfections = text.find("600.000000 550.000000");
+    ASSERT_NE(imperfections, std::string::npos);
+    int named = 0;
+    for (size_t p = 1; p < text.size(); ++p) {
+        const std::string kept = text.substr(0, p);
+        const size_t next = text.find_first_not_of(" \n", p);
+        const bool between = kept.back() == '\n'
+                             && (next == std::string::npos || text.compare(next, 3, "#EC") == 0
+                                 || text.compare(next, 15, "EC3-8 Parameter") == 0 || next == imperfections);
+        std::string expected = "Kopfzeile";
+        for (const char* key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+            const size_t k = kept.find(std::string("\n") + key);
+            if (k != std::string::npos && (expected == "Kopfzeile" || k > kept.find("\n" + expected)))
+                expected = key;
+        }
+        int rc = 0;
+        const std::string where = cut_in(kept, &rc);
+        if (p < frame) {
+            EXPECT_EQ(rc, 0) << p;
+            continue;
+        }
+        ASSERT_EQ(rc, 1) << p;
+        EXPECT_EQ(where, between ? "" : expected) << "cut after " << p << ": ..."
+                                                   << kept.substr(kept.size() > 30 ? kept.size() - 30 : 0);
+        named += where.empty() ? 0 : 1;
+    }
+    EXPECT_GT(named, 4000);
+}

@@ -57,6 +57,104 @@ TEST_F(NadActivation, ProjectBlockCases)
     EXPECT_NE(Messages().find("\"Gel\x94scht\""), std::string::npos);
 }
 
+// A block whose name cannot be read as the program writes it: the project
+// file converted to UTF-8 (the quote bytes 0xAE 0xAF become C2 AB and C2 BB,
+// the umlauts two bytes each), or cut inside the name. The name is not
+// guessed: "Deutschland" is activated with the warning of an unknown
+// annex, which shows the text as the file holds it. Once this was silent,
+// and the next save stored "Deutschland" in place of the user's annex.
+TEST_F(NadActivation, StoredNameThatCannotBeReadIsWarnedAbout)
+{
+    // "Österreich" in the program's code page: 0x99 for Ö.
+    User_Annex(1, 7, "\x99sterreich", 1, Ec5_Marker_Body("1.11"));
+    struct Case {
+        const char* what;
+        std::string block;
+        const char* active;
+        double gamma_lvl;
+        const char* warned_with;   // the name the warning shows, null: no warning
+    } cases[] = {
+        {"as written", "\xAE\x99sterreich\xAF\n0\n", "\x99sterreich", 1.11, nullptr},
+        {"UTF-8 file", "\xC2\xAB\xC3\x96sterreich\xC2\xBB\n0\n", "Deutschland", 1.3,
+         "\xC2\xAB\xC3\x96sterreich\xC2\xBB"},
+        {"UTF-8 built-in name", "\xC2\xAB" "EC-Standardparameter\xC2\xBB\n0\n", "Deutschland", 1.3,
+         "\xC2\xAB" "EC-Standardparameter\xC2\xBB"},
+        {"UTF-8 umlaut in quotes", "\xAE\xC3\x96sterreich\xAF\n0\n", "Deutschland", 1.3, "\xC3\x96sterreich"},
+        {"cut inside the name", "\xAE\x99sterr", "Deutschland", 1.3, "\xAE\x99sterr"},
+        {"cut before the name", "", "Deutschland", 1.3, ""},
+        {"no closing quote", "\xAE\x99sterreich\n0\n", "Deutschland", 1.3, "\xAE\x99sterreich"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Message_Close_Category(category);
+        category = Message_Open_Category();
+        Text_File file("\n\nACTIV_NADNAME\n" + c.block);
+        Read_Active_NAD_Name(file.get());
+        EXPECT_STREQ(Get_Active_NAD_Name(), c.active);
+        EXPECT_DOUBLE_EQ(Get_EC5_Parameters()->gamma_m_lvl_plywood_osb, c.gamma_lvl);
+        if (c.warned_with) {
+            EXPECT_EQ(Messages(), std::string("Das mit dem Programm verkn\x81pfte NAD \"") + c.warned_with
+                                      + "\" kann nicht gefunden werden. Um die Stabilit\x84t des Programms zu "
+                                        "gew\x84hrleisten, wird auf das NAD \"Deutschland\" umgeschaltet. Wenn Sie "
+                                        "dies nicht w\x81nschen, w\x84hlen Sie bitte ein anderes NAD aus.\n\n");
+            // Only after that warning does a save store "Deutschland".
+            EXPECT_EQ(Written([](FILE* f) { Write_Active_NAD_Name(f); }),
+                      "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+        } else {
+            EXPECT_EQ(Messages(), "");
+        }
+    }
+}
+
+// An annex file cut off inside a section leaves the sets from there on
+// without the annex's values; the activation says so, naming the file and
+// where it ends. A complete file says nothing.
+TEST_F(NadActivation, CutAnnexFileIsReported)
+{
+    const std::string german = Read_All(data / "NAD" / "Deutschland.NAD");
+    const size_t ec5 = german.find("\n#EC5\n");
+    const size_t ec6 = german.find("\n#EC6\n");
+    ASSERT_NE(ec5, std::string::npos);
+    ASSERT_NE(ec6, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* where;  // null: no message
+        double gamma_lvl;   // EN 1995 gamma_M of LVL, plywood, OSB: 1.3 German, 1.2 recommended
+    } cases[] = {
+        {"complete", german, nullptr, 1.3},
+        // Cut inside the first number of the EN 1996 factors: the EN 1995
+        // set before it is complete.
+        {"cut in #EC6", german.substr(0, ec6 + 16), "im Abschnitt #EC6", 1.3},
+        {"cut after the #EC5 key", german.substr(0, ec5 + 6), "im Abschnitt #EC5", 1.2},
+        {"cut in the header", german.substr(0, 25), "in der Kopfzeile", 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_All(data / "NAD" / "Deutschland.NAD", c.text);
+        Message_Close_Category(category);
+        category = Message_Open_Category();
+        Activate_NAD_By_Name("Deutschland");
+        EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+        EXPECT_DOUBLE_EQ(Get_EC5_Parameters()->gamma_m_lvl_plywood_osb, c.gamma_lvl);
+        // The collector keeps each message with a line feed of its own.
+        const std::string expected = c.where ? "Die NAD-Datei " + (data / "NAD" / "Deutschland.NAD").string()
+                                                   + " ist unvollst\x84ndig: sie endet " + c.where
+                                                   + ". Die Parameter ab dort sind nicht die des NAD "
+                                                     "\"Deutschland\".\n\n"
+                                             : "";
+        EXPECT_EQ(Messages(), expected);
+    }
+    // A user annex likewise.
+    const std::string body = Ec5_Marker_Body("1.11");
+    User_Annex(1, 7, "Meins", 1, body.substr(0, body.size() - 8));
+    Message_Close_Category(category);
+    category = Message_Open_Category();
+    Activate_NAD_By_Name("Meins");
+    EXPECT_NE(Messages().find("1.NAD ist unvollst\x84ndig: sie endet im Abschnitt #EC5."), std::string::npos)
+        << Messages();
+}
+
 TEST_F(NadActivation, BuiltInNamesWinAndNumberingGapsHideLaterFiles)
 {
     User_Annex(1, 3, "Deutschland", 0, Ec5_Marker_Body("1.11"));

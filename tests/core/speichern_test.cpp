@@ -58,6 +58,25 @@ void merken(const QString& titel, const QString& text)
     boxen().append(titel + QStringLiteral("|") + text);
 }
 
+// The questions of the save and the answer the user gives them.
+QStringList& fragen()
+{
+    static QStringList f;
+    return f;
+}
+
+bool& antwort_ja()
+{
+    static bool ja = true;
+    return ja;
+}
+
+bool fragen_merken(const QString& titel, const QString& text)
+{
+    fragen().append(titel + QStringLiteral("|") + text);
+    return antwort_ja();
+}
+
 class Speichern : public ::testing::Test {
 protected:
     std::string ordner;
@@ -75,10 +94,16 @@ protected:
         karn07_data.eingabe_unlesbar = 0;
         boxen().clear();
         Set_Fehler_Box_Handler(merken);
+        // A test that writes the file itself between two saves plays the
+        // other program: the user lets the save replace it.
+        fragen().clear();
+        antwort_ja() = true;
+        Set_Frage_Box_Handler(fragen_merken);
     }
     void TearDown() override
     {
         Set_Fehler_Box_Handler(nullptr);
+        Set_Frage_Box_Handler(nullptr);
         karn07_data.eingabe_unlesbar = 0;
         inp_file[0] = 0;
         std::error_code ec;
@@ -249,6 +274,150 @@ TEST_F(Speichern, LeftoversOfKilledSavesAreRemoved)
     ASSERT_EQ(::chmod(inp.c_str(), 0444), 0);
     EXPECT_EQ(karn07_data.write_data(), 0);
     EXPECT_TRUE(fs::exists(ordner + "/POS1_01.inp.q9Q9q9"));
+}
+
+// Two windows on one component, each a process of its own that read the
+// file at its start. The one that saves second finds the other's save on
+// the disk and asks before it replaces it: "nein", and no one to answer,
+// keep the file as the other saved it and report the save as not done (the
+// window keeps its input marked as changed); "ja" replaces it. Each window
+// asks only about a change it has not seen: its own save is no change.
+// Once the second save overwrote the first without a word.
+TEST_F(Speichern, SaveOverAnotherWindowsSaveAsksFirst)
+{
+    const QString frage = QStringLiteral("Nachfrage|Die Eingabedatei wurde ge\u00e4ndert, seit dieses Fenster sie "
+                                         "gelesen oder gespeichert hat (etwa von einem zweiten Fenster dieses "
+                                         "Bauteils):\n")
+                          + QString::fromStdString(inp) + QStringLiteral("\nMit den Eingaben dieses Fensters "
+                                                                         "\u00fcberschreiben ?");
+    enum Antwort { NEIN, JA, NIEMAND };
+    struct Case {
+        const char* name;
+        bool kind_zuerst;  // the child process saves first
+        Antwort antwort;   // of the window that saves second
+        bool ersetzt;      // the second save replaced the first
+    };
+    const Case cases[] = {
+        {"A, dann B: nein", true, NEIN, false},
+        {"A, dann B: niemand", true, NIEMAND, false},
+        {"A, dann B: ja", true, JA, true},
+        {"B, dann A: nein", false, NEIN, false},
+        {"B, dann A: niemand", false, NIEMAND, false},
+        {"B, dann A: ja", false, JA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+            Init_Model_Defaults(*m);
+            ASSERT_EQ(Write_Project_File(*m, inp.c_str()), 1);
+        }
+        // Both windows open the file; the child is the other window.
+        ASSERT_EQ(karn07_data.read_data(), 1);
+        fragen().clear();
+        auto antworten = [&c] {
+            antwort_ja() = c.antwort == JA;
+            Set_Frage_Box_Handler(c.antwort == NIEMAND ? nullptr : fragen_merken);
+        };
+        int los[2], fertig[2];
+        ASSERT_EQ(pipe(los), 0);
+        ASSERT_EQ(pipe(fertig), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(los[1]);
+            close(fertig[0]);
+            char b;
+            if (read(los[0], &b, 1) != 1)
+                _exit(2);
+            if (!c.kind_zuerst)
+                antworten();
+            karn07_data.knoten.blech.t = 11.0;
+            const int rc = karn07_data.write_data();
+            const std::string text = std::to_string(rc) + "\n" + fragen().join(QStringLiteral("#")).toStdString();
+            if (write(fertig[1], text.data(), text.size()) != ssize_t(text.size()))
+                _exit(3);
+            _exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        close(los[0]);
+        close(fertig[1]);
+        auto kind_speichert = [&] {
+            EXPECT_EQ(write(los[1], "x", 1), 1);
+            std::string aus;
+            char buf[1024];
+            ssize_t n;
+            while ((n = read(fertig[0], buf, sizeof buf)) > 0)
+                aus.append(buf, size_t(n));
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            return aus;
+        };
+        karn07_data.knoten.blech.t = 22.0;
+        std::string kind;
+        int rc = -1;
+        if (c.kind_zuerst) {
+            kind = kind_speichert();
+            EXPECT_EQ(kind, "1\n");  // nothing had changed for the child
+            antworten();
+            rc = karn07_data.write_data();
+            EXPECT_EQ(rc, c.ersetzt ? 1 : 0);
+            EXPECT_EQ(fragen(), c.antwort == NIEMAND ? QStringList() : QStringList{frage});
+        } else {
+            EXPECT_EQ(karn07_data.write_data(), 1);
+            EXPECT_TRUE(fragen().isEmpty());
+            kind = kind_speichert();
+            EXPECT_EQ(kind, std::string(c.ersetzt ? "1" : "0") + "\n"
+                                + (c.antwort == NIEMAND ? std::string() : frage.toStdString()));
+        }
+        close(los[1]);
+        close(fertig[0]);
+        Set_Frage_Box_Handler(fragen_merken);
+        std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
+        Init_Model_Defaults(*r);
+        ASSERT_EQ(Read_Project_File(*r, inp.c_str(), nullptr), PROJEKT_GELESEN);
+        // 11 mm: the child's plate, 22 mm: the parent's.
+        const double zuerst = c.kind_zuerst ? 11.0 : 22.0, zweit = c.kind_zuerst ? 22.0 : 11.0;
+        EXPECT_DOUBLE_EQ(r->knoten.blech.t, c.ersetzt ? zweit : zuerst);
+        EXPECT_FALSE(fs::exists(inp + ".bak"));
+        EXPECT_EQ(eintraege(), 1);
+    }
+}
+
+// After "nein" the next save asks again; a save that went through makes
+// its own file the one it knows; a file deleted meanwhile is written
+// without a question (nothing is lost), and so is a file that appeared
+// where none was at the start.
+TEST_F(Speichern, ChangeCheckFollowsWhatThisWindowLastSaw)
+{
+    std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+    Init_Model_Defaults(*m);
+    ASSERT_EQ(Write_Project_File(*m, inp.c_str()), 1);
+    ASSERT_EQ(karn07_data.read_data(), 1);
+    const std::string fremd = lesen(inp) + "\n";  // another program's save
+    schreiben(inp, fremd);
+    antwort_ja() = false;
+    EXPECT_EQ(karn07_data.write_data(), 0);
+    EXPECT_EQ(karn07_data.write_data(), 0);
+    EXPECT_EQ(fragen().size(), 2);
+    EXPECT_EQ(lesen(inp), fremd);
+    antwort_ja() = true;
+    EXPECT_EQ(karn07_data.write_data(), 1);
+    EXPECT_EQ(karn07_data.write_data(), 1);
+    EXPECT_EQ(fragen().size(), 3);  // its own save is no change
+    fs::remove(inp);
+    EXPECT_EQ(karn07_data.write_data(), 1);
+    EXPECT_EQ(fragen().size(), 3);
+
+    // Opened without a file: another window's first save is a change too.
+    fs::remove(inp);
+    fragen().clear();
+    EXPECT_EQ(karn07_data.read_data(), 0);
+    schreiben(inp, fremd);
+    antwort_ja() = false;
+    EXPECT_EQ(karn07_data.write_data(), 0);
+    EXPECT_EQ(fragen().size(), 1);
+    EXPECT_EQ(lesen(inp), fremd);
 }
 
 // Runs f in a child process and gives back what it wrote into the pipe
