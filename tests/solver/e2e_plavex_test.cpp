@@ -322,11 +322,12 @@ TEST_F(PlavexRun, SolverEndsWithTheProgramThatStartedIt)
             solver = std::stoi(Read_File(pid_file));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    const bool paging = Exists(base + ".ooc");
     ::kill(parent, SIGKILL);
     EXPECT_EQ(Wait_Program(parent), -2);
     ASSERT_GT(solver, 0);
     ASSERT_FALSE(Exists(base + ".fem")) << "the plate was solved before the window was killed: take a finer mesh";
-    ASSERT_TRUE(Exists(base + ".ooc"));
+    ASSERT_TRUE(paging);
 
     // The solver goes with its parent: within a few seconds, not after its
     // whole run.

@@ -446,16 +446,24 @@ TEST(MeshDriver, UnreadableModelOrUncreatableMeshFileIsAFailure)
     EXPECT_EQ(Generate_Mesh(model.c_str(), 0), 0);
 }
 
+namespace {
+
+// The rectangle of RECT_POINTS as one area with the given number.
+std::string Rect_Area_Model(int area)
+{
+    return std::string(RECT_POINTS) + "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\nAREAS 1\n " + std::to_string(area) +
+           " 4 0 0 0 0\n1 2 3 4\n";
+}
+
+}  // namespace
+
 TEST(MeshDriver, FileMessagesCarryTheReason)
 {
     // As the main program's own file messages: the file and why it could
     // not be opened, in the words the user acts on.
     const auto dir = Scratch_Dir("reason");
     std::filesystem::create_directories(dir / "blocked.net");
-    const std::string blocked = Write_Model(dir, "blocked",
-                                            std::string(RECT_POINTS) +
-                                                "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n"
-                                                "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n");
+    const std::string blocked = Write_Model(dir, "blocked", Rect_Area_Model(1));
     struct Case {
         std::string model;
         std::string message;
@@ -479,10 +487,7 @@ TEST(MeshDriver, FailedAttemptSaysWhatHappened)
     const auto dir = Scratch_Dir("retry_text");
     HookGuard guard;
     Mesh_Area_Hook = Watch_Attempt;
-    const std::string model = Write_Model(dir, "plate",
-                                          std::string(RECT_POINTS) +
-                                              "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n"
-                                              "AREAS 1\n 7 4 0 0 0 0\n1 2 3 4\n");
+    const std::string model = Write_Model(dir, "plate", Rect_Area_Model(7));
     const std::string front = "die Fl\x84" "che 7 konnte nicht l\x81" "ckenlos mit Dreiecken gef\x81llt werden "
                               "(Elementfront \x81" "berlappt oder festgefahren)";
     struct Case {
