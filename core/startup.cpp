@@ -17,7 +17,7 @@
 #include <cstring>
 #include <unistd.h>
 
-char bauteil_id[BAUTEIL_ID_MAX + 1] = "";
+char bauteil_id[BAUTEIL_ID_BYTES] = "";
 int file_id = 0;
 QString program_dir;
 QString data_dir;
@@ -124,12 +124,27 @@ void qt_message_sink(QtMsgType type, const QMessageLogContext&, const QString& t
     std::_Exit(QT_FATAL_EXIT_CODE);
 }
 
+int Bauteil_Id_Zeichen(const char* id)
+{
+    if (!id)
+        return 0;
+    // One byte of the code page per character: an umlaut that UTF-8 writes
+    // in two bytes is one character of the program.
+    char* dos = qstring_to_dos(QString::fromLocal8Bit(id));
+    const int n = dos ? static_cast<int>(std::strlen(dos)) : 0;
+    std::free(dos);
+    return n;
+}
+
 int Check_Bauteil_Id(const char* id)
 {
     if (!id)
         return 0;
-    size_t n = std::strlen(id);
-    if (n == 0 || n > size_t(BAUTEIL_ID_MAX))
+    const size_t bytes = std::strlen(id);
+    if (bytes == 0 || bytes >= size_t(BAUTEIL_ID_BYTES))
+        return 0;
+    const int n = Bauteil_Id_Zeichen(id);
+    if (n == 0 || n > BAUTEIL_ID_MAX)
         return 0;
     if (std::strchr(id, '/') || std::strchr(id, '\\'))
         return 0;

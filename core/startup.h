@@ -11,8 +11,13 @@
 class MainWindow07;
 
 // At most 15 characters of the component identifier; it becomes part of
-// every file name of the component.
+// every file name of the component. The characters are counted as the
+// program's 8-bit text holds them (an umlaut or the euro sign is one); the
+// buffer keeps the argument's own bytes, so that the file names are those
+// the environment gave, and has room for 15 characters of the local
+// encoding (UTF-8: up to four bytes each).
 constexpr int BAUTEIL_ID_MAX = 15;
+constexpr int BAUTEIL_ID_BYTES = 4 * BAUTEIL_ID_MAX + 1;
 // File names and folders of the component.
 constexpr int DATEINAME_MAX = 288;
 // Buffer of the short title: a blank and at most 97 characters of the first
@@ -20,7 +25,7 @@ constexpr int DATEINAME_MAX = 288;
 constexpr int SHORT_TITLE_SIZE = 100;
 constexpr int SHORT_TITLE_LINE = 98;
 
-extern char bauteil_id[BAUTEIL_ID_MAX + 1];
+extern char bauteil_id[BAUTEIL_ID_BYTES];
 extern int file_id;
 extern QString program_dir;
 extern QString data_dir;
@@ -55,9 +60,13 @@ void qt_message_sink(QtMsgType type, const QMessageLogContext& context, const QS
 // and QT_QPA_PLATFORM ("nicht gesetzt" for an unset one).
 QString Keine_Anzeige_Text();
 
-// 1 when the identifier can name the component's files: 1 to 15
-// characters, no path separator, not "." or "..".
+// 1 when the identifier (the argument's bytes, in the local encoding) can
+// name the component's files: 1 to 15 characters of the program's code
+// page once converted to it, no path separator, not "." or "..".
 int Check_Bauteil_Id(const char* id);
+// The number of the program's 8-bit characters of a text in the local
+// encoding (its length after the conversion to the code page).
+int Bauteil_Id_Zeichen(const char* id);
 // The file number of the third argument ("%d"; a text that is not a number,
 // or a number beyond int, gives 0).
 int Parse_File_Id(const char* text);

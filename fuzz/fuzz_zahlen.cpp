@@ -18,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     const char* t = text.c_str();
     Parse_File_Id(t);
-    // A run limit is whole seconds > 0, a budget a byte count > 0, a time
+    // A run limit is whole seconds > 0 or the mark of a text that is none,
+    // a budget a byte count > 0 or the mark of a text that is none, a time
     // to close 0 ms or more, or -1 for none.
     const long long laufzeit = Fem_Laufzeit_Ms_Aus(t);
-    if (laufzeit <= 0 || laufzeit % 1000 != 0)
+    if (laufzeit != FEM_LAUFZEIT_UNGUELTIG && (laufzeit <= 0 || laufzeit % 1000 != 0))
         std::abort();
-    if (Fem_Budget_From_Text(t) <= 0)
+    const long long budget = Fem_Budget_From_Text(t);
+    if (budget != FEM_BUDGET_INVALID && budget <= 0)
         std::abort();
     if (Screen_Close_After_Ms(t) < -1)
         std::abort();

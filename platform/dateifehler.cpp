@@ -9,25 +9,29 @@
 #include <cstring>
 #include <string>
 
-QString Datei_Fehler_Grund(int fehler, DATEI_ZUGRIFF zugriff)
+const char* Datei_Fehler_Grund_Text(int fehler, DATEI_ZUGRIFF zugriff)
 {
     switch (fehler) {
     case 0:
-        return QString();
+        return "";
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("kein Speicherplatz");
+        return "kein Speicherplatz";
     case EACCES:
     case EPERM:
     case EROFS:
-        return zugriff == DATEI_SCHREIBEN ? QStringLiteral("keine Schreibberechtigung")
-                                          : QStringLiteral("keine Leseberechtigung");
+        return zugriff == DATEI_SCHREIBEN ? "keine Schreibberechtigung" : "keine Leseberechtigung";
     case ENOENT:
-        return QStringLiteral("Datei oder Ordner nicht vorhanden");
+        return "Datei oder Ordner nicht vorhanden";
     default:
         // The system's text in the user's language where one is installed.
-        return QString::fromLocal8Bit(std::strerror(fehler));
+        return std::strerror(fehler);
     }
+}
+
+QString Datei_Fehler_Grund(int fehler, DATEI_ZUGRIFF zugriff)
+{
+    return QString::fromLocal8Bit(Datei_Fehler_Grund_Text(fehler, zugriff));
 }
 
 QString Datei_Fehler_Zeile(const char* pfad, int fehler, DATEI_ZUGRIFF zugriff)

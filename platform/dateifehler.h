@@ -6,15 +6,11 @@
 // exchange files, plot files) keeps its own text and adds one line of its
 // own with the file name and this reason.
 
+#include "platform/dateigrund.h"
+
 #include <QString>
 
-enum DATEI_ZUGRIFF { DATEI_LESEN = 0, DATEI_SCHREIBEN = 1 };
-
-// The reason of a system error code: "kein Speicherplatz" for a full disk
-// or quota, "keine Schreibberechtigung" (writing) or "keine
-// Leseberechtigung" (reading) for a refused access or a read-only file
-// system, "Datei oder Ordner nicht vorhanden" for a missing file or folder, otherwise
-// the system's own text of the code. 0 gives an empty text.
+// Datei_Fehler_Grund_Text as a string of the framework.
 QString Datei_Fehler_Grund(int fehler, DATEI_ZUGRIFF zugriff);
 
 // The line "<file>: <reason>" (the file name as the bytes of the path in

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,89 @@ void record_end(NUV_PROCESS_INFO& info, int status)
     info.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
+// Standard output and error into the output file, created for this user
+// alone; a link in its place is not followed.
+constexpr int OUTPUT_FLAGS = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW;
+
+int spawn_plain(pid_t* pid, const char* path, char* const* argv, char* const* envp, const char* output_file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_t* use_actions = nullptr;
+    if (output_file) {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output_file, OUTPUT_FLAGS, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        use_actions = &actions;
+    }
+    const int rc = ::posix_spawn(pid, path, use_actions, nullptr, argv, envp);
+    if (use_actions)
+        posix_spawn_file_actions_destroy(&actions);
+    return rc;
+}
+
+// fork and exec, with the parent-death signal set in the child before the
+// program runs: posix_spawn has no step for it. Between fork and exec the
+// child calls only async-signal-safe functions on data prepared before the
+// fork; a failure there reaches the parent as the error code through a
+// pipe that the exec closes. Returns 0 or the error code, as posix_spawn.
+int spawn_bound(pid_t* pid, const char* path, char* const* argv, char* const* envp, const char* output_file)
+{
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return error;
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        int error = 0;
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) {
+            error = errno;
+        } else if (::getppid() != parent) {
+            // The starter ended before the signal was set: nobody waits
+            // for this run any more.
+            ::_exit(127);
+        }
+        if (error == 0 && output_file) {
+            const int fd = ::open(output_file, OUTPUT_FLAGS, 0600);
+            if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0)
+                error = errno;
+            if (fd > 2)
+                ::close(fd);
+        }
+        if (error == 0) {
+            ::execve(path, argv, envp);
+            error = errno;
+        }
+        ssize_t ignored = ::write(report[1], &error, sizeof error);
+        (void)ignored;
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t n;
+    do {
+        n = ::read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n == static_cast<ssize_t>(sizeof error) && error != 0) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return error;
+    }
+    *pid = child;
+    return 0;
+}
+
 }  // namespace
 
 void NUVSleep(int milliseconds)
@@ -70,7 +154,7 @@ int NUVSpawnv(int mode, const char* path, const char* const* argv)
 int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* const* environment,
                const char* output_file)
 {
-    if (mode < NUV_SPAWN_WAIT || mode > NUV_SPAWN_HANDLE || !path || !*path)
+    if (mode < NUV_SPAWN_WAIT || mode > NUV_SPAWN_BOUND || !path || !*path)
         return -1;
     reap_unwatched();
 
@@ -109,22 +193,10 @@ int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* 
         env.push_back(nullptr);
     }
 
-    // Standard output and error into the output file, created for this
-    // user alone; a link in its place is not followed.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_t* use_actions = nullptr;
-    if (output_file) {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output_file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        use_actions = &actions;
-    }
-
     pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, path, use_actions, nullptr, args.data(), environment ? env.data() : environ);
-    if (use_actions)
-        posix_spawn_file_actions_destroy(&actions);
+    const int rc = mode == NUV_SPAWN_BOUND
+                       ? spawn_bound(&pid, path, args.data(), environment ? env.data() : environ, output_file)
+                       : spawn_plain(&pid, path, args.data(), environment ? env.data() : environ, output_file);
     if (rc != 0) {
         std::string text = "Das Programm ";
         text += path;
@@ -148,7 +220,7 @@ int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* 
     case NUV_SPAWN_NOWAIT:
         unwatched().push_back(pid);
         return static_cast<int>(pid);
-    default:
+    default:   // NUV_SPAWN_HANDLE, NUV_SPAWN_BOUND
         watched()[pid] = NUV_PROCESS_INFO{};
         return static_cast<int>(pid);
     }

@@ -78,7 +78,14 @@ void NUVSleep(int milliseconds);
 enum {
     NUV_SPAWN_WAIT = 0,     // run and wait: result is the exit code
     NUV_SPAWN_NOWAIT = 1,   // start without waiting: result is the process id
-    NUV_SPAWN_HANDLE = 2    // start, result is a handle for CheckNUVProcess
+    NUV_SPAWN_HANDLE = 2,   // start, result is a handle for CheckNUVProcess
+    // As mode 2, and the program ends with the one that started it: when
+    // the starting process ends in any way (also by SIGKILL), the program
+    // receives SIGTERM. For work that only the starter waits for (the plate
+    // solver), never for a tool in which the user works. The start must
+    // come from the thread that lives as long as the process (the main
+    // thread): the system binds the signal to the starting thread.
+    NUV_SPAWN_BOUND = 3
 };
 
 // Starts the program at path with the argument vector argv (argv[0] the

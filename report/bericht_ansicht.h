@@ -11,6 +11,7 @@
 // (x right, y up); the scale is paper cm per model mm.
 
 #include "core/karn07data.h"
+#include "core/startup.h"
 
 #include <QPolygonF>
 #include <cstdio>
@@ -30,8 +31,9 @@ constexpr double ANSICHT_RAND_CM = 0.6;
 constexpr int ANSICHT_MASSSTAEBE = 28;
 extern const double ansicht_massstab_reihe[ANSICHT_MASSSTAEBE];
 
-// Names of the plot files: the component id and "01.SPF" / "02.SPF".
-constexpr int ANSICHT_PLOTNAME_CHARS = 32;
+// Names of the plot files: the component id (its bytes) and "01.SPF" /
+// "02.SPF".
+constexpr int ANSICHT_PLOTNAME_CHARS = BAUTEIL_ID_BYTES + 8;
 
 // The scale of a view whose outlines span the given extent (mm), with m
 // margins of 0.6 cm on each side: the first scale 1:N of the series at

@@ -938,7 +938,6 @@ int Assemble_And_Solve()
         const int d = r % 3;
         FEM_NODE* p = fem.order[k];
         if (p->state == 3 && !Fem_Reload_Nodes(k)) {
-            Fem_Console("FEM: Auslagerungsdatei FEM.OOC kann nicht gelesen werden");
             Fem_Remove_Scratch();
             Release_Extent();
             return 0;

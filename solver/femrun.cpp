@@ -11,6 +11,7 @@
 #include "solver/section.h"
 #include "solver/textio.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,9 +48,13 @@ int Replace_Extension(const char* name, const char* ext, char* out, int size)
 
 int Read_Net_File(const char* path)
 {
+    errno = 0;
     FILE_PTR file(path ? std::fopen(path, "r") : nullptr);
-    if (!file)
-        return Net_Fail("kann nicht ge\x94" "ffnet werden");
+    if (!file) {
+        Fem_Console("Netzdatei %s kann nicht ge\x94" "ffnet werden: %s", path ? path : "",
+                    Fem_File_Reason(errno ? errno : ENOENT, 0));
+        return 0;
+    }
     std::FILE* f = file.get();
 
     int n = 0;
@@ -246,11 +251,15 @@ namespace {
 struct WRITER {
     std::FILE* file;
     bool ok = true;
+    int error = 0;   // the system's code of the first failed write
     template <typename... ARGS>
     void operator()(const char* format, ARGS... args)
     {
-        if (ok && Fem_Print(file, format, args...) < 0)
+        errno = 0;
+        if (ok && Fem_Print(file, format, args...) < 0) {
             ok = false;
+            error = errno;
+        }
     }
 };
 
@@ -302,11 +311,15 @@ void Write_Summary(std::FILE* file, int load_case)
 int Write_Fem_File(const char* path)
 {
     const std::string temp = std::string(path) + ".tmp";
+    errno = 0;
     std::FILE* f = std::fopen(temp.c_str(), "w");
     if (!f) {
-        Fem_Console("Ergebnisdatei %s kann nicht angelegt werden", path);
+        Fem_Console("Ergebnisdatei %s kann nicht angelegt werden: %s", path, Fem_File_Reason(errno, 1));
         return 0;
     }
+    // A run ended while it writes takes its half-written file away.
+    Fem_Own_File(FEM_OWN_RESULT, temp.c_str(), fileno(f));
+    int error = 0;
     WRITER out{f};
     const int n = fem.load_cases;
     const bool membrane = fem.system_type == 2;
@@ -340,8 +353,10 @@ int Write_Fem_File(const char* path)
                     line.append(number, static_cast<size_t>(Fem_Fixed(number, value, 11, 4)));
                 }
             line += '\n';
-            if (std::fwrite(line.data(), 1, line.size(), f) != line.size())
+            if (std::fwrite(line.data(), 1, line.size(), f) != line.size()) {
+                error = errno;
                 out.ok = false;
+            }
         }
 
         Progress_Set(base + 0.5 * share);
@@ -382,10 +397,25 @@ int Write_Fem_File(const char* path)
         Progress_Set(base + 0.9 * share);
     }
     Progress_Set(1.0);
+    if (!out.ok && error == 0)
+        error = out.error;
+    errno = 0;
+    const bool flushed = std::fflush(f) == 0;
+    if (!flushed && error == 0)
+        error = errno;
+    errno = 0;
     const bool closed = std::fclose(f) == 0;
-    if (!out.ok || !closed || std::rename(temp.c_str(), path) != 0) {
+    if (!closed && error == 0)
+        error = errno;
+    errno = 0;
+    const bool renamed = out.ok && flushed && closed && std::rename(temp.c_str(), path) == 0;
+    if (!renamed && error == 0)
+        error = errno;
+    Fem_Own_File_Done(FEM_OWN_RESULT, 0);
+    if (!renamed) {
         std::remove(temp.c_str());
-        Fem_Console("Ergebnisdatei %s konnte nicht vollst\x84ndig geschrieben werden", path);
+        Fem_Console("Ergebnisdatei %s konnte nicht vollst\x84ndig geschrieben werden: %s", path,
+                    Fem_File_Reason(error, 1));
         return 0;
     }
     return 1;

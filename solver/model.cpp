@@ -9,6 +9,7 @@
 #include "solver/textio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -527,9 +528,11 @@ void Select_System_Values(const double* six, double* three)
 
 int Read_Fem_Model_File(const char* path)
 {
+    errno = 0;
     FILE_PTR file(path ? std::fopen(path, "r") : nullptr);
     if (!file) {
-        Fem_Console("Modelldatei %s kann nicht ge\x94" "ffnet werden", path ? path : "");
+        Fem_Console("Modelldatei %s kann nicht ge\x94" "ffnet werden: %s", path ? path : "",
+                    Fem_File_Reason(errno ? errno : ENOENT, 0));
         return 0;
     }
     return Read_Sections(file.get());

@@ -3,6 +3,7 @@
 #include "platform/pixel.h"
 #include "platform/varnwin.h"
 #include "solver/femdata.h"
+#include "solver/femmemory.h"
 #include "solver/femrun.h"
 #include "solver/mesh/mesh.h"
 #include "solver/progress.h"
@@ -45,6 +46,10 @@ int Plavex_Main(int argc, char** argv)
         Fem_Console("plavex: Basisname l\x84nger als %d Zeichen oder leer", FEM_MAX_BASE_NAME);
         return 0;
     }
+    // Ended from outside (the calculation's time limit, the end of the
+    // program that started it, a user), the run takes its scratch file and
+    // its half-written results with it.
+    Fem_Install_Termination_Cleanup();
     char model_name[FEM_MODEL_NAME_SIZE];
     std::snprintf(fem_net_name, sizeof fem_net_name, "%s.net", base);
     std::snprintf(model_name, sizeof model_name, "%s.inp", base);
@@ -63,6 +68,10 @@ int Plavex_Main(int argc, char** argv)
         }
         std::snprintf(f.copy, FEM_ENV_SIZE, "%s", value);
     }
+    // A budget that is not a byte count is refused before anything is
+    // computed, rather than taken silently as the default.
+    if (!Fem_Check_Budget_Setting())
+        return 0;
 
     Init_Grafik_Mode();
     Init_RFont();

@@ -1,5 +1,7 @@
 #include "solver/textio.h"
 
+#include "platform/dateigrund.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -136,4 +138,11 @@ void Fem_Console(const char* format, ...)
     va_end(args);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+const char* Fem_File_Reason(int error, int writing)
+{
+    if (error == 0)
+        return writing ? "Schreibfehler" : "Datei unvollst\x84ndig oder fehlerhaft";
+    return Datei_Fehler_Grund_Text(error, writing ? DATEI_SCHREIBEN : DATEI_LESEN);
 }

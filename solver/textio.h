@@ -37,4 +37,11 @@ int Fem_Fixed(char* out, double value, int width, int decimals);
 // reason of a failed run, in German.
 void Fem_Console(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Why a file of the run could not be opened, read or written, in the words
+// of the main program's file messages ("keine Schreibberechtigung", "kein
+// Speicherplatz", "Datei oder Ordner nicht vorhanden", ...): the reason of
+// the system error code, or for 0 (a file that opens but ends too early)
+// "Datei unvollst\x84ndig oder fehlerhaft" and "Schreibfehler".
+const char* Fem_File_Reason(int error, int writing);
+
 #endif

@@ -140,11 +140,24 @@ long long Fem_Laufzeit_Ms()
 
 long long Fem_Laufzeit_Ms_Aus(const char* text)
 {
+    if (!text || !*text)
+        return static_cast<long long>(FEM_LAUFZEIT_STANDARD_S) * 1000;
     double w = 0.0;
     int s = 0;
-    if (text && Zahlen_Lesen(text, &w, 1) == 1 && Ganzzahl(w, &s) && s > 0)
+    if (Zahlen_Lesen(text, &w, 1) == 1 && Ganzzahl(w, &s) && s > 0)
         return static_cast<long long>(s) * 1000;
-    return static_cast<long long>(FEM_LAUFZEIT_STANDARD_S) * 1000;
+    return FEM_LAUFZEIT_UNGUELTIG;
+}
+
+std::string Fem_Laufzeit_Zeile(const char* text)
+{
+    // The value as the user typed it, cut where it would flood the line.
+    QString wert = QString::fromLocal8Bit(text ? text : "");
+    if (wert.size() > 40)
+        wert = wert.left(40) + QStringLiteral("...");
+    return dos_zeile(QStringLiteral("%1 = \"%2\" ist ung\u00FCltig: erwartet wird eine ganze Zahl von "
+                                    "Sekunden gr\u00F6\u00DFer 0; plavex wurde nicht gestartet.")
+                         .arg(QString::fromLatin1(FEM_LAUFZEIT_VARIABLE), wert));
 }
 
 int Cal_FEM_Blech(KARN07_MODELL& m)
@@ -153,7 +166,10 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     m.fem_fehler_grund.clear();
     const std::string base = fem_base;
     const std::string inp = base + ".inp", net = base + ".net", fem = base + ".fem";
-    for (const std::string* name : {&inp, &net, &fem})
+    // The scratch file of a solver that was killed outright goes with the
+    // old files: the next run creates its own anew.
+    const std::string ooc = base + FEM_AUSLAGERUNG_ENDUNG;
+    for (const std::string* name : {&inp, &net, &fem, &ooc})
         if (existiert(*name))
             std::remove(name->c_str());
     // The solver's log of an earlier run goes with its files, so that a run
@@ -161,6 +177,14 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // a link in its place goes too (the solver's start would not follow it).
     const std::string log = Fem_Log_Pfad();
     std::remove(log.c_str());
+
+    // A limit that is not a number of seconds is not quietly the default:
+    // the user set it and learns that it was not taken.
+    const long long grenze = Fem_Laufzeit_Ms();
+    if (grenze == FEM_LAUFZEIT_UNGUELTIG) {
+        m.fem_fehler_grund = Fem_Laufzeit_Zeile(NUVGetEnv(FEM_LAUFZEIT_VARIABLE));
+        return FEM_NICHT_GESTARTET;
+    }
 
     {
         errno = 0;
@@ -201,20 +225,29 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     const char* argv[] = {programm.c_str(), fem_base, "0", nullptr};
     // The solver's messages (its mesher's notes, its errors) belong to the
     // plate run, not to the console of the window: they go to its log
-    // beside the exchange files.
-    const int prozess = NUVSpawnve(NUV_SPAWN_HANDLE, programm.c_str(), argv, nullptr, log.c_str());
+    // beside the exchange files. It ends with the program: a window that
+    // is closed or killed leaves no solver behind that writes its files
+    // later.
+    const int prozess = NUVSpawnve(NUV_SPAWN_BOUND, programm.c_str(), argv, nullptr, log.c_str());
     if (prozess < 0) {
         m.fem_fehler_grund = Fem_Datei_Zeile(programm, ::access(programm.c_str(), X_OK) != 0 ? errno : ENOEXEC, 0);
         return FEM_NICHT_GESTARTET;
     }
 
     using Uhr = std::chrono::steady_clock;
-    const long long grenze = Fem_Laufzeit_Ms();
     const auto ende = Uhr::now() + std::chrono::milliseconds(grenze);
+    // What a solver that did not finish leaves: its scratch file (up to
+    // gigabytes for a fine mesh), the mesh of an unfinished run and a
+    // half-written result file. The solver is gone when this runs.
+    auto reste_entfernen = [&]() {
+        for (const std::string& name : {ooc, net, fem, fem + ".tmp"})
+            std::remove(name.c_str());
+    };
     NUV_PROCESS_INFO info;
     while (!CheckNUVProcess(prozess, &info)) {
         if (Uhr::now() >= ende) {
             NUVKillProcess(prozess);
+            reste_entfernen();
             char text[160];
             std::snprintf(text, sizeof text, "plavex wurde nach %lld s Laufzeit beendet (%s).", grenze / 1000,
                           FEM_LAUFZEIT_VARIABLE);
@@ -227,6 +260,8 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // How the solver ended decides before its files do: a solver killed
     // half-way or one that reports its own failure may have left a mesh of
     // an unfinished run.
+    if (info.signal > 0)
+        reste_entfernen();
     if (info.signal > 0 || info.exit_code != 1) {
         m.fem_fehler_grund = Fem_Prozess_Zeile(info);
         return info.signal > 0 ? FEM_SIGNAL : FEM_EXIT_CODE;

@@ -48,10 +48,15 @@ enum {
 // Time the solver has to start, and the default limit of its run; the
 // environment variable KARN07_PLAVEX_TIMEOUT (whole seconds, > 0) replaces
 // the default. A solver still running then is ended and reported as not
-// ended.
+// ended, and its scratch, mesh and result files are removed. A value that
+// is not such a number starts no solver: the plate is reported as not
+// calculated, with the value.
 constexpr int FEM_STARTZEIT_MS = 30000;
 constexpr int FEM_LAUFZEIT_STANDARD_S = 600;
 constexpr const char* FEM_LAUFZEIT_VARIABLE = "KARN07_PLAVEX_TIMEOUT";
+constexpr long long FEM_LAUFZEIT_UNGUELTIG = -1;
+// The solver's scratch file of the paging: "<fem_base>.ooc".
+constexpr const char* FEM_AUSLAGERUNG_ENDUNG = ".ooc";
 
 // Limits of the mesh and result files, used by every reader: nodes and
 // triangles of a mesh, characters of one line, rows of one result group.
@@ -81,9 +86,13 @@ std::string Fem_Programm_Pfad();
 std::string Fem_Log_Pfad();
 long long Fem_Laufzeit_Ms();
 // The run limit in ms from the text of KARN07_PLAVEX_TIMEOUT: its first
-// number when that is a whole number of seconds > 0, else the default
-// (also for no text).
+// number when that is a whole number of seconds > 0; the default for no
+// text or an empty one (the variable not set); FEM_LAUFZEIT_UNGUELTIG for
+// any other text.
 long long Fem_Laufzeit_Ms_Aus(const char* text);
+// The 8-bit line of a KARN07_PLAVEX_TIMEOUT that is not valid: its value
+// and what it must be.
+std::string Fem_Laufzeit_Zeile(const char* text);
 
 // ---------------------------------------------------------------------------
 // The run (KARN07_DATA::cal_FEM_blech) and the check (cal_nw_blech) on a

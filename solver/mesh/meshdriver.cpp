@@ -9,11 +9,46 @@
 #include "solver/progress.h"
 #include "solver/textio.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
+
+// What ended a meshing attempt, for the solver's log: the step and the
+// line or area where it happened.
+enum class MESH_FAILURE { NONE, LINE, FRONT, CHECK };
+struct MESH_FAILURE_AT {
+    MESH_FAILURE what = MESH_FAILURE::NONE;
+    int id = 0;
+};
+MESH_FAILURE_AT failure;
+
+// The reason of a failed attempt in the words of the engineer who reads
+// the log (8-bit text).
+std::string Failure_Text(const MESH_FAILURE_AT& f)
+{
+    char text[200];
+    switch (f.what) {
+    case MESH_FAILURE::LINE:
+        std::snprintf(text, sizeof text, "die Linie %d l\x84sst sich mit der geforderten Elementgr\x94\xE1" "e nicht "
+                      "teilen", f.id);
+        break;
+    case MESH_FAILURE::FRONT:
+        std::snprintf(text, sizeof text, "die Fl\x84" "che %d konnte nicht l\x81" "ckenlos mit Dreiecken gef\x81llt "
+                      "werden (Elementfront \x81" "berlappt oder festgefahren)", f.id);
+        break;
+    case MESH_FAILURE::CHECK:
+        std::snprintf(text, sizeof text, "das Netz der Fl\x84" "che %d ist nicht geschlossen (ein Knoten mit "
+                      "offenem Elementf\x84" "cher)", f.id);
+        break;
+    case MESH_FAILURE::NONE:
+        std::snprintf(text, sizeof text, "unbekannte Ursache");
+        break;
+    }
+    return text;
+}
 
 // Each retry refines the whole field: D grows by 5 % in the second attempt
 // and to 2.1 times in the third.
@@ -69,8 +104,10 @@ int Mesh_All_Areas(int attempt)
     }
     for (int i = 0; i < Mesh.line_count; ++i) {
         LINE& l = Mesh.lines[i];
-        if (l.use_count > 0 && !Discretise_Line(&l))
+        if (l.use_count > 0 && !Discretise_Line(&l)) {
+            failure = {MESH_FAILURE::LINE, l.id};
             return 0;
+        }
     }
 
     Free_Front();
@@ -86,11 +123,15 @@ int Mesh_All_Areas(int attempt)
         const int failed = Mesh_Error_Flag ? 1 : Advance_Front();
         if (Mesh_Area_Hook)
             Mesh_Area_Hook(a, attempt);
-        if (failed || Mesh_Error_Flag)
+        if (failed || Mesh_Error_Flag) {
+            failure = {MESH_FAILURE::FRONT, a->id};
             return 0;
+        }
         Check_Net(a);
-        if (Mesh_Error_Flag)
+        if (Mesh_Error_Flag) {
+            failure = {MESH_FAILURE::CHECK, a->id};
             return 0;
+        }
         Smooth_Net(a);
     }
     return 1;
@@ -133,9 +174,10 @@ int Write_Net_File(const char* model_path)
         std::printf("Netzdatei: Name zu lang\n");
         return 0;
     }
+    errno = 0;
     std::FILE* f = std::fopen(name, "w");
     if (!f) {
-        std::printf("Dateier\xf6" "ffnungsfehler: %s\n", name);
+        std::printf("Dateier\xf6" "ffnungsfehler: %s: %s\n", name, Fem_File_Reason(errno, 1));
         return 0;
     }
     bool ok = Fem_Print(f, "NODES %d\n", Mesh.node_count) >= 0;
@@ -156,12 +198,19 @@ int Write_Net_File(const char* model_path)
     for (ELEMENT* e = Mesh.element_head; e && ok; e = e->next)
         ok = Fem_Print(f, "%d   %d %d %d   %d\n", e->number, e->node[0]->number, e->node[1]->number,
                        e->node[2]->number, e->area ? e->area->id : 0) >= 0;
-    if (std::fclose(f) != 0)
+    int error = ok ? 0 : errno;
+    if (ok && std::fflush(f) != 0) {
         ok = false;
+        error = errno;
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         // A half-written mesh file would be read as a smaller mesh.
         std::remove(name);
-        std::printf("Netzdatei %s: Schreibfehler\n", name);
+        std::printf("Netzdatei %s: %s\n", name, Fem_File_Reason(error, 1));
     }
     return ok ? 1 : 0;
 }
@@ -174,10 +223,12 @@ int Generate_Mesh(const char* model_path, int mode)
     Mesh.max_element = -1.0;
     for (int attempt = 0; attempt < MESH_ATTEMPTS; ++attempt) {
         Reset_Attempt();
+        errno = 0;
         std::FILE* f = model_path ? std::fopen(model_path, "r") : nullptr;
         if (!f) {
             // Nothing to mesh is a failure, not an empty plate.
-            std::printf("Dateier\xf6" "ffnungsfehler: %s\n", model_path ? model_path : "");
+            std::printf("Dateier\xf6" "ffnungsfehler: %s: %s\n", model_path ? model_path : "",
+                        Fem_File_Reason(errno ? errno : ENOENT, 0));
             Mesh_Reset();
             return 0;
         }
@@ -191,6 +242,7 @@ int Generate_Mesh(const char* model_path, int mode)
         if (attempt > 0)
             Mesh.density *= MESH_RETRY_FACTOR * attempt;
 
+        failure = {};
         const int meshed = Mesh_All_Areas(attempt) && !Mesh_Error_Flag;
         Free_Density_Data();
         if (meshed) {
@@ -205,9 +257,14 @@ int Generate_Mesh(const char* model_path, int mode)
             return written;
         }
         Free_Mesh();
-        if (attempt == MESH_ATTEMPTS - 1)
+        const std::string why = Failure_Text(failure);
+        if (attempt == MESH_ATTEMPTS - 1) {
+            std::printf("Vernetzung: Versuch %d von %d gescheitert: %s. Es wurde kein Netz erzeugt.\n",
+                        attempt + 1, MESH_ATTEMPTS, why.c_str());
             break;
-        std::printf("RETRY ??? try=%d\n", attempt + 1);
+        }
+        std::printf("Vernetzung: Versuch %d von %d gescheitert: %s. Neuer Versuch mit feinerem Netz.\n",
+                    attempt + 1, MESH_ATTEMPTS, why.c_str());
     }
     if (Mesh_Log) {
         std::fclose(Mesh_Log);

@@ -84,6 +84,42 @@ TEST(Startup, ComponentIdentifier)
         EXPECT_EQ(Check_Bauteil_Id(c.id), c.ok) << c.id;
 }
 
+TEST(Startup, IdentifierLengthCountsTheProgramsCharacters)
+{
+    // The argument comes in UTF-8; its length is that of the program's
+    // 8-bit text: each umlaut, the sharp s and the euro sign is one
+    // character, however many bytes UTF-8 gives it.
+    struct Case {
+        const char* id;
+        int zeichen;
+        int ok;
+    } cases[] = {
+        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC", 8, 1},   // ÄÖÜäöüß€: 17 bytes
+        {"\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+         "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84", 15, 1},                  // 15 x Ä
+        {"\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+         "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84", 16, 0},       // 16 x Ä
+        {"POS\xC3\x9C/1", 6, 0},                                                       // a separator
+        {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+         "\xE2\x82\xAC", 15, 1},                                                       // 15 x €: 45 bytes
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bauteil_Id_Zeichen(c.id), c.zeichen) << c.id;
+        EXPECT_EQ(Check_Bauteil_Id(c.id), c.ok) << c.id;
+    }
+    // An accepted identifier keeps its bytes: the component's files are
+    // those the environment named, in its encoding.
+    ASSERT_LT(std::strlen(cases[0].id), sizeof bauteil_id);
+    std::strcpy(bauteil_id, cases[0].id);
+    file_id = 1;
+    ASSERT_EQ(Build_Component_Names(), 1);
+    EXPECT_EQ(std::string(inp_file), std::string(cases[0].id) + "_01.inp");
+    EXPECT_EQ(std::string(fem_base), std::string(cases[0].id) + "_01_fem");
+    inp_file[0] = list_file[0] = fem_base[0] = 0;
+    bauteil_id[0] = 0;
+}
+
 TEST(Startup, FileNumberAndNames)
 {
     struct Case {

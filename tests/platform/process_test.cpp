@@ -112,7 +112,7 @@ TEST(Spawn, MissingProgramOrBadModeFails)
         << message;
 
     const char* const t[] = {"/bin/true", nullptr};
-    EXPECT_EQ(NUVSpawnv(3, "/bin/true", t), -1);
+    EXPECT_EQ(NUVSpawnv(NUV_SPAWN_BOUND + 1, "/bin/true", t), -1);
     EXPECT_EQ(NUVSpawnv(-1, "/bin/true", t), -1);
     EXPECT_EQ(NUVSpawnv(NUV_SPAWN_WAIT, nullptr, t), -1);
 

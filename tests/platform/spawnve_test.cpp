@@ -81,6 +81,38 @@ TEST(Spawnve, OutputFileIsNeverALink)
     EXPECT_EQ(Read_All(target), "fremde Daten\n");
 }
 
+TEST(Spawnve, BoundStartBehavesAsAHandleStart)
+{
+    // The bound start (fork and exec with the parent-death signal) gives
+    // what mode 2 gives: the environment, the output file, a handle with
+    // the end state, -1 for a program that cannot be started or an output
+    // file that is a link. (That the program ends with its starter is held
+    // by the solver's test with a killed starter.)
+    Folder d;
+    const std::string out = (d.path / "plavex.log").string();
+    const char* argv[] = {"/bin/sh", "-c", "echo \"$KARN07_SPAWNVE_NEU\"; echo fehler >&2; exit 7", nullptr};
+    const char* env[] = {"KARN07_SPAWNVE_NEU=dazu", nullptr};
+    const int p = NUVSpawnve(NUV_SPAWN_BOUND, "/bin/sh", argv, env, out.c_str());
+    ASSERT_GT(p, 0);
+    NUV_PROCESS_INFO info;
+    while (!CheckNUVProcess(p, &info))
+        NUVSleep(5);
+    EXPECT_EQ(info.exit_code, 7);
+    EXPECT_EQ(info.signal, 0);
+    EXPECT_EQ(Read_All(out), "dazu\nfehler\n");
+    struct stat st;
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const char* missing[] = {"/nonexistent/plavex", nullptr};
+    EXPECT_EQ(NUVSpawnve(NUV_SPAWN_BOUND, "/nonexistent/plavex", missing, nullptr, nullptr), -1);
+    const fs::path target = d.path / "fremd.txt";
+    std::ofstream(target) << "fremde Daten\n";
+    fs::create_symlink(target, d.path / "link.log");
+    EXPECT_EQ(NUVSpawnve(NUV_SPAWN_BOUND, "/bin/sh", argv, nullptr, (d.path / "link.log").c_str()), -1);
+    EXPECT_EQ(Read_All(target), "fremde Daten\n");
+}
+
 TEST(ToolHelpers, ScreenRectanglesAndCursor)
 {
     EXPECT_EQ(NPIXEL_X, 1024);

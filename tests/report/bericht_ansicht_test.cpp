@@ -94,7 +94,7 @@ protected:
     }
     std::string ordner_;
     char alt_[4096] = {};
-    char alte_id_[BAUTEIL_ID_MAX + 1] = {};
+    char alte_id_[BAUTEIL_ID_BYTES] = {};
 };
 
 // A node of chord and post with the plate outside, a 600 x 300 steel

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace solver_test;
@@ -72,8 +77,7 @@ protected:
     void SetUp() override
     {
         dir_ = Make_Folder(std::string("e2e_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        // A scratch file of the paging would be created in the working
-        // folder of the solver, which it inherits: one folder per process.
+        // The solver inherits the working folder: one folder per test.
         old_cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }
@@ -217,4 +221,128 @@ TEST_F(PlavexRun, ExampleGussetPlate)
         }
         EXPECT_EQ(Chapter(fem, "AREARESULTS_" + std::to_string(c.load_case)).size(), net.nodes.size());
     }
+}
+
+namespace {
+
+// The square membrane with elements of at most max_element and the pull q_x
+// on its right edge in load case 1.
+std::string Square_Model(const char* max_element, const char* q)
+{
+    std::string inp = SQUARE_INP;
+    inp.replace(inp.find(" 20.0"), 5, std::string(" ") + max_element);
+    const std::string pull = " 1 2 0  1 1 ";
+    inp.replace(inp.find(pull), pull.size(), std::string(" 1 2 0  ") + q + " " + q + " ");
+    return inp;
+}
+
+bool Ended(pid_t pid, int* status)
+{
+    return ::waitpid(pid, status, WNOHANG) == pid;
+}
+
+}  // namespace
+
+TEST_F(PlavexRun, TwoPlatesPagingInOneFolderAtOnceKeepTheirOwnResults)
+{
+    // Two components of one working folder calculated at the same time,
+    // both paging (a budget of one byte pages at every allocation of the
+    // elimination). Each run pages into a scratch file of its own beside its
+    // exchange files, so each writes the result file it writes alone, byte
+    // for byte. (With one "FEM.OOC" for both, one got the other's columns.)
+    std::vector<std::string> env = Folders(dir_, dir_, dir_, dir_);
+    env.push_back("PLAVEX_MEMORY_BUDGET=1");
+    struct Plate {
+        std::string base;
+        std::string inp;
+        std::string alone;
+    };
+    Plate plates[] = {
+        {dir_ + "/POS1_01_fem", Square_Model("4.0", "1"), ""},
+        {dir_ + "/POS2_01_fem", Square_Model("5.0", "3"), ""},
+    };
+    for (Plate& p : plates) {
+        Write_File(p.base + ".inp", p.inp);
+        ASSERT_EQ(Run_Plavex({p.base, "0"}, env), 1) << p.base;
+        p.alone = Read_File(p.base + ".fem");
+        ASSERT_FALSE(p.alone.empty());
+    }
+    ASSERT_NE(plates[0].alone, plates[1].alone);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        pid_t pids[2];
+        for (int k = 0; k < 2; ++k) {
+            std::filesystem::remove(plates[k].base + ".fem");
+            pids[k] = Start_Program({plates[k].base, "0"}, env);
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(Wait_Program(pids[k]), 1) << plates[k].base;
+            EXPECT_EQ(Read_File(plates[k].base + ".fem"), plates[k].alone) << plates[k].base;
+            EXPECT_FALSE(Exists(plates[k].base + ".ooc"));
+        }
+        EXPECT_FALSE(Exists(dir_ + "/FEM.OOC"));
+    }
+    // A file under a run's scratch name (a run of the same plate still
+    // going): that run is refused (exit code 0, no results) and the file
+    // stays as it was; the other plate is calculated as alone.
+    Write_File(plates[0].base + ".ooc", "another run's columns");
+    std::filesystem::remove(plates[1].base + ".fem");
+    EXPECT_EQ(Run_Plavex({plates[0].base, "0"}, env), 0);
+    EXPECT_EQ(Run_Plavex({plates[1].base, "0"}, env), 1);
+    EXPECT_EQ(Read_File(plates[0].base + ".ooc"), "another run's columns");
+    EXPECT_FALSE(Exists(plates[0].base + ".fem"));
+    EXPECT_EQ(Read_File(plates[1].base + ".fem"), plates[1].alone);
+}
+
+TEST_F(PlavexRun, SolverEndsWithTheProgramThatStartedIt)
+{
+    // A stand-in for the window starts plavex as the calculation does and
+    // is killed (SIGKILL) while plavex pages. plavex gets SIGTERM, removes
+    // its scratch file and ends by that signal; it writes no results later.
+    // This test process adopts the orphaned solver, so that it can wait for
+    // it and see how it ended.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct Reaper {
+        ~Reaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    } reaper;
+    const std::string base = dir_ + "/POS1_01_fem";
+    const std::string pid_file = dir_ + "/plavex.pid";
+    Write_File(base + ".inp", Square_Model("2.0", "1"));
+    std::vector<std::string> env = Folders(dir_, dir_, dir_, dir_);
+    env.push_back("PLAVEX_MEMORY_BUDGET=1");
+    const pid_t parent = Start_Program({pid_file, PLAVEX_BINARY, base, "0"}, env, SPAWNPARENT_BINARY);
+    ASSERT_GT(parent, 0);
+
+    // Wait (at most two minutes) until plavex pages.
+    using Clock = std::chrono::steady_clock;
+    pid_t solver = 0;
+    const auto start_limit = Clock::now() + std::chrono::seconds(120);
+    while (Clock::now() < start_limit && !(solver > 0 && Exists(base + ".ooc")) && !Exists(base + ".fem")) {
+        if (!solver && Exists(pid_file))
+            solver = std::stoi(Read_File(pid_file));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const bool paging = Exists(base + ".ooc");
+    ::kill(parent, SIGKILL);
+    EXPECT_EQ(Wait_Program(parent), -2);
+    ASSERT_GT(solver, 0);
+    ASSERT_FALSE(Exists(base + ".fem")) << "the plate was solved before the window was killed: take a finer mesh";
+    ASSERT_TRUE(paging);
+
+    // The solver goes with its parent: within a few seconds, not after its
+    // whole run.
+    int status = 0;
+    bool ended = false;
+    const auto end_limit = Clock::now() + std::chrono::seconds(20);
+    while (!(ended = Ended(solver, &status)) && Clock::now() < end_limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!ended) {
+        ::kill(solver, SIGKILL);
+        ::waitpid(solver, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "plavex runs on after the window was killed";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_FALSE(Exists(base + ".ooc"));
+    EXPECT_FALSE(Exists(base + ".fem"));
+    EXPECT_FALSE(Exists(base + ".fem.tmp"));
 }

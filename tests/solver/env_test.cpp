@@ -302,7 +302,7 @@ TEST_F(Envelope, ClockwiseTriangleIsAMeshFailure)
     Write_File(dir_ + "/p.fem", "old");
     EXPECT_EQ(Run(Distorted_Plate(3, 1e12, true)), 0);
     EXPECT_FALSE(Exists(dir_ + "/p.fem"));
-    EXPECT_FALSE(Exists(FEM_SCRATCH_NAME));
+    EXPECT_FALSE(Exists(dir_ + "/p.ooc"));
 }
 
 TEST_F(Envelope, OpenedPlateSolvesWhenEachPieceIsHeld)

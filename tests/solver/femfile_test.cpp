@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -75,8 +76,8 @@ protected:
         unsetenv(FEM_BUDGET_VARIABLE);
         Fresh_Run();
         dir_ = Make_Folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        // The scratch file of the paging lives in the working folder: each
-        // test works in its own, so parallel test processes never share it.
+        // The scratch file of the paging lies beside the exchange files
+        // (p.ooc); each test works in a folder of its own.
         old_cwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }
@@ -218,7 +219,7 @@ TEST_F(FemRun, UniformTensionOfASquare)
     ASSERT_EQ(p1.size(), 4u);
     ASSERT_EQ(p4.size(), 4u);
     EXPECT_NEAR(p1[1] + p4[1], -1.0, 1e-6);
-    EXPECT_FALSE(Exists(FEM_SCRATCH_NAME));
+    EXPECT_FALSE(Exists(dir_ + "/p.ooc"));
     EXPECT_EQ(Fem_Nodes_Paged_Out(), 0);
 }
 
@@ -243,7 +244,7 @@ TEST_F(FemRun, PagedRunGivesTheSameResultFile)
         ASSERT_EQ(Run(net, inp), 1) << budget;
         EXPECT_GT(Fem_Nodes_Paged_Out(), 0) << budget;
         EXPECT_EQ(Read_File(dir_ + "/p.fem"), reference) << budget;
-        EXPECT_FALSE(Exists(FEM_SCRATCH_NAME)) << budget;
+        EXPECT_FALSE(Exists(dir_ + "/p.ooc")) << budget;
     }
 }
 
@@ -293,11 +294,13 @@ TEST_F(FemRun, PagedColumnsGiveTheirMemoryToTheNextColumns)
 
 namespace {
 
-// What a test does to the scratch file while the elimination still writes
-// it: the back substitution reopens it by name afterwards.
-enum class SCRATCH_DAMAGE { REMOVED, EMPTIED, DIRECTORY };
+// What happens to the scratch file's name while the elimination still
+// writes it: the run reads its columns back from the file it created, never
+// from whatever stands under the name later.
+enum class SCRATCH_DAMAGE { REMOVED, REPLACED, DIRECTORY };
 
 struct SCRATCH_SABOTEUR {
+    std::string path;
     SCRATCH_DAMAGE damage = SCRATCH_DAMAGE::REMOVED;
     bool done = false;
 };
@@ -310,36 +313,47 @@ void Damage_Scratch(void* context, int, int, double)
     if (s->done || !Fem_Scratch_Used())
         return;
     s->done = true;
-    std::filesystem::remove(FEM_SCRATCH_NAME);
-    if (s->damage == SCRATCH_DAMAGE::EMPTIED)
-        Write_File(FEM_SCRATCH_NAME, "");
+    std::filesystem::remove(s->path);
+    if (s->damage == SCRATCH_DAMAGE::REPLACED)
+        Write_File(s->path, "another run's columns");
     else if (s->damage == SCRATCH_DAMAGE::DIRECTORY)
-        std::filesystem::create_directory(FEM_SCRATCH_NAME);
+        std::filesystem::create_directory(s->path);
 }
 
 }  // namespace
 
-TEST_F(FemRun, ScratchFileThatCannotBeReadBackFailsTheRun)
+TEST_F(FemRun, ScratchFileIsTheRunsOwn)
 {
-    // The paged-out columns cannot be brought back: the run stops with the
-    // message, no result file, the scratch file gone, and Run_Fem returns 0
-    // (plavex then ends with exit code 0) instead of solving with missing
-    // columns.
+    // The scratch file is the mesh file's name with ".ooc": p.ooc beside
+    // p.net. The run writes and reads it through the stream it created it
+    // with and removes it only while it is still that file. (Before, the
+    // back substitution reopened "FEM.OOC" by name and read whatever stood
+    // there.)
     std::string net, inp;
     Strip_Model(3, &net, &inp);
+    ASSERT_EQ(Run(net, inp), 1);
+    const std::string reference = Read_File(dir_ + "/p.fem");
+    ASSERT_FALSE(reference.empty());
+    const std::string scratch = dir_ + "/p.ooc";
     struct Case {
         const char* what;
         SCRATCH_DAMAGE damage;
+        const char* left;   // what stands under the name afterwards
     };
     const Case cases[] = {
-        {"removed: cannot be reopened", SCRATCH_DAMAGE::REMOVED},
-        {"replaced by an empty file: columns cannot be read", SCRATCH_DAMAGE::EMPTIED},
-        {"a directory in its place", SCRATCH_DAMAGE::DIRECTORY},
+        // Someone removed the name: the run still reads its own columns
+        // and gives its own results.
+        {"name removed", SCRATCH_DAMAGE::REMOVED, nullptr},
+        // Another file under the name (another run's): not read, and not
+        // removed by this run.
+        {"name taken by another file", SCRATCH_DAMAGE::REPLACED, "another run's columns"},
+        {"name taken by a directory", SCRATCH_DAMAGE::DIRECTORY, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write_File(dir_ + "/p.fem", "old");
         SCRATCH_SABOTEUR saboteur;
+        saboteur.path = scratch;
         saboteur.damage = c.damage;
         ENVELOPE_RECORDER recorder;
         recorder.entry = Damage_Scratch;
@@ -352,20 +366,35 @@ TEST_F(FemRun, ScratchFileThatCannotBeReadBackFailsTheRun)
         Envelope_Set_Recorder(nullptr);
         EXPECT_TRUE(saboteur.done);
         EXPECT_GT(Fem_Nodes_Paged_Out(), 0);
-        EXPECT_EQ(result, 0);
-        EXPECT_NE(out.find("FEM: Auslagerungsdatei FEM.OOC kann nicht gelesen werden\n"), std::string::npos)
-            << out;
-        EXPECT_FALSE(Exists(dir_ + "/p.fem"));
+        EXPECT_EQ(result, 1) << out;
+        EXPECT_EQ(Read_File(dir_ + "/p.fem"), reference);
         EXPECT_FALSE(Exists(dir_ + "/p.fem.tmp"));
-        EXPECT_FALSE(std::filesystem::exists(FEM_SCRATCH_NAME));
+        if (!c.left) {
+            EXPECT_FALSE(Exists(scratch));
+        } else if (c.damage == SCRATCH_DAMAGE::DIRECTORY) {
+            EXPECT_TRUE(std::filesystem::is_directory(scratch));
+        } else {
+            EXPECT_EQ(Read_File(scratch), c.left);
+        }
+        std::filesystem::remove_all(scratch);
     }
+}
 
-    // The same model with an intact scratch file solves.
-    unsetenv(FEM_BUDGET_VARIABLE);
-    ASSERT_EQ(Run(net, inp), 1);
+TEST_F(FemRun, ScratchNameThatIsTakenEndsTheRun)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // A file under the scratch name when the paging starts (a run of the
+    // same plate still going, a link): the scratch file is only ever
+    // created new, so the run ends with exit code 0 and the message with
+    // the file and the reason. (That the file stays as it was is held by
+    // the end-to-end test of two runs in one folder.)
+    std::string net, inp;
+    Strip_Model(3, &net, &inp);
+    Write_File(dir_ + "/p.ooc", "kept");
     setenv(FEM_BUDGET_VARIABLE, "1", 1);
-    EXPECT_EQ(Run(net, inp), 1);
-    EXPECT_GT(Fem_Nodes_Paged_Out(), 0);
+    EXPECT_EXIT(Run(net, inp), ::testing::ExitedWithCode(0),
+                std::string("FEM: Auslagerungsdatei /.*/p\\.ooc kann nicht angelegt werden: ") + std::strerror(EEXIST));
+    EXPECT_EQ(Read_File(dir_ + "/p.ooc"), "kept");
 }
 
 TEST_F(FemRun, ResultFileThatCannotBeWrittenFailsTheRun)
@@ -384,9 +413,10 @@ TEST_F(FemRun, ResultFileThatCannotBeWrittenFailsTheRun)
     };
     const Case cases[] = {
         {"temporary file cannot be created", path + ".tmp",
-         "Ergebnisdatei " + path + " kann nicht angelegt werden\n"},
+         "Ergebnisdatei " + path + " kann nicht angelegt werden: " + std::strerror(EISDIR) + "\n"},
         {"result name taken by a directory: the rename fails", path,
-         "Ergebnisdatei " + path + " konnte nicht vollst\x84ndig geschrieben werden\n"},
+         "Ergebnisdatei " + path + " konnte nicht vollst\x84ndig geschrieben werden: " + std::strerror(EISDIR) +
+             "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -500,11 +530,11 @@ TEST_F(FemRun, ZeroPivotEndsTheProcessWithCodeZero)
     const std::string inp =
         "LOADCASES 1\nSYSTEM 2\nLINES 1\n1 1 2 0\nMATERIAL 1\n1 0 1000 0 1 0 0 0 0 0 0\n"
         "POINTSUPPORT 2\n1 1e12 1e12 0 0 0 0\n4 1e12 0 0 0 0 0\n";
-    setenv(FEM_BUDGET_VARIABLE, "1", 1);   // paging on: FEM.OOC must go too
+    setenv(FEM_BUDGET_VARIABLE, "1", 1);   // paging on: the scratch file must go too
     EXPECT_EXIT(Run(net, inp), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(Exists(dir_ + "/p.fem"));
     EXPECT_FALSE(Exists(dir_ + "/p.fem.tmp"));
-    EXPECT_FALSE(Exists(FEM_SCRATCH_NAME));
+    EXPECT_FALSE(Exists(dir_ + "/p.ooc"));
 
     // A plate without any support can move as a rigid body: the elimination
     // meets a zero pivot and the process ends with code 0, no result file.
@@ -523,16 +553,43 @@ TEST(MemoryBudget, APositiveByteCountReplacesTheDefault)
         {"1", 1},
         {"8000000000", 8000000000LL},
         {"9223372036854775807", 9223372036854775807LL},
-        {"9223372036854775808", FEM_MEMORY_BUDGET}, // beyond 64 bits
-        {"0", FEM_MEMORY_BUDGET},
-        {"-100", FEM_MEMORY_BUDGET},
-        {"100 MB", FEM_MEMORY_BUDGET},
-        {"", FEM_MEMORY_BUDGET},
-        {"abc", FEM_MEMORY_BUDGET},
+        // Any other text is refused, not taken as the default.
+        {"9223372036854775808", FEM_BUDGET_INVALID}, // beyond 64 bits
+        {"0", FEM_BUDGET_INVALID},
+        {"-100", FEM_BUDGET_INVALID},
+        {"100 MB", FEM_BUDGET_INVALID},
+        {"abc", FEM_BUDGET_INVALID},
+        {"", FEM_MEMORY_BUDGET},   // empty: not set
     };
     for (const Case& c : cases)
         EXPECT_EQ(Fem_Budget_From_Text(c.text), c.budget) << c.text;
     EXPECT_EQ(Fem_Budget_From_Text(nullptr), FEM_MEMORY_BUDGET);
+}
+
+TEST(MemoryBudget, ABudgetThatIsNoByteCountIsRefusedWithItsValue)
+{
+    // The user set the budget and learns that it was not taken: the log
+    // names the value, and plavex computes nothing (exit code 0).
+    struct Case {
+        const char* text;   // null: not set
+        int ok;
+    } cases[] = {{nullptr, 1}, {"", 1}, {"4000", 1}, {"100 MB", 0}, {"0", 0}};
+    for (const Case& c : cases) {
+        if (c.text)
+            setenv(FEM_BUDGET_VARIABLE, c.text, 1);
+        else
+            unsetenv(FEM_BUDGET_VARIABLE);
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Fem_Check_Budget_Setting(), c.ok) << (c.text ? c.text : "unset");
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string expected =
+            c.ok ? std::string()
+                 : std::string("plavex: PLAVEX_MEMORY_BUDGET = \"") + c.text +
+                       "\" ist ung\x81ltig: erwartet wird eine ganze Zahl von Bytes gr\x94\xE1" "er 0 "
+                       "(ohne Einheit). Die Berechnung wird nicht ausgef\x81hrt.\n";
+        EXPECT_EQ(out, expected);
+    }
+    unsetenv(FEM_BUDGET_VARIABLE);
 }
 
 TEST(ReplaceExtension, Cases)

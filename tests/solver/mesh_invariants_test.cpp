@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -442,6 +444,77 @@ TEST(MeshDriver, UnreadableModelOrUncreatableMeshFileIsAFailure)
                                               "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n"
                                               "AREAS 1\n 1 4 0 0 0 0\n1 2 3 4\n");
     EXPECT_EQ(Generate_Mesh(model.c_str(), 0), 0);
+}
+
+namespace {
+
+// The rectangle of RECT_POINTS as one area with the given number.
+std::string Rect_Area_Model(int area)
+{
+    return std::string(RECT_POINTS) + "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\nAREAS 1\n " + std::to_string(area) +
+           " 4 0 0 0 0\n1 2 3 4\n";
+}
+
+}  // namespace
+
+TEST(MeshDriver, FileMessagesCarryTheReason)
+{
+    // As the main program's own file messages: the file and why it could
+    // not be opened, in the words the user acts on.
+    const auto dir = Scratch_Dir("reason");
+    std::filesystem::create_directories(dir / "blocked.net");
+    const std::string blocked = Write_Model(dir, "blocked", Rect_Area_Model(1));
+    struct Case {
+        std::string model;
+        std::string message;
+    } cases[] = {
+        {(dir / "missing.inp").string(),
+         "Dateier\xf6" "ffnungsfehler: " + (dir / "missing.inp").string() + ": Datei oder Ordner nicht vorhanden\n"},
+        {blocked, "Dateier\xf6" "ffnungsfehler: " + Net_Path(blocked) + ": " + std::strerror(EISDIR) + "\n"},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Generate_Mesh(c.model.c_str(), 0), 0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    }
+}
+
+TEST(MeshDriver, FailedAttemptSaysWhatHappened)
+{
+    // The log that the report points to says which attempt failed, where
+    // and why, and what the mesher does next (once only "RETRY ??? try=1").
+    const auto dir = Scratch_Dir("retry_text");
+    HookGuard guard;
+    Mesh_Area_Hook = Watch_Attempt;
+    const std::string model = Write_Model(dir, "plate", Rect_Area_Model(7));
+    const std::string front = "die Fl\x84" "che 7 konnte nicht l\x81" "ckenlos mit Dreiecken gef\x81llt werden "
+                              "(Elementfront \x81" "berlappt oder festgefahren)";
+    struct Case {
+        int fail;
+        int result;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, 1, {"Vernetzung: Versuch 1 von 3 gescheitert: " + front + ". Neuer Versuch mit feinerem Netz.\n"}},
+        {3, 0,
+         {"Vernetzung: Versuch 1 von 3 gescheitert: " + front + ". Neuer Versuch mit feinerem Netz.\n",
+          "Vernetzung: Versuch 2 von 3 gescheitert: " + front + ". Neuer Versuch mit feinerem Netz.\n",
+          "Vernetzung: Versuch 3 von 3 gescheitert: " + front + ". Es wurde kein Netz erzeugt.\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fail);
+        fail_attempts = c.fail;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Generate_Mesh(model.c_str(), 0), c.result);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            const size_t p = out.find(line, at);
+            EXPECT_NE(p, std::string::npos) << line << "\n" << out;
+            at = p == std::string::npos ? at : p + line.size();
+        }
+        EXPECT_EQ(out.find("RETRY"), std::string::npos) << out;
+    }
 }
 
 TEST(MeshDriver, ModelWithoutAreasWritesAnEmptyMesh)

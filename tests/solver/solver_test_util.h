@@ -89,13 +89,13 @@ inline void Set_Net_Name(const std::string& path)
     std::snprintf(fem_net_name, sizeof fem_net_name, "%s", path.c_str());
 }
 
-// Runs the built plavex program as a process of its own with an argument
-// vector and exactly the given environment (no shell); returns its exit code,
-// -1 when it could not be started and -2 when it did not end normally.
-inline int Run_Plavex(const std::vector<std::string>& args, const std::vector<std::string>& env)
+// Starts a program (the built plavex by default) as a process of its own
+// with an argument vector and exactly the given environment (no shell);
+// returns its process id, or -1 when it could not be started.
+inline pid_t Start_Program(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                           std::string program = PLAVEX_BINARY)
 {
     std::vector<char*> argv;
-    std::string program = PLAVEX_BINARY;
     argv.push_back(&program[0]);
     std::vector<std::string> a = args;
     for (auto& s : a)
@@ -110,10 +110,25 @@ inline int Run_Plavex(const std::vector<std::string>& args, const std::vector<st
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
         return -1;
+    return pid;
+}
+
+// The exit code of a started process, -2 when it did not end normally.
+inline int Wait_Program(pid_t pid)
+{
     int status = 0;
+    if (pid < 0)
+        return -1;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -2;
     return WEXITSTATUS(status);
+}
+
+// Runs plavex and waits for it: its exit code, -1 when it could not be
+// started and -2 when it did not end normally.
+inline int Run_Plavex(const std::vector<std::string>& args, const std::vector<std::string>& env)
+{
+    return Wait_Program(Start_Program(args, env));
 }
 
 }  // namespace solver_test

@@ -42,6 +42,12 @@ void schreiben(const std::string& pfad, const std::string& text)
     std::ofstream(pfad, std::ios::binary) << text;
 }
 
+bool vorhanden(const std::string& pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.c_str(), &st) == 0;
+}
+
 // Steel S235 without annex (DIN table: f_y = 240 N/mm2), t = 10 mm, no
 // holes weakened (limit_fem_loch 0); two load combinations.
 KARN07_MODELL beispiel_modell()
@@ -223,6 +229,61 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
     }
 }
 
+// A solver that the calculation ended at its time limit, or that was killed,
+// leaves neither its scratch file (gigabytes for a fine mesh) nor the mesh
+// or the result file of its unfinished run; the model file and the log,
+// which say what was calculated and what happened, stay.
+TEST_F(FemLauf, EndedSolverLeavesNoScratchMeshOrResultFile)
+{
+    const std::string basis = std::string(fem_base);
+    struct Case {
+        const char* modus;
+        const char* limit;
+        int code;
+    } faelle[] = {
+        {"haengt", "1", FEM_NICHT_BEENDET},
+        {"halb_signal", "120", FEM_SIGNAL},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.modus);
+        setenv(FEM_LAUFZEIT_VARIABLE, c.limit, 1);
+        setenv("FAKESOLVER_MODE", c.modus, 1);
+        KARN07_MODELL m = beispiel_modell();
+        EXPECT_EQ(Nachweis_Blech(m, 1), c.code);
+        for (const char* rest : {".ooc", ".net", ".fem", ".fem.tmp"})
+            EXPECT_FALSE(vorhanden(basis + rest)) << rest;
+        EXPECT_TRUE(vorhanden(basis + ".inp"));
+        EXPECT_TRUE(vorhanden(basis + ".log"));
+    }
+    // The scratch file of a solver killed outright in an earlier run goes
+    // before the next one starts, with the other exchange files.
+    schreiben(basis + ".ooc", "columns");
+    setenv(FEM_LAUFZEIT_VARIABLE, "120", 1);
+    setenv("FAKESOLVER_MODE", "ok", 1);
+    KARN07_MODELL m = beispiel_modell();
+    EXPECT_EQ(Nachweis_Blech(m, 1), FEM_OK);
+    EXPECT_FALSE(vorhanden(basis + ".ooc"));
+}
+
+// A time limit that is not a whole number of seconds is neither taken as
+// the default nor silently ignored: no solver starts and the plate check
+// says why, with the value.
+TEST_F(FemLauf, InvalidTimeLimitIsRefusedWithItsValue)
+{
+    const std::string basis = std::string(fem_base);
+    for (const char* wert : {"abc", "0", "1.5"}) {
+        SCOPED_TRACE(wert);
+        setenv(FEM_LAUFZEIT_VARIABLE, wert, 1);
+        KARN07_MODELL m = beispiel_modell();
+        EXPECT_EQ(Nachweis_Blech(m, 1), FEM_NICHT_GESTARTET);
+        EXPECT_EQ(m.fem_fehler_grund, std::string("KARN07_PLAVEX_TIMEOUT = \"") + wert +
+                                          "\" ist ung\x81ltig: erwartet wird eine ganze Zahl von Sekunden "
+                                          "gr\x94\xE1" "er 0; plavex wurde nicht gestartet.");
+        EXPECT_FALSE(vorhanden(basis + ".net"));
+        EXPECT_FALSE(vorhanden(basis + ".fem"));
+    }
+}
+
 // What the solver prints (the mesher's notes on its output, errors on the
 // error output) goes to its log beside the exchange files, not to the
 // console of the window; the log of an earlier run does not survive.
@@ -397,7 +458,7 @@ TEST_F(FemLauf, PanelPlateHasNoHoleBearing)
 
 TEST(FemLaufzeit, WholeSecondsAboveZeroReplaceTheDefault)
 {
-    // The default: 600 s = 600000 ms.
+    // The default: 600 s = 600000 ms, for the variable not set.
     struct Case {
         const char* text;
         long long ms;
@@ -407,13 +468,15 @@ TEST(FemLaufzeit, WholeSecondsAboveZeroReplaceTheDefault)
         {" 2e1", 20000},    // 2e1 = 20 s, a whole number
         {"10 s", 10000},    // the first number counts
         {"2147483647", 2147483647000LL},
-        {"2147483648", 600000}, // beyond int
-        {"0", 600000},
-        {"-5", 600000},
-        {"1.5", 600000},
-        {"abc", 600000},
-        {"", 600000},
-        {"inf", 600000},
+        // Any other text is not a limit: the run is refused, the default is
+        // never taken in its place.
+        {"2147483648", FEM_LAUFZEIT_UNGUELTIG}, // beyond int
+        {"0", FEM_LAUFZEIT_UNGUELTIG},
+        {"-5", FEM_LAUFZEIT_UNGUELTIG},
+        {"1.5", FEM_LAUFZEIT_UNGUELTIG},
+        {"abc", FEM_LAUFZEIT_UNGUELTIG},
+        {"inf", FEM_LAUFZEIT_UNGUELTIG},
+        {"", 600000},   // empty: not set
     };
     for (const Case& c : cases)
         EXPECT_EQ(Fem_Laufzeit_Ms_Aus(c.text), c.ms) << c.text;

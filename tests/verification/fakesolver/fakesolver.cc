@@ -3,8 +3,10 @@
 // way FAKESOLVER_MODE asks: "ok", "schlafen" (never ends), "ohne_netz",
 // "ohne_ergebnis", "fehlercode" (writes both, exits with 3), "signal" (kills
 // itself before it writes anything), "fehlschlag" (writes nothing, exits
-// with 0 as plavex does after a failed run), "halb_signal" (writes the mesh,
-// then kills itself). The fixtures come from FAKESOLVER_NET and
+// with 0 as plavex does after a failed run), "halb_signal" (writes the mesh
+// and a scratch file, then kills itself), "haengt" (writes the mesh, a
+// scratch file and half a result file, then never ends: a solver that pages
+// a fine mesh). The fixtures come from FAKESOLVER_NET and
 // FAKESOLVER_FEM. FAKESOLVER_MELDUNG, when set, is printed as a line on the
 // standard output and again, after "Fehler: ", on the error output, as the
 // solver prints its notes and errors.
@@ -66,8 +68,23 @@ int main(int argc, char** argv)
         return 0;
     if (m != "ohne_netz")
         kopieren(std::getenv("FAKESOLVER_NET"), base + ".net");
-    if (m == "halb_signal")
+    if (m == "halb_signal" || m == "haengt") {
+        // The paging's scratch file and, for the hanging one, the result
+        // file it was writing.
+        if (FILE* f = std::fopen((base + ".ooc").c_str(), "wb")) {
+            std::fputs("columns", f);
+            std::fclose(f);
+        }
+        if (m == "haengt") {
+            if (FILE* f = std::fopen((base + ".fem.tmp").c_str(), "w")) {
+                std::fputs("\nSUMMARY_1\n", f);
+                std::fclose(f);
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(60));
+            return 0;
+        }
         std::raise(SIGKILL);
+    }
     if (m != "ohne_ergebnis")
         kopieren(std::getenv("FAKESOLVER_FEM"), base + ".fem");
     return m == "fehlercode" ? 3 : 1;
