@@ -46,8 +46,44 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
 
 using namespace mainwindow07_intern;
+
+namespace {
+
+// Mesa loads its DRI driver (swrast_dri.so under Xvfb, the card's driver on
+// a desktop) with the first GL context and unloads it when the application
+// closes its display connection. The driver keeps blocks in its own globals
+// that it never gives back (on AMD processors the table of which processors
+// share a level-3 cache); once the driver is unmapped, the leak check at the
+// end of a test or sanitizer run can no longer see the pointer and reports
+// the block as lost, without a library to name. Kept loaded, as every
+// library the program links is, the driver holds its blocks until the
+// process ends. Every GL context of the program comes after this probe and
+// uses the same driver.
+void Grafiktreiber_Behalten()
+{
+    std::vector<std::string> treiber;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* daten) {
+            const char* name = info->dlpi_name;
+            const size_t n = name ? std::strlen(name) : 0;
+            if (n > 7 && std::strstr(name, "/dri/") && std::strcmp(name + n - 7, "_dri.so") == 0)
+                static_cast<std::vector<std::string>*>(daten)->push_back(name);
+            return 0;
+        },
+        &treiber);
+    for (const std::string& t : treiber)
+        if (void* h = dlopen(t.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(h);
+}
+
+} // namespace
 
 bool Kleiner_Bildschirm(int breite)
 {
@@ -218,6 +254,7 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
         flaeche->create();
         QOpenGLContext* kontext = new QOpenGLContext();
         kontext->create();
+        Grafiktreiber_Behalten();
         m.opengl_faehig = 0;
         if (kontext->isValid() && kontext->makeCurrent(flaeche)) {
             const GLubyte* v = kontext->functions()->glGetString(GL_VERSION);

@@ -77,6 +77,13 @@ int run(const std::vector<std::string>& args, std::string* out, bool display = t
             unsetenv("WAYLAND_DISPLAY");
         }
         setenv("KARN07_CLOSE_AFTER_MS", close_after, 1);
+        // A sanitizer report of the program (a leak at its end) ends it
+        // with a code of its own: with the sanitizers' default 1 it passed
+        // for the program's own 1 of a normal end.
+        for (const char* v : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const char* alt = std::getenv(v);
+            setenv(v, (std::string(alt ? alt : "") + ":exitcode=86").c_str(), 1);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(KARN07_PROGRAM));
         for (const std::string& a : args)

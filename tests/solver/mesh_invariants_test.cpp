@@ -5,6 +5,7 @@
 #include "solver/mesh/meshgen.h"
 
 #include "mesh_testutil.h"
+#include "solver_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -287,10 +288,11 @@ TEST(MeshInvariants, SameModelGivesTheSameMeshFile)
     // elsewhere: the search for candidates looks at less of the front where
     // the elements are small, and the records come from pools, but every
     // node and element must stay what it was. The golden file is the mesh
-    // the mesher wrote before either change (test build). An optimised
-    // build may round the last printed digit of a coordinate otherwise
-    // (fused multiply-adds), never a node's place in the mesh: numbers,
-    // tags and elements are compared exactly, coordinates to 2e-6.
+    // the mesher wrote before either change (test build); numbers, tags
+    // and elements are compared exactly, coordinates to 2e-6, and the
+    // optimised build writes the same file byte for byte (it once sent
+    // nodes that a smoothing move had spoilt back without the rounding to
+    // single precision: 118 coordinates differed in the sixth decimal).
     const auto dir = Scratch_Dir("same");
     const std::string model = (dir / "knotenblech_fem.inp").string();
     std::filesystem::copy_file(std::string(KARN07_TEST_DIR) + "/data/knotenblech_fem.inp", model);
@@ -299,6 +301,9 @@ TEST(MeshInvariants, SameModelGivesTheSameMeshFile)
     ASSERT_GT(golden.elements.size(), 2000u);
     for (int run = 0; run < 2; ++run) {   // the second from reused records
         ASSERT_EQ(Generate_Mesh(model.c_str(), 0), 1);
+        EXPECT_TRUE(solver_test::Read_File(Net_Path(model)) ==
+                    solver_test::Read_File(std::string(KARN07_TEST_DIR) + "/data/knotenblech_fem.net"))
+            << "run " << run;
         const NET net = Read_Net(Net_Path(model));
         ASSERT_TRUE(net.ok);
         ASSERT_EQ(net.nodes.size(), golden.nodes.size()) << "run " << run;

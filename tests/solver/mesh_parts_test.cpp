@@ -685,6 +685,33 @@ TEST(MeshCheck, NodeWithThreeElementsIsRemoved)
     Mesh_Reset();
 }
 
+TEST(MeshCheck, LaplaceMoveThatSpoilsThePatchGoesBackRoundedToSinglePrecision)
+{
+    // The kite (3,0), (0,1), (-1,0), (0,-1) around the free node p = (0.1, 0).
+    // The area-weighted mean of the element centroids is the kite's
+    // centroid: triangles (3,0),(0,1),(0,-1) of area 3 at (1,0) and
+    // (-1,0),(0,1),(0,-1) of area 1 at (-1/3,0) give ((3 - 1/3) / 4, 0) =
+    // (2/3, 0). There the element p,(3,0),(0,1) has A = 7/6 and the squared
+    // sides 49/9 + 10 + 13/9 = 152/9, Q = 63/912 = 0.0691; at p it has
+    // A = 1.45 and 8.41 + 10 + 1.01 = 19.42, Q = 0.0747, the smallest of the
+    // patch. The move spoils the patch, so p goes back, and back means to
+    // its previous position in single precision: 0.1 becomes
+    // 0.100000001490116..., in every pass. (An optimised build once copied
+    // the old position instead and wrote other meshes than the test build.)
+    Wheel h(4);
+    const double ring[4][2] = {{3, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int k = 0; k < 4; ++k) {
+        h.ring[static_cast<size_t>(k)]->x = ring[k][0];
+        h.ring[static_cast<size_t>(k)]->y = ring[k][1];
+    }
+    h.centre->x = 0.1;
+    h.centre->y = 0.0;
+    Smooth_Area_Laplace(&h.area, 3);
+    EXPECT_EQ(h.centre->x, static_cast<double>(0.1f));
+    EXPECT_NE(h.centre->x, 0.1);
+    EXPECT_EQ(h.centre->y, 0.0);
+}
+
 TEST(MeshCheck, RelaxationNeverTurnsAnElementOver)
 {
     Wheel h;
