@@ -12,6 +12,7 @@
 
 #include "connection/vmergebnis.h"
 #include "materials/holzwerte.h"
+#include "materials/vmkatalog.h"
 #include "tests/report/vm_familien.h"
 #include "platform/dostext.h"
 #include "verification/femlauf.h"
@@ -449,14 +450,22 @@ TEST_F(FensterWieEngine, ShearPlateConnectorsWithoutHubDiameterHaveNoHoleBearing
         [](KARN07_MODELL& m) {
             m.nw_verbindungsmittel = m.nw_staebe = m.nw_blech = 1;
             m.eq_all_vm = 0;
+            // A rectangular plate of 1200 x 800 mm: two connectors of
+            // dc = 65 mm need 2 dc = 130 mm between them along the chord.
+            m.knoten.blech.form = 0;
+            m.knoten.blech.b = 1200.0;
+            m.knoten.blech.h = 800.0;
             for (int k : {GURT_LINKS, GURT_RECHTS}) {
                 KARN07_STAB& s = m.knoten.stab[k];
                 s.vm.typ = 31;
-                s.vm.vm_d = 1;
+                // As the fastener dialog stores a connector: its row and
+                // that row's diameter dc.
+                s.vm.vm_d = 0;
+                s.vm.d = VM_Produkt_Durchmesser(31, 0);
                 s.vm.bolzen_index = 3;
                 s.zeilen = 1;
                 s.spalten = 2;
-                s.a1 = 100.0;
+                s.a1 = 130.0;
                 s.unterleg_aktiv = 1;
             }
             kmod_der_klassen(m);
