@@ -423,11 +423,11 @@ QString Dokument_Fehler_Zeile(int r)
                               DATEI_SCHREIBEN);
 }
 
-void Zeige_Liste(int drucken)
+void Zeige_Liste(KARN07_DATA& m, int drucken)
 {
     // A document that could not be written is not shown, even when an
     // earlier one could not be removed.
-    const int r = karn07_data.Calculate_Print_Results(0);
+    const int r = m.Calculate_Print_Results(0);
     if (r < 0 || !Datei_Existiert(list_file)) {
         Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
                     QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!\n") + Dokument_Fehler_Zeile(r));
@@ -453,12 +453,12 @@ void Zeige_Liste(int drucken)
 
 void KARN07_DATA::Print_UlxView()
 {
-    Zeige_Liste(0);
+    Zeige_Liste(*this, 0);
 }
 
 void KARN07_DATA::Print_UlxPrint()
 {
-    Zeige_Liste(1);
+    Zeige_Liste(*this, 1);
 }
 
 void KARN07_DATA::Plan_Export()
