@@ -1,15 +1,19 @@
 # One static library per subsystem folder, named after the folder. Sources are
 # collected from the folder and its subfolders; files named main.cpp belong to
 # the programs, not to the library. EXCLUDE names subfolders that build a
-# library of their own.
+# library of their own, EXCLUDE_FILES files of the folder that belong to
+# another library of it.
 function(karn07_library name)
-  cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "" "EXCLUDE;EXCLUDE_FILES" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
   foreach(_dir IN LISTS L_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/")
+  endforeach()
+  foreach(_file IN LISTS L_EXCLUDE_FILES)
+    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_file})
   endforeach()
   if(NOT _src)
     # A folder that a later step fills: an empty library keeps the links valid.
