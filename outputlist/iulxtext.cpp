@@ -77,11 +77,31 @@ std::string Trim_Zeros(const std::string& text)
     return out;
 }
 
+// A paragraph goes into the document whole, of any length. One print of
+// the block writer takes less than LIST_PARA_TEXT_CHARS bytes, and a print
+// that does not end its line is continued by the next one on the same
+// line: the pieces make the one text line the viewer wraps as any other.
 void Print_Paragraph_Text(FILE* stream, const std::string& text)
 {
-    List_Para_Print_Text(stream, text.c_str());
+    const size_t piece = static_cast<size_t>(LIST_PARA_TEXT_CHARS) - 1;
+    for (size_t start = 0; start < text.size(); start += piece)
+        List_Para_Print_Text(stream, text.substr(start, piece).c_str());
+    if (text.empty())
+        List_Para_Print_Text(stream, "");
     if (text.empty() || text.back() != '\n')
         List_Para_Print_Text(stream, "\n");
+}
+
+// Room for every ² and ³ of the text to become "Î/2Îr" with the style
+// runs re-opened behind it: the substitution never cuts the paragraph.
+int Substitution_Capacity(const std::string& text)
+{
+    size_t marks = 0;
+    for (char c : text)
+        if (c == '\xFD' || c == '\xFA')
+            ++marks;
+    const size_t growth = 4 + 2 * (sizeof STYLE_OPENERS / sizeof STYLE_OPENERS[0]);
+    return static_cast<int>(text.size() + 20 + marks * growth);
 }
 
 void Write_Paragraph_Text(FILE* stream, const std::string& formatted)
@@ -90,7 +110,7 @@ void Write_Paragraph_Text(FILE* stream, const std::string& formatted)
     std::string text = formatted;
     if (t.trim_zeros)
         text = Trim_Zeros(text);
-    const int capacity = static_cast<int>(text.size()) + 20;
+    const int capacity = Substitution_Capacity(text);
     std::string buffer(static_cast<size_t>(capacity) + 64, '\0');
     std::memcpy(&buffer[0], text.c_str(), text.size() + 1);
     List_Replace_Keep_Style(&buffer[0], "\xFD", "\xCE/2\xCEr", capacity);
@@ -182,7 +202,7 @@ void List_Write_Paragraph(FILE* stream, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_V(format, args, LIST_TEXT_CHARS + 1);
+    std::string text = Format_V(format, args, 0);
     va_end(args);
     Write_Paragraph_Text(stream, text);
 }
@@ -195,9 +215,9 @@ const char* List_Last_Paragraph_Text()
 void List_Write_Warning(FILE* stream, const char* text, int no_marker)
 {
     // The warning text is a finished text: it is never read as a format.
-    std::string formatted = text ? text : "";
-    if (formatted.size() > static_cast<size_t>(LIST_TEXT_CHARS))
-        formatted.resize(static_cast<size_t>(LIST_TEXT_CHARS));
+    // Like any paragraph it is written whole: a reason with a long path
+    // keeps its end.
+    const std::string formatted = text ? text : "";
     if (!stream) {
         Write_Paragraph_Text(nullptr, formatted);
         return;
@@ -269,9 +289,7 @@ void List_Write_Paragraph_Tab(FILE* stream, double x, const char* text)
 {
     if (!stream)
         return;
-    std::string shown = text ? text : "";
-    if (shown.size() > static_cast<size_t>(LIST_TEXT_CHARS))
-        shown.resize(static_cast<size_t>(LIST_TEXT_CHARS));
+    const std::string shown = text ? text : "";
     List_Para_Set_Style(Text().paragraph_style);
     List_Para_Set_Tab(50, x);
     Print_Paragraph_Text(stream, Second_Pass(shown));
@@ -282,7 +300,7 @@ void List_Write_Paragraph_Tab_Printf(FILE* stream, double x, const char* format,
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format_V(format, args, LIST_TEXT_CHARS + 1);
+    std::string text = Format_V(format, args, 0);
     va_end(args);
     List_Write_Paragraph_Tab(stream, x, text.c_str());
 }

@@ -18,7 +18,7 @@
 
 constexpr int LIST_PARA_TEXT_CHARS = 1000;   // formatted paragraph text, end byte included
 constexpr int LIST_TAB_STOPS_MAX = 100;      // tab stops of one paragraph format
-constexpr int LIST_TEXT_CHARS = 255;         // formatted heading, paragraph, note, title text
+constexpr int LIST_TEXT_CHARS = 255;         // formatted heading, note, title text, tab-line cell
 constexpr int LIST_LINE_COLUMNS = 256;       // header lines of a table
 constexpr int LIST_TABLE_TEXT_MAX = 999;     // longer text cells print as "?????"
 constexpr int LIST_TABLE_CELL_CHARS = 1100;  // buffer of one formatted table cell
@@ -225,6 +225,8 @@ void List_Headings_With_Numbers();
 // ---------------------------------------------------------------------------
 // Paragraphs, warnings, note and title lines, margins.
 
+// Paragraphs and warnings are written whole, of any length: the document
+// holds the text as one line, which the viewer wraps.
 void List_Write_Paragraph(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void List_Write_Warning(FILE* stream, const char* text, int no_marker);
 int List_Write_Note_Line(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));

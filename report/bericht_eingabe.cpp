@@ -13,6 +13,7 @@
 #include "materials/vmtypen.h"
 #include "outputlist/iulxwrt.h"
 #include "platform/dostext.h"
+#include "platform/numformat.h"
 #include "platform/ulxlayout.h"
 #include "report/bericht_fem.h"
 #include "verification/geometrie.h"
@@ -313,6 +314,18 @@ double Bolzen_Durchmesser(int index)
     return liste->d[index];
 }
 
+// The steel of a screw, dowel or bolt as the check takes it: a grade by its
+// name; the grade "fuk frei" (a negative code) has no name, so its freely
+// entered tensile strength stands in its place.
+std::string Stahl_Guete_Text(const VERBINDUNGSMITTEL& v)
+{
+    if (v.vm_guete >= 0)
+        return Steel_Grade_Name(v.vm_guete);
+    char zahl[FORMAT_NUMBER_CHARS];
+    formatNumber(v.frei_fuk, FORMAT_NUMBER_NO_PADDING | FORMAT_NUMBER_TRIM_ZEROS, 0, 0, 1, zahl);
+    return std::string("f\xCE\\u,k\xCEr = ") + zahl + " N/mm\xFD";
+}
+
 // The user-defined ASSY (43) or SPAX (44) screw.
 void Benutzerschraube(FILE* f, const KARN07_STAB& s, const SCHRAUBE_PRODUKT& p, bool spax,
                       const char* name, const char* vorgebohrt)
@@ -370,7 +383,8 @@ void print_vm_text(FILE* f, const KARN07_MODELL& m, const KARN07_STAB& s)
     const char* vb_komma = v.vorgebohrt ? ", vorgebohrt" : ", nicht vorgebohrt";
     const char* vb = v.vorgebohrt ? "vorgebohrt" : "nicht vorgebohrt";
     const char* stahl = v.rostfrei ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl";
-    const char* guete = Steel_Grade_Name(v.vm_guete);
+    const std::string guete_text = Stahl_Guete_Text(v);
+    const char* guete = guete_text.c_str();
 
     if (vm_is_sondernagel(typ)) {
         if (einseitig)

@@ -424,8 +424,32 @@ std::vector<VISUAL_LINE> LAYOUT::Wrap(const RICH_LINE& rich, const QFont& base, 
                     wrapped = true;
                     words_on_line = false;
                 }
-                add(piece, font, run.colour, shift, w);
-                words_on_line = true;
+                if (w > width - hang) {
+                    // A word wider than any line (a long path in a reason)
+                    // is broken where the line is full, so that none of it
+                    // runs off the page; each line takes one character at
+                    // least.
+                    int k = i;
+                    while (k < j) {
+                        int e = k + 1;
+                        double used = fm.horizontalAdvance(run.text[k]);
+                        while (e < j && x + used + fm.horizontalAdvance(run.text[e]) <= width)
+                            used += fm.horizontalAdvance(run.text[e++]);
+                        const QString part = run.text.mid(k, e - k);
+                        add(part, font, run.colour, shift, fm.horizontalAdvance(part));
+                        words_on_line = true;
+                        k = e;
+                        if (k < j) {
+                            out.emplace_back();
+                            x = hang;
+                            wrapped = true;
+                            words_on_line = false;
+                        }
+                    }
+                } else {
+                    add(piece, font, run.colour, shift, w);
+                    words_on_line = true;
+                }
             }
             i = j;
         }

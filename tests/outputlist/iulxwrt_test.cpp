@@ -499,18 +499,15 @@ size_t Longest_Run(const std::string& text, char c)
 
 } // namespace
 
-// The writers cut formatted texts at 255 characters (headings, paragraphs,
-// warnings, notes) and never write past their buffers, whatever the
-// caller hands them.
-TEST(WriterBounds, TextsAreCutAt255Characters)
+// A heading is cut at 255 characters and never written past its buffer,
+// whatever the caller hands it.
+TEST(WriterBounds, HeadingsAreCutAt255Characters)
 {
     struct Case {
         const char* was;
         void (*schreiben)(FILE*, const char*);
     } faelle[] = {
         {"heading", [](FILE* f, const char* t) { List_Write_Heading(f, 2, "%s", t); }},
-        {"paragraph", [](FILE* f, const char* t) { List_Write_Paragraph(f, "%s", t); }},
-        {"warning", [](FILE* f, const char* t) { List_Write_Warning(f, t, 0); }},
     };
     for (const Case& c : faelle) {
         for (size_t n : {254u, 255u, 256u, 1000u}) {
@@ -537,6 +534,64 @@ TEST(WriterBounds, TextsAreCutAt255Characters)
             EXPECT_EQ(text.size() - Longest_Run(text, 'H'), text.find('H'));
         }
     }
+}
+
+// A paragraph and a warning are written whole, of any length: the end of
+// the text (a summary's verdict, the end of a long path) is never lost. The
+// document holds the paragraph as one text line, also beyond the 1000
+// bytes that one print of the block writer takes, and ² becomes the
+// superscript however often it occurs.
+TEST(WriterBounds, ParagraphsAndWarningsAreWrittenWhole)
+{
+    struct Case {
+        const char* was;
+        void (*schreiben)(FILE*, const char*);
+    } faelle[] = {
+        {"paragraph", [](FILE* f, const char* t) { List_Write_Paragraph(f, "%s", t); }},
+        {"warning", [](FILE* f, const char* t) { List_Write_Warning(f, t, 0); }},
+        {"paragraph with tab", [](FILE* f, const char* t) { List_Write_Paragraph_Tab(f, 3.0, t); }},
+    };
+    for (const Case& c : faelle) {
+        for (size_t n : {255u, 256u, 998u, 999u, 1000u, 2500u}) {
+            SCOPED_TRACE(std::string(c.was) + " " + std::to_string(n));
+            // Words, so that the text is running text, and an end that
+            // can be recognised.
+            std::string text;
+            for (size_t i = 0; text.size() + 8 < n; ++i)
+                text += "Wort" + std::to_string(1000 + i % 9000).substr(1) + " ";
+            text.resize(n - 5, 'x');
+            text += " Ende";
+            Doc d;
+            Fresh(nullptr);
+            c.schreiben(d.f(), text.c_str());
+            const std::string doc = d.text();
+            // Exactly one payload line holds the text, and it is the text.
+            std::istringstream zeilen(doc);
+            std::string zeile;
+            std::vector<std::string> zeilen_mit_text;
+            while (std::getline(zeilen, zeile))
+                if (zeile.find("Wort") != std::string::npos)
+                    zeilen_mit_text.push_back(zeile);
+            ASSERT_EQ(zeilen_mit_text.size(), 1u) << doc.substr(0, 200);
+            EXPECT_EQ(zeilen_mit_text[0], " " + text);
+        }
+    }
+
+    // Many squares: each one becomes the superscript, the bold run is
+    // re-opened behind it, and the paragraph keeps its end.
+    std::string quadrate = "\xCE" "bFl\x84" "chen";
+    for (int i = 0; i < 12; ++i)
+        quadrate += " A" + std::to_string(i) + " = 1 mm\xFD,";
+    quadrate += " Ende";
+    std::string erwartet = "\xCE" "bFl\x84" "chen";
+    for (int i = 0; i < 12; ++i)
+        erwartet += " A" + std::to_string(i) + " = 1 mm\xCE/2\xCEr\xCE" "b,";
+    erwartet += " Ende";
+    Doc d;
+    Fresh(nullptr);
+    List_Write_Paragraph(d.f(), "%s", quadrate.c_str());
+    EXPECT_STREQ(List_Last_Paragraph_Text(), erwartet.c_str());
+    EXPECT_NE(d.text().find(" " + erwartet + "\n#END_OF_TEXT\n"), std::string::npos) << d.text();
 }
 
 // A paragraph format holds at most 100 tab stops: more are not taken.

@@ -562,6 +562,38 @@ TEST(BerichtVerbindungsmittel, Grenzfaelle)
     }
 }
 
+// The grade "fuk frei" has no name: the description gives the tensile
+// strength the user entered, which the check takes (as in the spin box,
+// one decimal at most), and never "?????". A named grade keeps its name.
+TEST(BerichtVerbindungsmittel, FukFreiNenntDieZugfestigkeit)
+{
+    struct Case {
+        int typ;
+        int guete;
+        double fuk;
+        const char* erwartet;
+    } cases[] = {
+        {2, -99, 800.0, " f\xCE\\u,k\xCEr = 800 N/mm\xCE/2\xCEr\xCEr\n"},      // wood screw
+        {2, 27, 800.0, " FK 8.8\xCEr\n"},
+        {30, -99, 812.5, "Bolzen 12 mm, f\xCE\\u,k\xCEr = 812.5 N/mm\xCE/2\xCEr \xCEr\n"},
+        {30, 23, 812.5, "Bolzen 12 mm, FK 4.6 \xCEr\n"},
+        {29, -99, 360.0, "mm, f\xCE\\u,k\xCEr = 360 N/mm\xCE/2\xCEr\n"},          // dowel
+        {25, -99, 640.0, ", f\xCE\\u,k\xCEr = 640 N/mm\xCE/2\xCEr\xCEr\n"},        // its bolt
+    };
+    auto m = Fester_Knoten();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typ) + " " + std::to_string(c.guete));
+        KARN07_STAB& s = m->knoten.stab[STIEL];
+        s.vm.typ = c.typ;
+        s.vm.vm_guete = c.guete;
+        s.vm.frei_fuk = c.fuk;
+        s.unterleg_aktiv = 0;
+        const std::string doc = Schreibe([&](FILE* f) { print_vm_text(f, *m, s); });
+        EXPECT_NE(doc.find(c.erwartet), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("?????"), std::string::npos) << doc;
+    }
+}
+
 TEST(BerichtBlech, DrehwinkelGrenze)
 {
     struct Case {

@@ -242,3 +242,104 @@ TEST(ContourLegend, ClassBoundsStandBesideThePlot)
         EXPECT_GT(w->x0, 4.5 / 2.54 * 72.0) << b;
     }
 }
+
+// A paragraph far longer than one print of the writer (a report's summary
+// that names many checks not carried out, a reason with a long path) is
+// rendered whole as one flowing paragraph: every word in its order, on
+// lines that start at the left margin and stay inside the 17 cm of the
+// text area, the verdict at its end.
+TEST(LongParagraph, FlowsWholeInsideTheTextWidth)
+{
+    NEED_POPPLER();
+    Fresh_Writers();
+    std::vector<std::string> expected;
+    std::string text = "\xCE" "bGesamtausnutzung\xCEr";
+    expected.push_back("Gesamtausnutzung");
+    for (int i = 0; i < 120; ++i) {
+        const std::string word = "Nachweis" + std::to_string(100 + i);
+        text += " " + word;
+        expected.push_back(word);
+    }
+    text += " \x88 nicht ok.";
+    for (const char* w : {"\xE2\x87\x92", "nicht", "ok."})
+        expected.push_back(w);
+    ASSERT_GT(text.size(), static_cast<size_t>(LIST_PARA_TEXT_CHARS));
+    {
+        DOC_FILE doc("lang.ulx");
+        List_Write_Paragraph(doc.file, "%s", text.c_str());
+        doc.Close();
+    }
+    ASSERT_EQ(ULX_Render_File_To_Pdf("lang.ulx", "lang.pdf"), ULX_RENDER_OK);
+
+    // The paragraph's words: from its first word on (the page head stands
+    // above it).
+    const std::vector<WORD_BOX> all = Words("lang.pdf");
+    const WORD_BOX* first = Find(all, "Gesamtausnutzung");
+    ASSERT_NE(first, nullptr);
+    std::vector<WORD_BOX> words;
+    for (const WORD_BOX& w : all)
+        if (w.y0 >= first->y0 - 1.0)
+            words.push_back(w);
+    ASSERT_EQ(words.size(), expected.size());
+    const double cm = 72.0 / 2.54;
+    const double left = ULX_TEXT_LEFT_CM * cm, right = (ULX_TEXT_LEFT_CM + ULX_TEXT_WIDTH_CM) * cm;
+    int lines = 1;
+    for (size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(expected[i]);
+        EXPECT_EQ(words[i].text, expected[i]);
+        EXPECT_GE(words[i].x0, left - 1.0);
+        EXPECT_LE(words[i].x1, right + 1.0);
+        if (i > 0 && words[i].y0 > words[i - 1].y0 + 1.0) {
+            ++lines;
+            EXPECT_NEAR(words[i].x0, first->x0, 1.0);   // a new line starts at the margin
+        }
+    }
+    // About 1400 characters at some 100 a line.
+    EXPECT_GE(lines, 10);
+}
+
+// A reason whose path is wider than a whole line is broken where the line
+// is full: nothing of it runs off the page, and its characters come out in
+// their order.
+TEST(LongParagraph, PathWiderThanTheLineIsBrokenInsideTheTextWidth)
+{
+    NEED_POPPLER();
+    Fresh_Writers();
+    std::string pfad = "/daten";
+    for (int i = 0; i < 30; ++i)
+        pfad += "/ordner" + std::to_string(10 + i);
+    pfad += "/ec5_schraube.dat";
+    const std::string text = pfad + " nicht gelesen: Datei oder Ordner nicht vorhanden";
+    {
+        DOC_FILE doc("pfad.ulx");
+        List_Write_Warning(doc.file, text.c_str(), 1);
+        doc.Close();
+    }
+    ASSERT_EQ(ULX_Render_File_To_Pdf("pfad.ulx", "pfad.pdf"), ULX_RENDER_OK);
+    const std::vector<WORD_BOX> all = Words("pfad.pdf");
+    std::vector<WORD_BOX> words;
+    bool im_text = false;
+    for (const WORD_BOX& w : all) {
+        im_text = im_text || w.text.rfind("/daten", 0) == 0;
+        if (im_text)
+            words.push_back(w);
+    }
+    ASSERT_GE(words.size(), 3u);
+    const double cm = 72.0 / 2.54;
+    for (const WORD_BOX& w : words)
+        EXPECT_LE(w.x1, (ULX_TEXT_LEFT_CM + ULX_TEXT_WIDTH_CM) * cm + 1.0) << w.text;
+    // The path in pieces, one a line, and then the reason's words.
+    std::string joined;
+    size_t k = 0;
+    while (k < words.size() && joined.size() < pfad.size()) {
+        if (k > 0)
+            EXPECT_GT(words[k].y0, words[k - 1].y0 + 1.0) << words[k].text;
+        joined += words[k++].text;
+    }
+    EXPECT_EQ(joined, pfad);
+    EXPECT_GE(k, 2u);
+    std::vector<std::string> rest;
+    for (; k < words.size(); ++k)
+        rest.push_back(words[k].text);
+    EXPECT_EQ(rest, (std::vector<std::string>{"nicht", "gelesen:", "Datei", "oder", "Ordner", "nicht", "vorhanden"}));
+}
