@@ -405,8 +405,9 @@ TEST_F(LochblechTypFehlt, UnattendedRunRefusesAndKeepsTheFile)
     auto w = fenster();
     w->show();
     QApplication::processEvents();
-    if (QMessageBox* note = w->findChild<QMessageBox*>(QStringLiteral("geaendert_beim_oeffnen")))
+    if (QMessageBox* note = w->findChild<QMessageBox*>(QStringLiteral("geaendert_beim_oeffnen"))) {
         EXPECT_FALSE(note->text().contains(QStringLiteral("Lochblech"))) << note->text().toStdString();
+    }
     fenster::meldungen().clear();
     w->ui.actionCalculation->trigger();
     EXPECT_TRUE(verweigert_gemeldet());
