@@ -80,6 +80,11 @@ void Draw_Symbol(int x, int y, int symbol)
 // set: at blanks, and a word wider than a line within the word.
 void Wrap_Line(const std::string& line, int width, std::vector<std::string>& out)
 {
+    // A line that fits stays as it is, blanks and all.
+    if (Width(line.c_str()) <= width) {
+        out.push_back(line);
+        return;
+    }
     std::string current;
     size_t i = 0;
     while (i < line.size()) {
