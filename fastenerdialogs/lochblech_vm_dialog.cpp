@@ -252,7 +252,7 @@ void Lochblech_vm_Dialog::show_stab(KARN07_STAB* s, KARN07_BLECH* b, int nur_lad
     if (!im_katalog) {
         // A project of another installation: its plate type is not known
         // here, so there are no holes and no bound of the diameter.
-        ui.lbl_katalog->setText(QStringLiteral("Lochblechtyp %1 nicht im Katalog").arg(b->lochblech_typ));
+        ui.lbl_katalog->setText(Lochblech_Nicht_Im_Katalog(b->lochblech_typ));
         vm_bereich.clear();
         s->loecher.clear();
     } else if (KARN07_KNOTEN* k = knoten()) {
@@ -522,10 +522,14 @@ void Lochblech_vm_Dialog::update_selection_buttons(KARN07_STAB* s)
 {
     if (!s)
         return;
-    s->loch_auswahl.clear();
-    for (const LOCHBLECH_LOCH& l : s->loecher)
-        if (l.flag)
-            s->loch_auswahl.push_back(l.nummer);
+    // Without its type in the catalogue the plate shows no holes: the
+    // stored filled holes stay as they are, for the catalogue that has it.
+    if (blech && Lochblech_Katalog().find_typ(blech->lochblech_typ) >= 0) {
+        s->loch_auswahl.clear();
+        for (const LOCHBLECH_LOCH& l : s->loecher)
+            if (l.flag)
+                s->loch_auswahl.push_back(l.nummer);
+    }
     if (KARN07_KNOTEN* k = knoten())
         if (ui.lbl_katalog->isHidden())
             vm_bereich = polygon_vm_stab(*k, *s);

@@ -149,7 +149,11 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
         "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }");
     ergebnis_layout = new QGridLayout(ui.gb_ergebnisse);
     ui.gb_ergebnisse->setLayout(ergebnis_layout);
-    ui.gb_ergebnisse->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Vertically no larger than its rows need (the spacer above takes the
+    // rest), but free to grow: rows that break a long reason into lines
+    // take their lines from that room, beyond the one line each that the
+    // group asks of the window.
+    ui.gb_ergebnisse->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     // 8. The plate result view in place of the spacer.
     blech_fem = new BlechFem(ui.lbl_fem_min, ui.lbl_fem_max, ui.lbl_fem_einheit, ui.lbl_fem_scala);
@@ -162,7 +166,7 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // 9. Result rows.
     const int zeilen_hoehe = QFontMetrics(font()).height();
     for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
-        ergebnis_name[i] = new QLabel();
+        ergebnis_name[i] = new ErgebnisName();
         ergebnis_balken[i] = new QProgressBar();
         ergebnis_prozent[i] = new QLabel();
         ergebnis_balken[i]->setRange(0, 120);

@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QStyle>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -235,15 +234,10 @@ void MainWindow07::zeige_grund_berechnung(const QStringList& gruende)
 
 void MainWindow07::setze_titel_ergebnisse(const QString& titel)
 {
-    QGroupBox* g = ui.gb_ergebnisse;
-    g->setTitle(titel);
-    // The group's style sheet draws the title over the first row: the rows
-    // move down by one line while a title stands.
-    int l = 0, t = 0, r = 0, b = 0;
-    ergebnis_layout->getContentsMargins(&l, &t, &r, &b);
-    const int oben = g->style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, g)
-                     + (titel.isEmpty() ? 0 : QFontMetrics(g->font()).height());
-    ergebnis_layout->setContentsMargins(l, oben, r, b);
+    // The group draws the title over the first row: the rows move down by
+    // the title's lines while a title stands.
+    ui.gb_ergebnisse->setTitle(titel);
+    ui.gb_ergebnisse->titel_raum();
 }
 
 void MainWindow07::check_nw_blech()

@@ -11,6 +11,7 @@
 #include "verification/geometrie.h"
 #include "views/varnopengl.h"
 
+#include <QColor>
 #include <QStandardItemModel>
 #include <algorithm>
 
@@ -306,7 +307,18 @@ void MainWindow07::set_lochblech_hersteller(int hersteller)
         for (const LOCHBLECH_TYP& t : lochblech_katalog.typen)
             if (t.hersteller == hersteller)
                 ui.cob_lochblech_id->addItem(t.name, t.id);
-        int i = ui.cob_lochblech_id->findData(karn07_data.knoten.blech.lochblech_typ);
+        const KARN07_BLECH& b = karn07_data.knoten.blech;
+        int i = ui.cob_lochblech_id->findData(b.lochblech_typ);
+        // A stored plate of a type that this installation's catalogue lacks
+        // stays that type: the list offers it, marked, beside its maker's
+        // types, so that the next transfer keeps it and the calculation can
+        // name it, instead of taking the first type of the list for it.
+        if (i < 0 && b.form == 3 && hersteller == b.lochblech_hersteller
+            && lochblech_katalog.find_typ(b.lochblech_typ) < 0) {
+            ui.cob_lochblech_id->addItem(Lochblech_Nicht_Im_Katalog(b.lochblech_typ), b.lochblech_typ);
+            i = ui.cob_lochblech_id->count() - 1;
+            ui.cob_lochblech_id->setItemData(i, QColor(Qt::red), Qt::ForegroundRole);
+        }
         ui.cob_lochblech_id->setCurrentIndex(i >= 0 ? i : 0);
     }
     lochblech_dicke_zeigen();

@@ -546,7 +546,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     buttonGroup_3->addButton(rb_verf_bemessung);
     verticalLayout_11->addWidget(gb_nachweise_2);
     verticalLayout_11->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    gb_ergebnisse = make<QGroupBox>(tab_hoelzer, "gb_ergebnisse");
+    gb_ergebnisse = make<ErgebnisGruppe>(tab_hoelzer, "gb_ergebnisse");
     gb_ergebnisse->setFlat(true);
     verticalLayout_11->addWidget(gb_ergebnisse);
     tabWidget->addTab(tab_hoelzer, QString());

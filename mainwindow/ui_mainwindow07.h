@@ -6,6 +6,7 @@
 // tree, retranslateUi sets the texts.
 
 #include "core/widgets/varnspinbox.h"
+#include "mainwindow/ergebnisanzeige.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -198,7 +199,7 @@ public:
     QRadioButton* rb_verf_genau;
     QRadioButton* rb_verf_bemessung;
     QButtonGroup* buttonGroup_3;
-    QGroupBox* gb_ergebnisse;
+    ErgebnisGruppe* gb_ergebnisse;
 
     // Tab "FEM-Blech".
     QWidget* tab_blech;

@@ -156,6 +156,11 @@ std::string Lochblech_Pfad()
     return NUV_Path(CurOb_Privat_Datapath(), LOCHBLECH_DATEI);
 }
 
+QString Lochblech_Nicht_Im_Katalog(int typ)
+{
+    return QStringLiteral("Lochblechtyp %1 nicht im Katalog").arg(typ);
+}
+
 int LOCHBLECH_KATALOG::read()
 {
     if (geladen)

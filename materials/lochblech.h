@@ -118,6 +118,9 @@ private:
 // The catalogue's file in the component's private data folder.
 std::string Lochblech_Pfad();
 
+// How the forms name a stored type that the catalogue lacks.
+QString Lochblech_Nicht_Im_Katalog(int typ);
+
 // The one catalogue. It is built on first use, so that the model object's
 // constructor, which reads it before main runs, never meets it unbuilt.
 LOCHBLECH_KATALOG& Lochblech_Katalog();

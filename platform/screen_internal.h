@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // The program's code page (platform/dostext.h) at the Qt boundary.
 QString Screen_Dos_Text(const char* text, int length);
@@ -33,6 +34,12 @@ int Screen_Window_Possible();
 // message box being built as it was. 0 when it was not shown (no screen,
 // or a message output while another one is up).
 int Screen_Print_Message(const char* text);
+// The lines of the message box as it draws them in its font (set by the
+// caller) with the text starting text_left pixels inside the box: each
+// line broken to the room the screen leaves it.
+std::vector<std::string> Message_Box_Lines(const std::vector<std::string>& lines, int text_left);
+// The rectangle of the message box last drawn (left, top, right, bottom).
+void Message_Box_Rect(int rect[4]);
 // The close callback of the solver's window.
 int Screen_Call_Close_Function();
 

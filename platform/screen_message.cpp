@@ -76,18 +76,75 @@ void Draw_Symbol(int x, int y, int symbol)
     Push_RFont();
 }
 
+// The line broken into lines no wider than the width, in the font that is
+// set: at blanks, and a word wider than a line within the word.
+void Wrap_Line(const std::string& line, int width, std::vector<std::string>& out)
+{
+    // A line that fits stays as it is, blanks and all.
+    if (Width(line.c_str()) <= width) {
+        out.push_back(line);
+        return;
+    }
+    std::string current;
+    size_t i = 0;
+    while (i < line.size()) {
+        const size_t blank = line.find(' ', i);
+        const size_t end = blank == std::string::npos ? line.size() : blank;
+        const std::string word = line.substr(i, end - i);
+        const std::string joined = current.empty() ? word : current + " " + word;
+        if (Width(joined.c_str()) <= width) {
+            current = joined;
+        } else {
+            if (!current.empty())
+                out.push_back(current);
+            current.clear();
+            for (char c : word) {
+                if (!current.empty() && Width((current + c).c_str()) > width) {
+                    out.push_back(current);
+                    current.clear();
+                }
+                current += c;
+            }
+        }
+        i = end + 1;
+    }
+    out.push_back(current);
+}
+
+}  // namespace
+
+// The box's lines as it shows them: the room a line has is the screen's
+// width less the box's frame, the symbol and the margins; a longer line is
+// broken, so that nothing of it lies beyond the box or the screen.
+std::vector<std::string> Message_Box_Lines(const std::vector<std::string>& lines, int text_left)
+{
+    const int room = NPIXEL_X - 20 - text_left - 20;
+    std::vector<std::string> shown;
+    for (const std::string& line : lines)
+        Wrap_Line(line, room, shown);
+    return shown;
+}
+
+void Message_Box_Rect(int rect[4])
+{
+    std::copy(M().rect, M().rect + 4, rect);
+}
+
+namespace {
+
 void Draw_Box(int kind)
 {
     MESSAGE_BOX& m = M();
     Pop_RFont(MESSAGE_FONT);
     const std::string title = m.title.empty() ? std::string("Hinweis") : m.title;
-    int widest = Width(title.c_str()) + 40;
-    for (const std::string& line : m.lines)
-        widest = std::max(widest, Width(line.c_str()));
     const int text_left = m.symbol ? 58 : 20;
+    const std::vector<std::string> lines = Message_Box_Lines(m.lines, text_left);
+    int widest = Width(title.c_str()) + 40;
+    for (const std::string& line : lines)
+        widest = std::max(widest, Width(line.c_str()));
     const int w = std::min(NPIXEL_X - 20, std::max(240, widest + text_left + 20));
     const int line_height = std::max(14, RFONT_HEIGHT + 2);
-    const int h = std::min(NPIXEL_Y - 20, 30 + 14 + line_height * static_cast<int>(m.lines.size()) + 50);
+    const int h = std::min(NPIXEL_Y - 20, 30 + 14 + line_height * static_cast<int>(lines.size()) + 50);
     int* r = m.rect;
     r[0] = (NPIXEL_X - w) / 2;
     r[1] = (NPIXEL_Y - h) / 2;
@@ -105,7 +162,7 @@ void Draw_Box(int kind)
     Draw_Symbol(r[0] + 30, r[1] + 50, m.symbol);
     pxFgc(GetNUVColor(-9));
     int y = r[1] + 30 + line_height;
-    for (const std::string& line : m.lines) {
+    for (const std::string& line : lines) {
         if (y > r[3] - 40)
             break;
         pxText(r[0] + text_left, y, line.c_str(), -1);

@@ -111,4 +111,71 @@ TEST_F(KatalogFehlt, UnattendedRunEndsWithTheNoteOpen)
     EXPECT_TRUE(box.isNull());
 }
 
+// The reasons of checks not carried out wrap inside the result group: the
+// window after such a calculation asks for no more room than after the
+// same calculation with the catalogue there, where each row is a name and
+// a bar, and no more than before it.
+TEST_F(KatalogFehlt, LongReasonsDoNotWidenOrLengthenTheWindow)
+{
+    // Special nails from the missing file in every member: five rows with
+    // a path each, and five names in the group's title.
+    beispiel_mit(
+        [](KARN07_MODELL& m) {
+            for (KARN07_STAB& s : m.knoten.stab)
+                vm_familien::familie("Sondernagel").setzen(s);
+            m.nw_verbindungsmittel = 1;
+            m.nw_blech = 0;
+        },
+        datei("POS1_01.inp"));
+    struct Groesse {
+        QSize vorher, nachher;
+        int offen = 0;
+    };
+    auto messen = [&](bool mit_katalog) {
+        Groesse g;
+        VM_Kataloge_Zuruecksetzen();
+        Set_CurOb_Privat_Datapath(mit_katalog ? fenster::quelle("examples/knoten1/DATA/7r-krn07").c_str()
+                                              : privat.c_str());
+        Read_Model_Catalogues();
+        Init_Model_Defaults(karn07_data);
+        auto w = fenster();
+        w->show();
+        QApplication::processEvents();
+        if (QMessageBox* box = w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen")))
+            box->close();
+        w->ui.tabWidget->setCurrentIndex(2);
+        QApplication::processEvents();
+        g.vorher = w->minimumSizeHint().expandedTo(w->minimumSize());
+        w->ui.actionCalculation->trigger();
+        QApplication::processEvents();
+        g.nachher = w->minimumSizeHint().expandedTo(w->minimumSize());
+        g.offen = int(karn07_data.nachweise_offen.size());
+        if (!mit_katalog) {
+            // In a window of 1400 x 1000 every reason stands whole, in as
+            // many lines as the row's width needs.
+            w->resize(1400, 1000);
+            QTest::qWait(50);
+            for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+                QLabel* name = w->ergebnis_name[i];
+                if (name->isHidden() || !name->wordWrap())
+                    continue;
+                EXPECT_GE(name->height(), name->heightForWidth(name->width())) << name->text().toStdString();
+                EXPECT_LE(name->geometry().right(), w->ui.gb_ergebnisse->width());
+            }
+            Fenster::bild(*w, "katalog_fehlt_fuenf_gruende.png");
+            w->resize(w->minimumSize());
+            QTest::qWait(50);
+            Fenster::bild(*w, "katalog_fehlt_mindestgroesse.png");
+        }
+        return g;
+    };
+    const Groesse ohne = messen(false);
+    const Groesse mit = messen(true);
+    ASSERT_GE(ohne.offen, 4);
+    EXPECT_EQ(mit.offen, 0);
+    EXPECT_LE(ohne.nachher.width(), ohne.vorher.width());
+    EXPECT_LE(ohne.nachher.width(), mit.nachher.width());
+    EXPECT_LE(ohne.nachher.height(), std::max(ohne.vorher.height(), mit.nachher.height()));
+}
+
 } // namespace

@@ -18,6 +18,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
 
 using fenster::Fenster;
 
@@ -258,6 +262,160 @@ TEST_F(LochblechFenster, OfferedTypeGivesItsThicknessToFormAndFasteners)
         liste_gehoert_zum_hersteller(ui);
         EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), typ_von(ui.cob_lochblech_id->currentData().toInt()).dicke) << h;
     }
+}
+
+// A node on a perforated plate of type 103 (NLB_80x200x2.5, 2.5 mm thick)
+// opened with a catalogue that no longer lists the type (its line removed
+// and the count lowered, the file readable otherwise).
+class LochblechTypFehlt : public LochblechFenster {
+protected:
+    std::string privat;
+    std::vector<int> auswahl_stiel;
+    void SetUp() override
+    {
+        LochblechFenster::SetUp();
+        // Written with the whole catalogue, as another installation would;
+        // connection type, material and the separate fasteners are those
+        // that the form sets for a perforated plate, so that the only
+        // question on opening is the type.
+        for (int i = 0; i < 40; i += 2)
+            auswahl_stiel.push_back(i);
+        beispiel_mit(
+            [this](KARN07_MODELL& m) {
+                KARN07_BLECH& b = m.knoten.blech;
+                b.form = 3;
+                b.lochblech_hersteller = 0;
+                b.lochblech_typ = 103;
+                b.t = 2.5;
+                if (b.anschlusstyp == 0)
+                    b.anschlusstyp = 1;
+                b.material = 12;
+                m.eq_all_vm = 0;
+                m.knoten.stab[STIEL].loch_auswahl = auswahl_stiel;
+            },
+            datei("POS1_01.inp"));
+        privat = ordner + "/privat";
+        QDir().mkpath(QString::fromStdString(privat));
+        const QDir beispiel(QString::fromStdString(fenster::quelle("examples/knoten1/DATA/7r-krn07")));
+        for (const QString& n : beispiel.entryList(QDir::Files))
+            QFile::copy(beispiel.filePath(n), QString::fromStdString(privat + "/") + n);
+        std::ifstream ein(privat + "/lochblech.dat", std::ios::binary);
+        std::stringstream text;
+        text << ein.rdbuf();
+        ein.close();
+        std::string t = text.str();
+        const std::string zeile = "0 103 NLB_80x200x2.5 80 200 2.5 5 10 10 15 15 0 250 -1 -1\n";
+        ASSERT_NE(t.find(zeile), std::string::npos);
+        t.erase(t.find(zeile), zeile.size());
+        ASSERT_EQ(t.compare(0, 6, "1 2 7\n"), 0);
+        t.replace(0, 6, "1 2 6\n");
+        std::ofstream(privat + "/lochblech.dat", std::ios::binary) << t;
+        VM_Kataloge_Zuruecksetzen();
+        Lochblech_Katalog() = LOCHBLECH_KATALOG();
+        Set_CurOb_Privat_Datapath(privat.c_str());
+        Read_Model_Catalogues();
+        ASSERT_TRUE(Katalog_Lesefehler().empty());
+        ASSERT_LT(lochblech_katalog.find_typ(103), 0);
+        ASSERT_GE(lochblech_katalog.find_typ(101), 0);
+        Init_Model_Defaults(karn07_data);
+    }
+    void TearDown() override
+    {
+        unsetenv("KARN07_CLOSE_AFTER_MS");
+        Lochblech_Katalog() = LOCHBLECH_KATALOG();
+        LochblechFenster::TearDown();
+    }
+    std::string katalog() const { return privat + "/lochblech.dat"; }
+    QString verweigert() const
+    {
+        return QStringLiteral("Fehler: Fehler! Lochblechtyp 103 fehlt in ") + QString::fromStdString(katalog());
+    }
+    bool verweigert_gemeldet() const
+    {
+        for (const QString& m : fenster::meldungen())
+            if (m.trimmed() == verweigert())
+                return true;
+        return false;
+    }
+};
+
+// The form keeps the type and marks it, the transfer and a save keep it,
+// nothing notes a change, the fastener dialog keeps the member's filled
+// holes, and the calculation is refused naming the type and the file.
+TEST_F(LochblechTypFehlt, TypeIsKeptShownAsMissingAndNotCalculated)
+{
+    {
+        auto w = fenster();
+        Ui_MainWindow07& ui = w->ui;
+        EXPECT_EQ(ui.cob_blech_form->currentData().toInt(), 3);
+        EXPECT_EQ(ui.cob_lochblech_id->currentData().toInt(), 103);
+        EXPECT_EQ(ui.cob_lochblech_id->currentText(), QStringLiteral("Lochblechtyp 103 nicht im Katalog"));
+        // Beside the maker's types that the catalogue has.
+        EXPECT_GE(ui.cob_lochblech_id->findData(101), 0);
+        EXPECT_DOUBLE_EQ(ui.sb_blech_t->value(), 2.5);
+        for (const QString& z : w->geaendert_beim_oeffnen)
+            EXPECT_FALSE(z.contains(QStringLiteral("Lochblech")) || z.startsWith(QStringLiteral("Blech, t")))
+                << z.toStdString();
+        w->maske2data();
+        EXPECT_EQ(karn07_data.knoten.blech.lochblech_typ, 103);
+        EXPECT_DOUBLE_EQ(karn07_data.knoten.blech.t, 2.5);
+
+        // The dialog says that the type is missing; confirming it keeps the
+        // stored holes, which it cannot show.
+        w->show();
+        ui.pb_vmStiel->click();
+        Lochblech_vm_Dialog* d = w->lochblech_vm_dialog[STIEL];
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->ui.lbl_katalog->isHidden());
+        EXPECT_EQ(d->ui.lbl_katalog->text(), QStringLiteral("Lochblechtyp 103 nicht im Katalog"));
+        d->ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(karn07_data.knoten.stab[STIEL].loch_auswahl, auswahl_stiel);
+        EXPECT_EQ(karn07_data.knoten.blech.lochblech_typ, 103);
+
+        fenster::meldungen().clear();
+        karn07_data.ergebnisse_gueltig = 0;
+        fenster::rufen(w.get(), "display_nachweise");
+        EXPECT_TRUE(verweigert_gemeldet()) << (fenster::meldungen().empty() ? std::string("keine Meldung")
+                                                                           : fenster::meldungen().front().toStdString());
+        EXPECT_EQ(karn07_data.ergebnisse_gueltig, 0);
+        EXPECT_TRUE(karn07_data.nachweise.isEmpty());
+        bilder(w.get(), QStringLiteral("lochblech_103_fehlt"));
+        ASSERT_EQ(fenster::speichern(w.get()), 1);
+    }
+    std::unique_ptr<KARN07_MODELL> f(new KARN07_MODELL);
+    Init_Model_Defaults(*f);
+    ASSERT_EQ(Read_Project_File(*f, datei("POS1_01.inp").c_str(), nullptr), PROJEKT_GELESEN);
+    EXPECT_EQ(f->knoten.blech.form, 3);
+    EXPECT_EQ(f->knoten.blech.lochblech_typ, 103);
+    EXPECT_EQ(f->knoten.blech.lochblech_hersteller, 0);
+    EXPECT_DOUBLE_EQ(f->knoten.blech.t, 2.5);
+    EXPECT_EQ(f->knoten.stab[STIEL].loch_auswahl, auswahl_stiel);
+}
+
+// An unattended run: the calculation is refused as in the window, and the
+// run ends by itself with the project file as it was.
+TEST_F(LochblechTypFehlt, UnattendedRunRefusesAndKeepsTheFile)
+{
+    QFile vorher(QString::fromStdString(datei("POS1_01.inp")));
+    ASSERT_TRUE(vorher.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = vorher.readAll();
+    vorher.close();
+    setenv("KARN07_CLOSE_AFTER_MS", "300", 1);
+    auto w = fenster();
+    w->show();
+    QApplication::processEvents();
+    if (QMessageBox* note = w->findChild<QMessageBox*>(QStringLiteral("geaendert_beim_oeffnen"))) {
+        EXPECT_FALSE(note->text().contains(QStringLiteral("Lochblech"))) << note->text().toStdString();
+    }
+    fenster::meldungen().clear();
+    w->ui.actionCalculation->trigger();
+    EXPECT_TRUE(verweigert_gemeldet());
+    EXPECT_EQ(karn07_data.ergebnisse_gueltig, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 10000));
+    QFile nachher(QString::fromStdString(datei("POS1_01.inp")));
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), inhalt);
 }
 
 } // namespace

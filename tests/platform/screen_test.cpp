@@ -1,3 +1,4 @@
+#include "platform/pixel.h"
 #include "platform/screen.h"
 #include "platform/screen_internal.h"
 #include "platform/varnwin.h"
@@ -470,6 +471,62 @@ TEST_F(Screen, TheBoxIsDrawnOnTheScreenAndTakenAwayAgain)
     EXPECT_NE(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
     Quit_Message();
     EXPECT_EQ(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
+}
+
+// A line longer than the screen is wide, of words (the annex warning with a
+// long path) or one word: the box breaks it into lines inside itself, draws
+// nothing beyond its frame, and loses no character.
+TEST_F(Screen, ALongLineIsBrokenInsideTheBox)
+{
+    const std::string pfad = "/home/benutzer/Projekte/Dachstuhl_Nord/Knotenpunkte/DATA/NAD/1.NAD";
+    struct Case {
+        const char* was;
+        std::string text;
+    } faelle[] = {
+        {"words", "Die NAD-Datei " + pfad + " ist unvollst\x84ndig: sie endet im Abschnitt #EC5. Die Parameter "
+                  "ab dort sind nicht die des NAD \"Deutschland\". Die Parameter ab dort sind nicht die des NAD."},
+        {"one word", std::string(260, 'W')},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.was);
+        pxFgc(0x445566);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Init_Message();
+        Set_Message_Symbol(1, 0, 0, 0);
+        Fill_Message(c.text.c_str());
+        Screen_Script_Key(KEY_ENTER);
+        Show_Message();
+        if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+            Screen_Image_Copy().save(QString::fromLocal8Bit(dir) + QStringLiteral("/meldung_lange_zeile_") +
+                                     QString::fromLatin1(c.was).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                     QStringLiteral(".png"));
+        int r[4];
+        Message_Box_Rect(r);
+        EXPECT_GE(r[0], 0);
+        EXPECT_LT(r[2], NPIXEL_X);
+        // Outside the box the screen is as it was.
+        int fremd = 0;
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                if ((x < r[0] || x > r[2] || y < r[1] || y > r[3]) && Rgb(x, y) != 0x445566u)
+                    ++fremd;
+        EXPECT_EQ(fremd, 0);
+        // Each shown line fits the room beside the symbol; together they
+        // hold the text.
+        Pop_RFont(0x1000);
+        const std::vector<std::string> zeilen = Message_Box_Lines({c.text}, 58);
+        std::string zusammen;
+        for (const std::string& z : zeilen) {
+            int a, b, e[2], h;
+            pxQTxX(z.c_str(), -1, &a, &b, e, &h);
+            EXPECT_LE(e[1] - e[0], r[2] - r[0] - 58 - 20 + 1) << z;
+            zusammen += zusammen.empty() || c.text.find(' ') == std::string::npos ? z : " " + z;
+        }
+        Push_RFont();
+        EXPECT_GT(zeilen.size(), 1u);
+        EXPECT_EQ(zusammen, c.text);
+        Quit_Message();
+    }
 }
 
 TEST_F(Screen, TheWindowTakesQTestEventsDuringAWait)
