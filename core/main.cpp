@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow07.h"
 #include "platform/dostext.h"
 #include "platform/helpview.h"
+#include "platform/screen.h"
 #include "platform/varnwin.h"
 
 #include <QApplication>
@@ -35,6 +36,13 @@ int main(int argc, char** argv)
                     argv[1], BAUTEIL_ID_MAX);
         return EXIT_BAUTEIL_ID_UNGUELTIG;
     }
+    // A run meant to end by itself whose time is no number would wait for
+    // a person that nobody is: it ends now, with the line that says why,
+    // and with a code that a script does not take for a run that was done.
+    bool refused = false;
+    Screen_Close_After_Setting(&refused);
+    if (refused)
+        return EXIT_EINSTELLUNG_UNGUELTIG;
     std::strcpy(bauteil_id, argv[1]);
     file_id = Parse_File_Id(argv[3]);
 

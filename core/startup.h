@@ -51,9 +51,12 @@ void NUVCheckCWD();
 void Set_Stdio_Table();
 // Exit codes of the program: 0 the usage text (fewer than four
 // arguments), 1 every end through the window, 2 a refused component
-// identifier, 3 a start that the framework cannot carry on (no display).
+// identifier, 3 a start that the framework cannot carry on (no display),
+// 4 an unattended run whose KARN07_CLOSE_AFTER_MS is refused (it ends before
+// its window: nobody would be there to end it).
 constexpr int EXIT_BAUTEIL_ID_UNGUELTIG = 2;
 constexpr int QT_FATAL_EXIT_CODE = 3;
+constexpr int EXIT_EINSTELLUNG_UNGUELTIG = 4;
 void qt_message_sink(QtMsgType type, const QMessageLogContext& context, const QString& text);
 // The line that a start without a display prints before it ends with
 // QT_FATAL_EXIT_CODE: what could not be opened, with the values of DISPLAY

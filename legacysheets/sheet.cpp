@@ -3,13 +3,16 @@
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheet_internal.h"
 
+#include "platform/einstellung.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -41,11 +44,17 @@ int Read_Setting(const char* name)
     char buffer[21] = {};
     if (!NUVGetUserString(name, buffer, 21))
         return 0;
-    int value = 0;
-    char rest = 0;
-    if (std::sscanf(buffer, "%d%c", &value, &rest) != 1)
-        return 0;
-    return value;
+    // One whole number, read as every setting of the environment is read
+    // (a number beyond int, where "%d" is undefined, included); any other
+    // text leaves the shortcut off, and the user learns that it was not
+    // taken.
+    long long value = 0;
+    const int stand = Einstellung_Ganzzahl(buffer, INT_MIN, INT_MAX, &value);
+    if (stand == EINSTELLUNG_UNGUELTIG)
+        Einstellung_Ablehnen(("NUV_USER_" + std::string(name)).c_str(), buffer,
+                             "eine ganze Zahl von -2147483648 bis 2147483647 (0: aus, sonst ein)",
+                             "die Einstellung bleibt aus");
+    return stand == EINSTELLUNG_GUELTIG ? static_cast<int>(value) : 0;
 }
 
 // The first free slot; -1, said on the console, when every slot is taken.

@@ -436,11 +436,8 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
 
     // Unattended runs (scripts, tests on an offscreen display) may ask the
     // window to end itself after a time.
-    if (const char* ms = NUVGetEnv("KARN07_CLOSE_AFTER_MS")) {
-        const int wait = Screen_Close_After_Ms(ms);
-        if (wait >= 0)
-            QTimer::singleShot(wait, this, &MainWindow07::unattended_end);
-    }
+    if (const int wait = Screen_Close_After_Setting(); wait >= 0)
+        QTimer::singleShot(wait, this, &MainWindow07::unattended_end);
 }
 
 MainWindow07::~MainWindow07()

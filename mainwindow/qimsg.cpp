@@ -131,11 +131,8 @@ bool QIMsg::run()
 
     // An unattended run has nobody to answer: the box ends itself with the
     // cancelling answer (never "ja") after the same time the window waits.
-    if (const char* ms = NUVGetEnv("KARN07_CLOSE_AFTER_MS")) {
-        const int wait = Screen_Close_After_Ms(ms);
-        if (wait >= 0)
-            QTimer::singleShot(wait, this, [this] { done(0); });
-    }
+    if (const int wait = Screen_Close_After_Setting(); wait >= 0)
+        QTimer::singleShot(wait, this, [this] { done(0); });
     exec();
     bool ja = clickedButton() != nullptr && clickedButton() == ja_button;
     return question ? ja : false;

@@ -1,38 +1,35 @@
 #include "platform/curob.h"
 
+#include "platform/einstellung.h"
 #include "platform/varnwin.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 namespace {
 
-// A decimal number at the start of the variable (with whole: the whole
-// text) within [low, high], else 0.
-int number_of(const char* variable, long low, long high, bool whole)
+// The whole text of the variable as a number within [low, high]; 0 when it
+// is not set, and 0 after the refusal line for any other text: "12abc" is
+// not application 12.
+int number_of(const char* variable, long low, long high, const char* erwartet)
 {
     const char* text = NUVGetEnv(variable);
-    if (!text || !*text)
-        return 0;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || (whole && *end != '\0') || errno == ERANGE || v < low || v > high)
-        return 0;
-    return static_cast<int>(v);
+    long long v = 0;
+    const int stand = Einstellung_Ganzzahl(text, low, high, &v);
+    if (stand == EINSTELLUNG_UNGUELTIG)
+        Einstellung_Ablehnen(variable, text, erwartet, "es gilt 0");
+    return stand == EINSTELLUNG_GUELTIG ? static_cast<int>(v) : 0;
 }
 
 }  // namespace
 
 int CurOb_Application_Number()
 {
-    return number_of("NUV_APPLICATION_NUMBER", 0, 1000000, false);
+    return number_of("NUV_APPLICATION_NUMBER", 0, 1000000, "eine ganze Zahl von 0 bis 1000000");
 }
 
 int CurOb_Object_Id()
 {
-    return number_of("NUV_OBJECT_ID", INT_MIN, INT_MAX, true);
+    return number_of("NUV_OBJECT_ID", INT_MIN, INT_MAX, "eine ganze Zahl von -2147483648 bis 2147483647");
 }
 
 const char* CurOb_Filername() { return NUVGetEnv("NUV_FILERNAME"); }

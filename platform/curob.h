@@ -5,9 +5,11 @@
 // program runs for). The desktop environment would supply them; here they
 // come from environment variables (platform/README.md lists them).
 
-// NUV_APPLICATION_NUMBER, 0 when unset or not a number from 0 to 1000000.
+// NUV_APPLICATION_NUMBER read whole: 0 when unset, and 0 after a refusal
+// line on the error output when it is not a whole number from 0 to 1000000.
 int CurOb_Application_Number();
-// NUV_OBJECT_ID, 0 when unset or not a number.
+// NUV_OBJECT_ID read whole: 0 when unset, and 0 after a refusal line when
+// it is not a whole number of int.
 int CurOb_Object_Id();
 // The texts, null when the variable is not set.
 const char* CurOb_Filername();       // NUV_FILERNAME

@@ -235,10 +235,18 @@ int Screen_Display();
 // Shows the window (with a display) and starts KARN07_CLOSE_AFTER_MS.
 void Screen_Show(const char* title);
 // The time in ms after which an unattended run ends its window and its
-// message boxes, from the text of KARN07_CLOSE_AFTER_MS: a decimal number
-// of 0 to INT_MAX (blanks and a "+" before it allowed, nothing after it);
-// -1 for no text or any other text, which sets no time.
+// message boxes, from the text of KARN07_CLOSE_AFTER_MS: a whole number of
+// 0 to INT_MAX (read by Einstellung_Ganzzahl: blanks around it and a sign
+// allowed, nothing else); -1 for no text or an empty one, which sets no
+// time; SCREEN_CLOSE_REFUSED for any other text.
+constexpr const char* SCREEN_CLOSE_VARIABLE = "KARN07_CLOSE_AFTER_MS";
+constexpr int SCREEN_CLOSE_REFUSED = -2;
 int Screen_Close_After_Ms(const char* text);
+// The time of the variable as every reader of it takes it: -1 when it is
+// not set, its ms when valid, and 0 (the run ends at once) for a value that
+// is refused, after the refusal line on the error output (once per value).
+// refused (may be null) tells the last case apart.
+int Screen_Close_After_Setting(bool* refused = nullptr);
 // Hides the window again; the image stays.
 void Screen_Hide();
 // 1 while the window is shown.

@@ -1,6 +1,7 @@
 // The window of the screen, the mouse, the keyboard, the message queue and
 // the scripted user.
 
+#include "platform/einstellung.h"
 #include "platform/screen.h"
 #include "platform/screen_internal.h"
 #include "platform/varnwin.h"
@@ -17,7 +18,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <chrono>
 #include <clocale>
@@ -291,21 +291,38 @@ int Screen_Display()
 
 int Screen_Close_After_Ms(const char* text)
 {
-    if (!text || !*text)
+    long long ms = 0;
+    switch (Einstellung_Ganzzahl(text, 0, INT_MAX, &ms)) {
+    case EINSTELLUNG_FEHLT:
         return -1;
-    char* end = nullptr;
-    errno = 0;
-    const long ms = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != 0 || ms < 0 || ms > INT_MAX)
-        return -1;
-    return static_cast<int>(ms);
+    case EINSTELLUNG_GUELTIG:
+        return static_cast<int>(ms);
+    default:
+        return SCREEN_CLOSE_REFUSED;
+    }
+}
+
+int Screen_Close_After_Setting(bool* refused)
+{
+    const char* text = NUVGetEnv(SCREEN_CLOSE_VARIABLE);
+    const int ms = Screen_Close_After_Ms(text);
+    if (refused)
+        *refused = ms == SCREEN_CLOSE_REFUSED;
+    if (ms != SCREEN_CLOSE_REFUSED)
+        return ms;
+    // Whoever set the variable meant a run without a person: a value that
+    // is no time must not leave the window and its boxes waiting for one
+    // for ever. The run ends at once, and says why.
+    Einstellung_Ablehnen(SCREEN_CLOSE_VARIABLE, text, "eine ganze Zahl von Millisekunden von 0 bis 2147483647",
+                         "der unbeaufsichtigte Lauf endet sofort");
+    return 0;
 }
 
 void Screen_Show(const char* title)
 {
     INPUT_STATE& s = I();
     if (!s.deadline_set) {
-        const int ms = Screen_Close_After_Ms(std::getenv("KARN07_CLOSE_AFTER_MS"));
+        const int ms = Screen_Close_After_Setting();
         if (ms >= 0) {
             s.deadline_set = true;
             s.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

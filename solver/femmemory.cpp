@@ -1,6 +1,7 @@
 #include "solver/femmemory.h"
 
 #include "platform/dateigrund.h"
+#include "platform/einstellung.h"
 #include "platform/varnwin.h"
 #include "solver/femarena.h"
 #include "solver/femdata.h"
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -93,14 +95,15 @@ void Out_Of_Memory()
 
 long long Fem_Budget_From_Text(const char* text)
 {
-    if (!text || !*text)
+    long long value = 0;
+    switch (Einstellung_Ganzzahl(text, 1, LLONG_MAX, &value)) {
+    case EINSTELLUNG_FEHLT:
         return FEM_MEMORY_BUDGET;
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (errno == 0 && end != text && *end == '\0' && value > 0)
+    case EINSTELLUNG_GUELTIG:
         return value;
-    return FEM_BUDGET_INVALID;
+    default:
+        return FEM_BUDGET_INVALID;
+    }
 }
 
 int Fem_Check_Budget_Setting()

@@ -18,8 +18,9 @@ constexpr const char* FEM_BUDGET_VARIABLE = "PLAVEX_MEMORY_BUDGET";
 constexpr long long FEM_BUDGET_INVALID = -1;
 constexpr const char* FEM_SCRATCH_EXTENSION = ".ooc";
 
-// The budget from the text of PLAVEX_MEMORY_BUDGET: a decimal byte count
-// > 0 with nothing after it; FEM_MEMORY_BUDGET for no text or an empty one
+// The budget from the text of PLAVEX_MEMORY_BUDGET: a whole byte count > 0,
+// the text read whole (Einstellung_Ganzzahl: blanks before and after it
+// allowed alike, no unit); FEM_MEMORY_BUDGET for no text or an empty one
 // (the variable not set), FEM_BUDGET_INVALID for any other text.
 long long Fem_Budget_From_Text(const char* text);
 // 1 when PLAVEX_MEMORY_BUDGET is unset, empty or a valid byte count;

@@ -7,6 +7,7 @@
 #include "core/ttool.h"
 #include "platform/dateifehler.h"
 #include "platform/dostext.h"
+#include "platform/einstellung.h"
 #include "platform/varnwin.h"
 #include "verification/femlesen_intern.h"
 #include "verification/femmodell.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -140,13 +142,16 @@ long long Fem_Laufzeit_Ms()
 
 long long Fem_Laufzeit_Ms_Aus(const char* text)
 {
-    if (!text || !*text)
+    // The whole text is the number: "10 min" is not 10 seconds.
+    long long s = 0;
+    switch (Einstellung_Ganzzahl(text, 1, INT_MAX, &s)) {
+    case EINSTELLUNG_FEHLT:
         return static_cast<long long>(FEM_LAUFZEIT_STANDARD_S) * 1000;
-    double w = 0.0;
-    int s = 0;
-    if (Zahlen_Lesen(text, &w, 1) == 1 && Ganzzahl(w, &s) && s > 0)
-        return static_cast<long long>(s) * 1000;
-    return FEM_LAUFZEIT_UNGUELTIG;
+    case EINSTELLUNG_GUELTIG:
+        return s * 1000;
+    default:
+        return FEM_LAUFZEIT_UNGUELTIG;
+    }
 }
 
 std::string Fem_Laufzeit_Zeile(const char* text)

@@ -85,10 +85,10 @@ std::string Fem_Programm_Pfad();
 // <fem_base>.log beside the exchange files.
 std::string Fem_Log_Pfad();
 long long Fem_Laufzeit_Ms();
-// The run limit in ms from the text of KARN07_PLAVEX_TIMEOUT: its first
-// number when that is a whole number of seconds > 0; the default for no
-// text or an empty one (the variable not set); FEM_LAUFZEIT_UNGUELTIG for
-// any other text.
+// The run limit in ms from the text of KARN07_PLAVEX_TIMEOUT: the text read
+// whole (Einstellung_Ganzzahl) as a whole number of seconds from 1 to
+// INT_MAX; the default for no text or an empty one (the variable not set);
+// FEM_LAUFZEIT_UNGUELTIG for any other text ("10 min", "600 abc", "1.5").
 long long Fem_Laufzeit_Ms_Aus(const char* text);
 // The 8-bit line of a KARN07_PLAVEX_TIMEOUT that is not valid: its value
 // and what it must be.

@@ -1,5 +1,7 @@
 #include "core/widgets/boxzeit.h"
 
+#include "platform/screen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -8,8 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -86,14 +86,7 @@ protected:
 
 int Unattended_Close_Ms()
 {
-    const char* text = std::getenv("KARN07_CLOSE_AFTER_MS");
-    if (!text || !*text)
-        return -1;
-    char* end = nullptr;
-    const long ms = std::strtol(text, &end, 10);
-    if (!end || *end != 0 || ms < 0 || ms > INT_MAX)
-        return -1;
-    return static_cast<int>(ms);
+    return Screen_Close_After_Setting();
 }
 
 void Install_Unattended_Boxes()

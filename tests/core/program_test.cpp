@@ -176,5 +176,31 @@ TEST(Program, UnattendedStartOnUnreadableFileEndsByItself)
     }
 }
 
+// An unattended run whose time to close is no number: once nothing was
+// said and the window stayed open for ever, so the script that started it
+// hung. Now the run ends before its window, with the line that names the
+// variable and the value, and a code of its own (a script does not take it
+// for a run that was done). The alarm of run() ends a run that hangs.
+TEST(Program, RefusedTimeToCloseEndsTheRunAtOnce)
+{
+    for (const char* wert : {"abc", "-5", "1.5", "10 s"}) {
+        std::string out;
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = run({"POS1", "0", "1", "0"}, &out, true, true, nullptr, wert);
+        const auto sekunden =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(rc, 4) << wert;
+        EXPECT_NE(out.find(std::string("KARN07_CLOSE_AFTER_MS = \"") + wert + "\" ist ung"), std::string::npos)
+            << out;
+        EXPECT_NE(out.find("ltig: erwartet wird eine ganze Zahl von Millisekunden von 0 bis 2147483647; der "
+                           "unbeaufsichtigte Lauf endet sofort.\n"),
+                  std::string::npos)
+            << out;
+        // Before its window: nothing else is said, and no time is lost.
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_LT(sekunden, 60) << wert;
+    }
+}
+
 } // namespace
 #endif

@@ -1,6 +1,7 @@
 #include "legacysheets/sheet.h"
 #include "legacysheets/sheet_internal.h"
 
+#include "platform/einstellung.h"
 #include "platform/propsheet.h"
 #include "platform/screen.h"
 #include "tests/legacysheets/qt_application.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -207,6 +209,47 @@ TEST_F(LegacySheet, RadioButtonsAddedFirstWinAndSelectionsAreCleared)
     EXPECT_EQ(selected, 0);
     Screen_Script_Click(400, 350);
     EXPECT_EQ(Sheet_Run(s), 0);
+}
+
+// The user settings of the shortcuts: one whole number, read whole; any
+// other text leaves the shortcut off and is named on the console (once a
+// blank after the number turned it off without a word, and a number
+// beyond int was read as "%d" reads it, undefined).
+TEST_F(LegacySheet, ShortcutSettingsAreReadWhole)
+{
+    struct Case {
+        const char* text;
+        int wert;
+        bool abgelehnt;
+    } cases[] = {
+        {"1", 1, false},
+        {" 1", 1, false},
+        {"1 ", 1, false},
+        {"0", 0, false},
+        {"-5", -5, false},   // non-zero: on
+        {"", 0, false},      // set empty: off, as not set
+        {"abc", 0, true},
+        {"1.5", 0, true},
+        {"10 s", 0, true},
+        {"600 abc", 0, true},
+        {"99999999999999999999", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Einstellung_Ablehnungen_Vergessen();
+        Sheet_Reset_All();
+        ::setenv("NUV_USER_UseSheetBreakShortKey", c.text, 1);
+        testing::internal::CaptureStderr();
+        EXPECT_GE(Sheet_Create(100, 100, 500, 400, 0, 0), 0);
+        const std::string out = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sheet_break_shortcut, c.wert);
+        const std::string zeile = std::string("NUV_USER_UseSheetBreakShortKey = \"") + c.text
+            + QString::fromUtf8("\" ist ung\u00fcltig: erwartet wird eine ganze Zahl von -2147483648 bis "
+                                "2147483647 (0: aus, sonst ein); die Einstellung bleibt aus.\n")
+                  .toLocal8Bit()
+                  .toStdString();
+        EXPECT_EQ(out, c.abgelehnt ? zeile : std::string());
+    }
 }
 
 TEST_F(LegacySheet, EscStoresItsValueOnlyWithATarget)

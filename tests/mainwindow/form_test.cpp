@@ -506,6 +506,26 @@ TEST_F(Start, ButtonAndChoiceTextsAreNotCutOff)
         w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/fem_blech_lastfall.png"));
 }
 
+// The program's own box in an unattended run whose time to close is no
+// number: it ends at once without its "ja", instead of waiting for ever.
+TEST_F(Start, MessageBoxOfARefusedTimeToCloseEndsAtOnce)
+{
+    for (const char* wert : {"abc", "1.5"}) {
+        setenv("KARN07_CLOSE_AFTER_MS", wert, 1);
+        QIMsg box;
+        box.add_text("Wirklich alle Lasten l\xf6schen ?");
+        box.set_question(true);
+        bool haengt = false;
+        QTimer::singleShot(5000, &box, [&] {
+            haengt = true;
+            box.done(0);
+        });
+        EXPECT_FALSE(box.ask_question()) << wert;
+        EXPECT_FALSE(haengt) << wert;
+    }
+    unsetenv("KARN07_CLOSE_AFTER_MS");
+}
+
 // The message box: titles, symbols, answers; Escape and the frame's close
 // button give no answer; it lies centred over the active window.
 TEST_F(Start, MessageBoxAnswersTitlesAndPlacement)

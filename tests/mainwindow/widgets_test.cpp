@@ -190,13 +190,27 @@ TEST_F(Unbeaufsichtigt, OnlyModalBoxesAndOnlyWhileTheVariableIsSet)
     EXPECT_EQ(box.exec(), 7);
 }
 
+// A time to close that is no number ("abc", "10 s"): once the box waited
+// for a click that an unattended run never gives.
+TEST_F(Unbeaufsichtigt, ARefusedTimeEndsTheBoxAtOnce)
+{
+    for (const char* wert : {"abc", "10 s", "-5"}) {
+        setenv("KARN07_CLOSE_AFTER_MS", wert, 1);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), QStringLiteral("x"), QMessageBox::Ok);
+        EXPECT_TRUE(endet_selbst(box, [&] { box.exec(); })) << wert;
+    }
+}
+
 TEST(UnattendedCloseMs, ReadsWholeNonNegativeNumbers)
 {
     struct Case {
         const char* wert;
         int ms;
     };
-    const Case cases[] = {{"1000", 1000}, {"0", 0}, {"-5", -1}, {"12x", -1}, {"", -1}, {nullptr, -1}};
+    // A value that is no time ends the box at once (0) instead of leaving
+    // it up for a person that an unattended run does not have.
+    const Case cases[] = {{"1000", 1000}, {"0", 0},     {" 20 ", 20}, {"-5", 0}, {"12x", 0},
+                          {"1.5", 0},     {"10 s", 0},  {"", -1},     {nullptr, -1}};
     for (const Case& c : cases) {
         if (c.wert)
             setenv("KARN07_CLOSE_AFTER_MS", c.wert, 1);

@@ -571,14 +571,19 @@ TEST(CloseAfter, OnlyAWholeNumberOfMillisecondsSetsATime)
         {"30", 30},
         {"0", 0},
         {" +1500", 1500},
+        {"1500 ", 1500},    // blanks after the number as before it
         {"2147483647", 2147483647},
-        {"2147483648", -1}, // beyond int
-        {"99999999999999999999", -1},
-        {"-1", -1},
-        {"", -1},
-        {"abc", -1},        // no longer 0, which closed a message box at once
-        {"100ms", -1},
-        {"1.5", -1},
+        {"", -1},           // not set
+        // Any other text is refused: not taken as no time (the run then
+        // waited for ever), nor as the number it begins with.
+        {"2147483648", SCREEN_CLOSE_REFUSED}, // beyond int
+        {"99999999999999999999", SCREEN_CLOSE_REFUSED},
+        {"-1", SCREEN_CLOSE_REFUSED},
+        {"-5", SCREEN_CLOSE_REFUSED},
+        {"abc", SCREEN_CLOSE_REFUSED},
+        {"100ms", SCREEN_CLOSE_REFUSED},
+        {"10 s", SCREEN_CLOSE_REFUSED},
+        {"1.5", SCREEN_CLOSE_REFUSED},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Screen_Close_After_Ms(c.text), c.ms) << c.text;

@@ -553,10 +553,20 @@ TEST(MemoryBudget, APositiveByteCountReplacesTheDefault)
         {"1", 1},
         {"8000000000", 8000000000LL},
         {"9223372036854775807", 9223372036854775807LL},
+        // Blanks around the number count alike on both sides (once " 1000"
+        // passed and "1000 " was refused).
+        {" 1000", 1000},
+        {"1000 ", 1000},
         // Any other text is refused, not taken as the default.
         {"9223372036854775808", FEM_BUDGET_INVALID}, // beyond 64 bits
+        {"99999999999999999999", FEM_BUDGET_INVALID},
         {"0", FEM_BUDGET_INVALID},
+        {"-5", FEM_BUDGET_INVALID},
         {"-100", FEM_BUDGET_INVALID},
+        {"1.5", FEM_BUDGET_INVALID},
+        {"10 s", FEM_BUDGET_INVALID},
+        {"10 min", FEM_BUDGET_INVALID},
+        {"600 abc", FEM_BUDGET_INVALID},
         {"100 MB", FEM_BUDGET_INVALID},
         {"abc", FEM_BUDGET_INVALID},
         {"", FEM_MEMORY_BUDGET},   // empty: not set

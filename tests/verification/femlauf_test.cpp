@@ -271,7 +271,7 @@ TEST_F(FemLauf, EndedSolverLeavesNoScratchMeshOrResultFile)
 TEST_F(FemLauf, InvalidTimeLimitIsRefusedWithItsValue)
 {
     const std::string basis = std::string(fem_base);
-    for (const char* wert : {"abc", "0", "1.5"}) {
+    for (const char* wert : {"abc", "0", "1.5", "10 min", "600 abc"}) {
         SCOPED_TRACE(wert);
         setenv(FEM_LAUFZEIT_VARIABLE, wert, 1);
         KARN07_MODELL m = beispiel_modell();
@@ -465,15 +465,20 @@ TEST(FemLaufzeit, WholeSecondsAboveZeroReplaceTheDefault)
     } cases[] = {
         {"1", 1000},
         {"120", 120000},
-        {" 2e1", 20000},    // 2e1 = 20 s, a whole number
-        {"10 s", 10000},    // the first number counts
+        {" 1000", 1000000},   // blanks around the number count alike
+        {"1000 ", 1000000},
         {"2147483647", 2147483647000LL},
         // Any other text is not a limit: the run is refused, the default is
-        // never taken in its place.
+        // never taken in its place, nor the number the text begins with.
         {"2147483648", FEM_LAUFZEIT_UNGUELTIG}, // beyond int
+        {"99999999999999999999", FEM_LAUFZEIT_UNGUELTIG},
         {"0", FEM_LAUFZEIT_UNGUELTIG},
         {"-5", FEM_LAUFZEIT_UNGUELTIG},
         {"1.5", FEM_LAUFZEIT_UNGUELTIG},
+        {" 2e1", FEM_LAUFZEIT_UNGUELTIG},
+        {"10 s", FEM_LAUFZEIT_UNGUELTIG},   // once 10 s
+        {"10 min", FEM_LAUFZEIT_UNGUELTIG}, // once 10 s, not 600
+        {"600 abc", FEM_LAUFZEIT_UNGUELTIG},
         {"abc", FEM_LAUFZEIT_UNGUELTIG},
         {"inf", FEM_LAUFZEIT_UNGUELTIG},
         {"", 600000},   // empty: not set
