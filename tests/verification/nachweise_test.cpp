@@ -378,7 +378,10 @@ TEST(Treiber, UtilisationThatIsNotFiniteIsNotCarriedOut)
         ASSERT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
         EXPECT_FALSE(m->nachweise.contains(c.offen)) << m->nachweise.join(QStringLiteral(" | ")).toStdString();
         const NACHWEIS_OFFEN* o = offen(*m, c.offen);
-        ASSERT_NE(o, nullptr);
+        if (!o) {
+            ADD_FAILURE() << "not listed among the checks not carried out";
+            continue;
+        }
         if (c.offen == blech) {
             // The solver was not started: the plate model cannot hold the
             // fasteners' forces.
