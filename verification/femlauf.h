@@ -32,9 +32,8 @@
 // design strength for the plate material, 9 a fastener force that the model
 // file cannot hold (not finite, or too long a number: the solver is not
 // started) or a utilisation of the plate that is not a finite number. What
-// happened in detail (the
-// signal, the exit code, the time, the file and the system's reason) is in
-// fem_fehler_grund.
+// happened in detail (the signal, the exit code, the time, the file and the
+// system's reason, the member or the mesh node) is in fem_fehler_grund.
 enum {
     FEM_OK = 0,
     FEM_NICHT_GESTARTET = 1,
