@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,21 +98,27 @@ bool read_row_text(FILE* f, BEAMCUT_ROW& r, int k)
     return true;
 }
 
-// The values of a row, its id and value: false on a number that is missing.
+// One number of a row as the store keeps it, a float. A value beyond the
+// range of a float would become an infinity (an infinite force or k_mod
+// reaching the checks): it is refused as a number that cannot be read.
+bool read_float(FILE* f, float& value)
+{
+    double v = 0.0;
+    if (Read_Doubles(f, &v, 1) != 1 || std::fabs(v) > std::numeric_limits<float>::max())
+        return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+// The values of a row, its id and value: false on a number that is missing
+// or that the store cannot hold.
 bool read_row_numbers(FILE* f, BEAMCUT_ROW& r, int values_per_row)
 {
     r.values.assign(static_cast<size_t>(values_per_row), 0.0f);
-    for (int k = 0; k < values_per_row; ++k) {
-        double v = 0.0;
-        if (Read_Doubles(f, &v, 1) != 1)
+    for (int k = 0; k < values_per_row; ++k)
+        if (!read_float(f, r.values[static_cast<size_t>(k)]))
             return false;
-        r.values[static_cast<size_t>(k)] = static_cast<float>(v);
-    }
-    double value = 0.0;
-    if (Read_Ints(f, &r.id, 1) != 1 || Read_Doubles(f, &value, 1) != 1)
-        return false;
-    r.value = static_cast<float>(value);
-    return true;
+    return Read_Ints(f, &r.id, 1) == 1 && read_float(f, r.value);
 }
 
 // The exchange file of the component, and whether it is a file of ours

@@ -68,7 +68,9 @@ int Import_BeamCutResults(int a, int b, int c, int d);
 
 // The readers of the result file, on an open stream: the store is filled
 // as by the imports. Multi-cut: the row count, 0 on any failure (store not
-// valid). Single-cut: the row count, 0 when no rows were read.
+// valid). Single-cut: the row count, 0 when no rows were read. The store
+// keeps the values as floats: a value beyond their range (above about
+// 3.4e38 in magnitude) is a number that cannot be read, as "abc" is.
 int Read_BeamCut_Multi_Results(FILE* file, int n);
 int Read_BeamCut_Single_Results(FILE* file);
 

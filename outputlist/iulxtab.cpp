@@ -55,6 +55,11 @@ bool Near(double value, double sentinel)
 // callers store them.
 SENTINEL Sentinel_Of(double value)
 {
+    // A value that is not a finite number is no value of a cell: it shows
+    // as the dashes of one that was not computed, never as "inf" or "nan",
+    // and stays out of the extremes.
+    if (!std::isfinite(value))
+        return DASHES;
     if (std::fabs(value) < 0.5e100)
         return NONE;
     const double r = Round_To_Decimals(value, 2);

@@ -62,6 +62,13 @@ const char* text_norm_vm(const KARN07_STAB& stab, const KARN07_BLECH& blech);
 QString text_stabname(int index);
 // "F\xCE\\v,R" with an active EC5 set, "R\xCE\\" without.
 const char* text_fv_r();
+// Magnitude from which Bericht_Zahl writes the exponent form.
+constexpr double BERICHT_ZAHL_EXPONENT = 1e15;
+// A number of a paragraph with the given decimals: as "%.*f" writes it
+// below BERICHT_ZAHL_EXPONENT, from there on in the exponent form the
+// tables use ("5.310e+298" rather than a line of 300 digits), and "---" for
+// a value that is not finite (never "inf" or "nan").
+std::string Bericht_Zahl(double wert, int nachkomma);
 // A text the user typed, for a format that is read twice (paragraphs):
 // every percent sign doubled, so that the document shows it as typed.
 std::string Bericht_Text_Prozent(const char* text);

@@ -153,11 +153,15 @@ int print_vm_kraefte(FILE* f, KARN07_MODELL& m, int lk, KARN07_STAB& s)
 
     // Moment about the centroid: the member moment plus the shear force
     // and the normal force on their eccentricities (m, kN, kNm).
+    // A force out of all proportion prints in the exponent form, not as a
+    // line of digits.
+    const auto z = [](double w) { return Bericht_Zahl(w, 3); };
     List_Write_Paragraph(f,
-                         "N\xCE\\" "d\xCEr = %.3lf kN, V\xCE\\" "d\xCEr = %.3lf kN, M\xCE\\v,d\xCEr = %.3lf + "
-                         "%.3lf x %.3lf + %.3lf x %.3lf = %.3lf kNm",
-                         sg.n * 0.001, sg.v * 0.001, sg.m * 0.000001, -sg.e_laengs * 0.001,
-                         sg.v * 0.001, -sg.e_quer * 0.001, sg.n * 0.001, sg.m_v * 0.000001);
+                         "N\xCE\\" "d\xCEr = %s kN, V\xCE\\" "d\xCEr = %s kN, M\xCE\\v,d\xCEr = %s + "
+                         "%s x %s + %s x %s = %s kNm",
+                         z(sg.n * 0.001).c_str(), z(sg.v * 0.001).c_str(), z(sg.m * 0.000001).c_str(),
+                         z(-sg.e_laengs * 0.001).c_str(), z(sg.v * 0.001).c_str(), z(-sg.e_quer * 0.001).c_str(),
+                         z(sg.n * 0.001).c_str(), z(sg.m_v * 0.000001).c_str());
 
     const int nk = m.tabelle_nachkomma;
     std::vector<double> fm(n), fmx(n), fmy(n), fmn(n), fmv(n), fth(n), ftv(n), ft(n), alpha(n),

@@ -8,6 +8,7 @@
 #include "outputlist/iulxplot.h"
 #include "outputlist/iulxwrt.h"
 #include "platform/dateifehler.h"
+#include "platform/numformat.h"
 #include "platform/nuvfenster.h"
 #include "platform/ulxlayout.h"
 #include "platform/ulxview.h"
@@ -136,6 +137,20 @@ std::string Bericht_Text_Prozent(const char* text)
     return out;
 }
 
+std::string Bericht_Zahl(double wert, int nachkomma)
+{
+    if (!std::isfinite(wert))
+        return "---";
+    char text[FORMAT_NUMBER_CHARS];
+    if (std::fabs(wert) >= BERICHT_ZAHL_EXPONENT) {
+        formatNumber(wert, FORMAT_NUMBER_NO_PADDING, 0, 0, nachkomma, text);
+        return text;
+    }
+    NUMERIC_C_SCOPE c_zahlen;
+    std::snprintf(text, sizeof text, "%.*f", nachkomma, wert);
+    return text;
+}
+
 // ---------------------------------------------------------------------------
 // The verdict.
 
@@ -232,18 +247,28 @@ int print_nicht_gerechnet(FILE* file)
 void print_pruefzeile(FILE* file, const char* was, double u)
 {
     char text[BERICHT_TEXT_CHARS];
-    // A utilisation that is not a number is no proof: it fails.
+    // A utilisation that is not a finite number is no proof either way: the
+    // checks list such a check as not carried out, and should one reach
+    // this line it says so, fails the node and prints no "inf" or "nan".
+    if (!std::isfinite(u)) {
+        print_sprintf(text, "Ausnutzung %s nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt\xCEr", was);
+        Pruefungen().nicht_erfuellt = 1;
+        List_Write_Warning(file, text, 0);
+        List_Write_Warning(file, NW_TEXT_NICHT_ENDLICH, 1);
+        return;
+    }
     const bool erfuellt = u <= BERICHT_GRENZE_NACHWEIS;
+    const std::string zahl = Bericht_Zahl(u, 2);
     if (erfuellt)
         print_sprintf(text,
-                      "Maximale Ausnutzung %s U\xCE\\max\xCEr = %.2lf \xF3 1 => \xCE"
+                      "Maximale Ausnutzung %s U\xCE\\max\xCEr = %s \xF3 1 => \xCE"
                       "bNachweis erf\x81llt\xCEr",
-                      was, u);
+                      was, zahl.c_str());
     else
         print_sprintf(text,
-                      "Maximale Ausnutzung %s U\xCE\\max\xCEr = %.2lf > 1 => \xCE"
+                      "Maximale Ausnutzung %s U\xCE\\max\xCEr = %s > 1 => \xCE"
                       "bNachweis nicht erf\x81llt\xCEr",
-                      was, u);
+                      was, zahl.c_str());
     if (!erfuellt)
         Pruefungen().nicht_erfuellt = 1;
     List_Write_Warning(file, text, erfuellt ? 1 : 0);
@@ -278,21 +303,22 @@ int print_zusammenfassung(FILE* file, double u)
     std::string offen;
     for (const std::string& n : p.offen)
         offen += ", Nachweis " + Bericht_Text_Prozent(n.c_str()) + " nicht gef\x81hrt";
+    const std::string zahl = Bericht_Zahl(u, 3);
     if (!p.offen.empty())
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
-                             "b = %.3lf%s%s \x88 %s",
-                             u, ueber ? " > 1" : "", offen.c_str(), text_nicht_ok());
+                             "b = %s%s%s \x88 %s",
+                             zahl.c_str(), ueber ? " > 1" : "", offen.c_str(), text_nicht_ok());
     else if (!ueber)
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
-                             "b = %.3lf \xF3 1 \x88 %s",
-                             u, text_ok());
+                             "b = %s \xF3 1 \x88 %s",
+                             zahl.c_str(), text_ok());
     else
         List_Write_Paragraph(file,
                              "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE"
-                             "b = %.3lf > 1 \x88 %s",
-                             u, text_nicht_ok());
+                             "b = %s > 1 \x88 %s",
+                             zahl.c_str(), text_nicht_ok());
     return 0;
 }
 

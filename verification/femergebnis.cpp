@@ -12,6 +12,7 @@
 #include "materials/holzwerte.h"
 #include "materials/lochblech.h"
 #include "materials/stahlguete.h"
+#include "platform/dostext.h"
 #include "verification/femlesen_intern.h"
 #include "verification/femmodell.h"
 #include "verification/fesmooth.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -321,6 +324,18 @@ void Fem_Ergebnisse_Leeren(KARN07_BLECH& b)
     b.fem_max_hauptspannung.clear();
 }
 
+std::string Fem_Lasten_Zeile(const KARN07_STAB& stab, int lastfall)
+{
+    const QString text = QStringLiteral("Die Kraft eines Verbindungsmittels (%1, Lastfallkombination %2) ist in "
+                                        "der FE-Modelldatei nicht darstellbar; plavex wurde nicht gestartet.")
+                             .arg(stab.name)
+                             .arg(lastfall + 1);
+    char* dos = qstring_to_dos(text);
+    std::string zeile = dos ? dos : "";
+    std::free(dos);
+    return zeile;
+}
+
 int Cal_Nw_Blech(KARN07_MODELL& m)
 {
     KARN07_BLECH& b = m.knoten.blech;
@@ -511,6 +526,19 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             l.push_back(r.u_fc0);
             l.push_back(r.u_fc90);
             l.push_back(r.u_na58);
+            // Finite stresses may still overflow in the squares of the
+            // check, and the smoothing sums them: a value that is not finite
+            // would slip through the maxima below (a NaN compares false)
+            // and stand in the report's tables.
+            if (!std::all_of(l.begin(), l.end(), [](double w) { return std::isfinite(w); })) {
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "Netzknoten %d, Lastfallkombination %zu: Spannung oder Ausnutzung au\xE1" "erhalb "
+                              "des Zahlenbereichs.",
+                              k.nr, lc + 1);
+                m.fem_fehler_grund = text;
+                return fehler(FEM_NICHT_ENDLICH);
+            }
             std::vector<double>& mx = b.fem_max_werte[lc];
             std::vector<double>& mn = b.fem_min_werte[lc];
             for (size_t j = 0; j < FEM_KNOTEN_WERTE; ++j) {
@@ -546,7 +574,16 @@ int Nachweis_Blech(KARN07_MODELL& m, int rechnen)
     if (!rechnen)
         return 0;
     KARN07_BLECH& b = m.knoten.blech;
-    m.fem_fehler = Cal_FEM_Blech(m);
+    // A fastener force that the model file cannot hold would be refused by
+    // the solver as a broken model; its true reason is the force, and no
+    // solver needs to start for it.
+    int stab = 0, lastfall = 0;
+    if (fem_lasten_darstellbar(m.knoten, m.lasten, &stab, &lastfall) == 0) {
+        m.fem_fehler_grund = Fem_Lasten_Zeile(m.knoten.stab[stab], lastfall);
+        m.fem_fehler = FEM_NICHT_ENDLICH;
+    } else {
+        m.fem_fehler = Cal_FEM_Blech(m);
+    }
     if (m.fem_fehler == FEM_OK)
         m.fem_fehler = Cal_Nw_Blech(m);
     if (m.fem_fehler != FEM_OK) {

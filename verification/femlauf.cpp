@@ -93,6 +93,9 @@ const char* Fem_Fehler_Text(int code)
     case FEM_EXIT_CODE:
         return "FE-Berechnung des Knotenblechs: das Programm plavex meldet, dass seine "
                "Berechnung fehlgeschlagen ist.";
+    case FEM_NICHT_ENDLICH:
+        return "Nachweis des Knotenblechs: die Ausnutzung ist keine endliche Zahl (Kr\x84" "fte oder "
+               "Beiwerte au\xE1" "erhalb des Zahlenbereichs).";
     default:
         return "FE-Berechnung des Knotenblechs fehlgeschlagen.";
     }

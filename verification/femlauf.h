@@ -29,9 +29,11 @@
 // a signal, 8 the solver ended with an exit code other than 1 (plavex ends
 // with 1 when it wrote its results and with 0 when its run failed). The
 // check: 1 result file missing, 5 result file incomplete or malformed, 6 no
-// design strength for the plate material. What happened in detail (the
-// signal, the exit code, the time, the file and the system's reason) is in
-// fem_fehler_grund.
+// design strength for the plate material, 9 a fastener force that the model
+// file cannot hold (not finite, or too long a number: the solver is not
+// started) or a utilisation of the plate that is not a finite number. What
+// happened in detail (the signal, the exit code, the time, the file and the
+// system's reason, the member or the mesh node) is in fem_fehler_grund.
 enum {
     FEM_OK = 0,
     FEM_NICHT_GESTARTET = 1,
@@ -42,7 +44,8 @@ enum {
     FEM_ERGEBNISSE_FEHLERHAFT = 5,
     FEM_KEINE_FESTIGKEIT = 6,
     FEM_SIGNAL = 7,
-    FEM_EXIT_CODE = 8
+    FEM_EXIT_CODE = 8,
+    FEM_NICHT_ENDLICH = 9
 };
 
 // Time the solver has to start, and the default limit of its run; the
@@ -79,6 +82,11 @@ std::string Fem_Datei_Zeile(const std::string& pfad, int fehler, int schreiben);
 // Signal 9 (SIGKILL) beendet.", "plavex endete mit dem Exit-Code 0 (...)".
 std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info);
 
+// The 8-bit line of a fastener force that the model file cannot hold: the
+// member and the number of the load combination (lastfall: position in
+// lasten), and that the solver was not started.
+std::string Fem_Lasten_Zeile(const KARN07_STAB& stab, int lastfall);
+
 // The solver's path (EXEC/7r-krn07/plavex) and its run limit in ms.
 std::string Fem_Programm_Pfad();
 // The solver's log: its standard output and error of the last run,
@@ -100,8 +108,10 @@ std::string Fem_Laufzeit_Zeile(const char* text);
 int Cal_FEM_Blech(KARN07_MODELL& modell);
 int Cal_Nw_Blech(KARN07_MODELL& modell);
 // The plate step of the verification driver: with rechnen the run, then the
-// check, their code in fem_fehler; on a failure the plate's results are
-// emptied (the driver then lists the plate as not checked).
+// check, their code in fem_fehler (FEM_NICHT_ENDLICH without a run when a
+// fastener force is not one the model file holds); on a failure the
+// plate's results are emptied (the driver then lists the plate as not
+// checked).
 // Without rechnen nothing runs. Returns fem_fehler (0 when listing only).
 int Nachweis_Blech(KARN07_MODELL& modell, int rechnen);
 // Empties the results of the plate check (per load combination, the node

@@ -71,6 +71,34 @@ bool ist_lochlast_stab(const KARN07_STAB& stab, const KARN07_BLECH& blech)
     return ist_lochlast(blech, fem_modell_durchmesser(stab)) != 0;
 }
 
+// A number the model file can hold: finite, and its text no longer than a
+// word its readers (this one and the solver's) take.
+bool darstellbar(double wert)
+{
+    return std::isfinite(wert) && int(f6(wert).size()) <= FEM_ZAHL_ZEICHEN;
+}
+
+// The force of a fastener of member k on the plate in the file's frame (the
+// node mirrored at its x axis), halved for plates on both sides. phi is 180
+// degrees minus the member's direction in the node, so (-cos phi, -sin phi)
+// is the member's direction in the mirrored frame: the normal and shear
+// shares come out in the file's frame as they stand and must not be
+// mirrored again (that left a moment of N times the lever arm on the
+// support). The tangential moment share is worked in node coordinates about
+// the group centroid, so its y component is mirrored.
+void lochkraft(const KARN07_KNOTEN& knoten, int k, const VM_KRAFT& f, double* fx, double* fy)
+{
+    const KARN07_STAB& s = knoten.stab[k];
+    const double phi = (k == DIAGONALE_RECHTS ? 180.0 - s.winkel : s.winkel) * PI / 180.0;
+    *fx = -f.f_n * std::cos(phi) + f.f_v * std::sin(phi) + f.f_mx;
+    *fy = -f.f_n * std::sin(phi) - f.f_v * std::cos(phi) - f.f_my;
+    if (knoten.blech.anschlusstyp == 1 || knoten.blech.anschlusstyp == 2) {
+        // Plates on both sides share the force.
+        *fx /= 2.0;
+        *fy /= 2.0;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Reading: blank-separated words of the model file, as "%d" and "%lf" scan
 // them, but without the locale and with every word bounded.
@@ -410,7 +438,11 @@ int write_fem_loads(KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROES
                 return 1;
     }
 
-    const bool beidseitig = blech.anschlusstyp == 1 || blech.anschlusstyp == 2;
+    // A force the file cannot hold would make the solver refuse the whole
+    // model: nothing is written.
+    if (fem_lasten_darstellbar(knoten, lasten, nullptr, nullptr) == 0)
+        return 1;
+
     std::string punktlasten, linienlasten, lochlasten;
     int n_punkt = 0, n_linie = 0, n_loch = 0;
     for (int c = 0; c < n; ++c) {
@@ -419,26 +451,10 @@ int write_fem_loads(KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROES
             const KARN07_STAB& s = knoten.stab[k];
             if (!s.vorhanden || s.vm_gruppe.positionen.empty())
                 continue;
-            const double phi = (k == DIAGONALE_RECHTS ? 180.0 - s.winkel : s.winkel) * PI / 180.0;
             const STAB_SCHNITTGROESSEN& sg = s.vm_gruppe.kraefte[c];
             for (size_t i = 0; i < s.fem_loecher.size(); ++i) {
-                const VM_KRAFT& f = sg.vm_kraefte[i];
-                // The fastener's force on the plate in the file's frame (the
-                // node mirrored at its x axis). phi is 180 degrees minus the
-                // member's direction in the node, so (-cos phi, -sin phi) is
-                // the member's direction in the mirrored frame: the normal
-                // and shear shares come out in the file's frame as they
-                // stand and must not be mirrored again (that left a moment
-                // of N times the lever arm on the support). The tangential
-                // moment share is worked in node coordinates about the group
-                // centroid, so its y component is mirrored.
-                double fx = -f.f_n * std::cos(phi) + f.f_v * std::sin(phi) + f.f_mx;
-                double fy = -f.f_n * std::sin(phi) - f.f_v * std::cos(phi) - f.f_my;
-                if (beidseitig) {
-                    // Plates on both sides share the force.
-                    fx /= 2.0;
-                    fy /= 2.0;
-                }
+                double fx = 0.0, fy = 0.0;
+                lochkraft(knoten, k, sg.vm_kraefte[i], &fx, &fy);
                 const FEM_SCHRAUBENLOCH& l = s.fem_loecher[i];
                 const std::string lc = " " + ganz(c + 1) + " ";
                 if (l.art != 0) {
@@ -470,6 +486,38 @@ int write_fem_loads(KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROES
     if (n_loch > 0)
         t += "HOLEBEARING " + ganz(n_loch) + "\n" + lochlasten + "\n";
     return schreiben(file, t) ? 1 : 0;
+}
+
+int fem_lasten_darstellbar(const KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten,
+                           int* stab, int* lastfall)
+{
+    const KARN07_BLECH& blech = knoten.blech;
+    for (size_t c = 0; c < lasten.size(); ++c) {
+        for (int k = 0; k < ANZAHL_STAEBE; ++k) {
+            const KARN07_STAB& s = knoten.stab[k];
+            if (!s.vorhanden || c >= s.vm_gruppe.kraefte.size())
+                continue;
+            // A hole carries its force spread over its circumference when
+            // the plate is so modelled.
+            const double d = fem_modell_durchmesser(s);
+            const bool linie = blech.fem_loch_last != 0 && ist_lochlast_stab(s, blech);
+            for (const VM_KRAFT& f : s.vm_gruppe.kraefte[c].vm_kraefte) {
+                double fx = 0.0, fy = 0.0;
+                lochkraft(knoten, k, f, &fx, &fy);
+                bool gut = darstellbar(fx) && darstellbar(fy);
+                if (gut && linie)
+                    gut = darstellbar(fx / (PI * d)) && darstellbar(fy / (PI * d));
+                if (!gut) {
+                    if (stab)
+                        *stab = k;
+                    if (lastfall)
+                        *lastfall = int(c);
+                    return 0;
+                }
+            }
+        }
+    }
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

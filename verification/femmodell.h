@@ -55,9 +55,18 @@ int write_fem_system(KARN07_KNOTEN& knoten, FILE* file);
 // Writes LOADCASES, POINTLOADS, LINELOADS and HOLEBEARING for the load
 // combinations lasten (load case i + 1 = lasten[i]) from the fastener forces
 // of the members' groups; needs the fem_loecher of the same run of
-// write_fem_geometry.
+// write_fem_geometry. Returns 1 and writes nothing when a force is not one
+// the file holds (fem_lasten_darstellbar).
 int write_fem_loads(KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten,
                     FILE* file);
+// 1 when every fastener force of every load combination (as write_fem_loads
+// writes it, also spread over a hole's circumference) is a number the model
+// file holds: finite and written in at most FEM_ZAHL_ZEICHEN characters.
+// Else 0, with the member and the position in lasten of the first force
+// that is not (each output may be null); write_fem_loads then writes
+// nothing and returns 1.
+int fem_lasten_darstellbar(const KARN07_KNOTEN& knoten, const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten,
+                           int* stab, int* lastfall);
 // Thermal expansion coefficient that write_fem_system writes (1/K).
 double fem_alpha_t(const KARN07_BLECH& blech);
 

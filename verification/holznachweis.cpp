@@ -351,7 +351,17 @@ int Cal_Nw_Holz(KARN07_MODELL& m, KARN07_STAB& S, KARN07_STAB* stab_sni)
             R.nw_holz_max.max_ausnutzung = e.ausnutzung;
             R.nw_holz_max.lk_index = int(i);
         }
-        if (R.nw_holz_max.meldung.empty() && !(fd > 0.0))
+        // A utilisation that is not finite, or one from forces or a design
+        // strength that are not (an infinite k_mod gives 0), is none: the
+        // comparison above lets a NaN by, the check must not. Each share
+        // counts, as the larger of two lets a NaN of the second by.
+        const HOLZ_NW_ERGEBNIS& pe = e.pruefergebnis;
+        const bool endlich = std::isfinite(e.ausnutzung) && std::isfinite(pe.eta_c) && std::isfinite(pe.eta_t) &&
+                             std::isfinite(pe.eta_v) && std::isfinite(fd) && std::isfinite(lw.n_d) &&
+                             std::isfinite(v_d) && std::isfinite(mm);
+        if (R.nw_holz_max.meldung.empty() && !endlich)
+            R.nw_holz_max.meldung = NW_TEXT_NICHT_ENDLICH;
+        else if (R.nw_holz_max.meldung.empty() && !(fd > 0.0))
             R.nw_holz_max.meldung = HOLZ_TEXT_KMOD;
     }
     // Without a timber strength the check would pass at 0, without a net

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
 // Prepares the group of member k for every load combination: the forces
@@ -87,12 +89,15 @@ void erhoehen(KARN07_MODELL& m, double a)
 
 // Lists a check that ran: by its name with its utilisation, or, when it
 // found no resistance to compare with (grund, 8-bit, not empty), among the
-// checks not carried out, with that reason and no utilisation. A listing
-// run computed nothing and lists the name.
+// checks not carried out, with that reason and no utilisation. A
+// utilisation that is not a finite number is no result either: the node's
+// maximum would keep an infinity or pass a NaN by. A listing run computed
+// nothing and lists the name.
 void eintragen(KARN07_MODELL& m, const QString& name, double a, const std::string& grund, bool rechnen)
 {
-    if (rechnen && !grund.empty()) {
-        m.nachweise_offen.push_back({name, dos_to_qstring(grund.c_str()), int(m.nachweise.size())});
+    if (rechnen && (!grund.empty() || !std::isfinite(a))) {
+        const char* text = grund.empty() ? NW_TEXT_NICHT_ENDLICH : grund.c_str();
+        m.nachweise_offen.push_back({name, dos_to_qstring(text), int(m.nachweise.size())});
         return;
     }
     m.nachweise.append(name);
@@ -231,8 +236,7 @@ int Cal_Nachweise_Modell(KARN07_MODELL& m, int nachweis_cal)
         m.knoten.blech.nw_blech_max.max_ausnutzung = 0.0;
         const QString name = QStringLiteral("Tragf") + QChar(0xE4) + QStringLiteral("higkeit Knotenblech");
         if (nachweis_blech(m, rechnen) == 0) {
-            m.nachweise.append(name);
-            erhoehen(m, m.knoten.blech.nw_blech_max.max_ausnutzung);
+            eintragen(m, name, m.knoten.blech.nw_blech_max.max_ausnutzung, std::string(), rechnen);
         } else {
             // The plate was not checked: no utilisation stands for it, the
             // reason does.

@@ -316,7 +316,14 @@ int Cal_Nw_Lochleibung(KARN07_MODELL& m, KARN07_STAB& S)
             else
                 v.rand = lochleibung_randposition(S, j) ? 1 : 0;
             const double fb_rd = (v.rand ? nw.fb_rk_rand : nw.fb_rk_innen) / gamma_m2;
-            if (v.kraft > 0.0 && !(fb_rd > 0.0)) {
+            // A force that is not finite has no utilisation (a NaN would
+            // even count as unloaded below), nor has an infinite quotient.
+            const bool endlich = std::isfinite(v.kraft) && std::isfinite(fb_rd) &&
+                                 (!(v.kraft > 0.0) || !(fb_rd > 0.0) || std::isfinite(v.kraft / fb_rd));
+            if (!endlich) {
+                if (nw.meldung.empty())
+                    nw.meldung = NW_TEXT_NICHT_ENDLICH;
+            } else if (v.kraft > 0.0 && !(fb_rd > 0.0)) {
                 // A loaded fastener without bearing resistance has no
                 // utilisation: the member's check cannot be carried out,
                 // and says why. An unloaded one needs no resistance.

@@ -126,10 +126,25 @@ constexpr int NW_VM_KEIN_WIDERSTAND = -1;
 // Failure code of a catalogue fastener whose catalogue was not read or
 // lacks its row: there are no product values to design with.
 constexpr int NW_VM_KATALOG = -2;
+// Failure code of a fastener whose force, resistance or utilisation is not
+// a finite number.
+constexpr int NW_VM_NICHT_ENDLICH = -3;
+
+// Why a check whose utilisation is not a finite number is not carried out
+// (8-bit text, one line for the window's result row and the report). A
+// force or factor near the end of the range of a double overflows in the
+// formulas (a square, a product), or a NaN comes in: an infinite
+// utilisation says nothing about the margin, a NaN compares false with
+// every limit and would pass, and an infinite resistance gives 0. Every
+// check (fasteners, timber, hole bearing, plate) treats such a value as no
+// utilisation at all.
+constexpr const char* NW_TEXT_NICHT_ENDLICH =
+    "die Ausnutzung ist keine endliche Zahl (Kr\x84" "fte oder Beiwerte au\xE1" "erhalb des Zahlenbereichs)";
 
 // Governing fastener result of a member. When the design rules rejected a
 // fastener, fehler holds the code (NW_VM_KEIN_WIDERSTAND for no positive
-// resistance, NW_VM_KATALOG for a fastener missing from its catalogue),
+// resistance, NW_VM_KATALOG for a fastener missing from its catalogue,
+// NW_VM_NICHT_ENDLICH for a force or utilisation that is not finite),
 // meldung its 8-bit message, the indices point at the first
 // rejected fastener and max_ausnutzung is NW_VM_ABGELEHNT.
 struct NW_VM_MAX {

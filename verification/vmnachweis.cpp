@@ -33,6 +33,8 @@ std::string ablehnungstext(int code)
 {
     if (code == NW_VM_KEIN_WIDERSTAND)
         return "Verbindungsmittel ohne Tragwiderstand";
+    if (code == NW_VM_NICHT_ENDLICH)
+        return NW_TEXT_NICHT_ENDLICH;
     const char* t = vm_fehlertext(code);
     if (t && *t)
         return t;
@@ -143,7 +145,14 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             kopie.kmod_benutzer = kmod;
             kopie.kmod_automatisch = 0;
 
-            lk.fehler = katalog.empty() ? cal_vm_ergebnisse(kopie, lk.ergebnis.get()) : NW_VM_KATALOG;
+            // A k_mod that is not finite is not handed to the design rules,
+            // which would find a resistance of 0 or none in it.
+            if (!katalog.empty())
+                lk.fehler = NW_VM_KATALOG;
+            else if (!std::isfinite(kmod))
+                lk.fehler = NW_VM_NICHT_ENDLICH;
+            else
+                lk.fehler = cal_vm_ergebnisse(kopie, lk.ergebnis.get());
             VM_ERGEBNIS& e = *lk.ergebnis;
             const double F = std::fabs(f.f_tot);
             const double F_h = std::fabs(f.f_tot_h);
@@ -178,16 +187,29 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
                 lk.n_ef = cal_vm_faktor(stab, winkel);
 
             int code = lk.fehler;
+            // A force or a resistance that is not finite (an infinite k_mod
+            // gives an infinite resistance and a utilisation of 0) proves
+            // nothing, whatever the quotient.
+            if (code == 0 && !(std::isfinite(F) && std::isfinite(F_h) && std::isfinite(lk.fv_rd) &&
+                               std::isfinite(lk.n_ef)))
+                code = NW_VM_NICHT_ENDLICH;
             if (code == 0 && !(lk.fv_rd > 0.0))
                 code = NW_VM_KEIN_WIDERSTAND;
             // A connector row beyond the length of the row rule has no
             // effective number (the rules leave 0): the row cannot be checked.
             if (code == 0 && !(lk.n_ef > 0.0))
                 code = vm_is_duebel_bb(kopie.typ) ? VM_CODE_DUEBEL_REIHE : NW_VM_KEIN_WIDERSTAND;
+            const int n = lochblech && j < pos.size() ? pos[j].n_reihe : stab.spalten;
+            const double u_fv = code == 0 ? F / lk.fv_rd : 0.0;
+            const double u_n_ef = code == 0 ? F_h * n / (lk.n_ef * lk.fv_rd) : 0.0;
+            // Finite factors may still overflow in the quotient.
+            if (code == 0 && !(std::isfinite(u_fv) && std::isfinite(u_n_ef)))
+                code = NW_VM_NICHT_ENDLICH;
+            if (code == NW_VM_NICHT_ENDLICH)
+                lk.fehler = code;
             if (code == 0) {
-                const int n = lochblech && j < pos.size() ? pos[j].n_reihe : stab.spalten;
-                lk.ausnutzung_fv = F / lk.fv_rd;
-                lk.ausnutzung_n_ef = F_h * n / (lk.n_ef * lk.fv_rd);
+                lk.ausnutzung_fv = u_fv;
+                lk.ausnutzung_n_ef = u_n_ef;
                 lk.ausnutzung = std::fmax(lk.ausnutzung_fv, lk.ausnutzung_n_ef);
                 if (lk.ausnutzung > nw.max_ausnutzung) {
                     nw.max_ausnutzung = lk.ausnutzung;

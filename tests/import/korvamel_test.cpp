@@ -164,6 +164,44 @@ TEST(BeamCutReader, SingleCutForm)
     Reset_BeamCut_Import();
 }
 
+// The store keeps floats: a value beyond their range would be an infinite
+// force or k_mod for the checks. Such a file reads nothing, in both forms,
+// as a file with "abc" in that place; the largest floats still read.
+TEST(BeamCutReader, ValuesBeyondTheRangeOfAFloatAreRefused)
+{
+    const std::string einzel = "V: 3\n1 6\n";
+    const std::string multi = "Kopf\nMULTICUT 1\n1\n" + Schnitt_Objekt(Schnitt_Stab(), 1) + "\nRESULTS\n 1\n";
+    const std::string texte = " \xAE" "A\xAF \xAE" "B\xAF\n";
+    struct Case {
+        const char* zeile;   // six values, id and k_mod of the row
+        int zeilen;          // rows read
+        int stelle;          // the value looked at: 0 .. 5, -1 the k_mod
+        float wert;
+    };
+    const Case cases[] = {
+        {" 1e39 2 3 4 5 6 0 0.8", 0, 0, 0.0f},
+        {" -1e39 2 3 4 5 6 0 0.8", 0, 0, 0.0f},
+        {" 1 2 3 4 3.5e38 6 0 0.8", 0, 4, 0.0f},
+        {" 1 2 3 4 5 6 0 1e39", 0, -1, 0.0f},
+        {" 3.4e38 2 3 4 5 6 0 0.8", 1, 0, 3.4e38f},
+        {" 1 2 3 4 5 6 0 -3.4e38", 1, -1, -3.4e38f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zeile);
+        FILE* f = Stream_With(einzel + c.zeile + texte);
+        EXPECT_EQ(Read_BeamCut_Single_Results(f), c.zeilen);
+        std::fclose(f);
+        EXPECT_EQ(Read_Multi(multi + c.zeile + texte, 1), c.zeilen);
+        ASSERT_EQ(BeamCut_Row_Count(), c.zeilen);
+        if (c.zeilen == 1) {
+            float werte[6] = {};
+            ASSERT_EQ(BeamCut_Row_Values(0, werte), 1);
+            EXPECT_FLOAT_EQ(c.stelle < 0 ? float(BeamCut_Row_Value(0)) : werte[c.stelle], c.wert);
+        }
+        Reset_BeamCut_Import();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // With the fake tools.
 

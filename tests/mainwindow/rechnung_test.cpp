@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
@@ -311,6 +312,57 @@ TEST_F(Rechnung, FailedPlateAnalysisShowsItsReasonInItsRow)
         EXPECT_EQ(w->ergebnis_balken[i]->isHidden(), i >= m.nachweise.size()) << i;
     }
     EXPECT_TRUE(ui.gb_ergebnisse->title().isEmpty());
+}
+
+// A post force of 1e300 kN in the project file is calculated as stored; its
+// square overflows in the fastener forces. Each check it reaches has a row
+// of its own with the reason, no bar and no number; the node is red and
+// the group's title names them; no row reads "inf" or "nan".
+TEST_F(Rechnung, ForceBeyondTheRangeOfTheChecksIsNotCarriedOut)
+{
+    std::string projekt = lies(datei("POS1_01.inp").c_str());
+    const std::string stiel = " 2 0.000000 0.000000 8.000000 0.900000\n";
+    ASSERT_NE(projekt.find(stiel), std::string::npos);
+    projekt.replace(projekt.find(stiel), stiel.size(), " 2 0.000000 0.000000 1e300 0.900000\n");
+    std::ofstream(datei("POS1_01.inp"), std::ios::binary) << projekt;
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    KARN07_DATA& m = karn07_data;
+    ASSERT_FALSE(m.lasten.empty());
+    EXPECT_EQ(m.lasten[0].stab[STIEL].n_d, 1e300);
+    ASSERT_TRUE(ui.cb_nw_blech->isChecked());
+    ui.actionCalculation->trigger();
+    EXPECT_EQ(m.fem_fehler, FEM_NICHT_ENDLICH);
+    const QString grund = QString::fromUtf8("die Ausnutzung ist keine endliche Zahl (Kräfte oder Beiwerte außerhalb des "
+                                            "Zahlenbereichs)");
+    QStringList offen;
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        if (w->ergebnis_name[i]->isHidden())
+            continue;
+        const QString name = w->ergebnis_name[i]->text();
+        for (const char* wort : {"inf", "nan"})
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(wort)),
+                                            QRegularExpression::CaseInsensitiveOption)
+                             .match(name + QLatin1Char(' ') + w->ergebnis_prozent[i]->text())
+                             .hasMatch())
+                << name.toStdString();
+        const int p = name.indexOf(QStringLiteral(": nicht nachgewiesen \u2013 "));
+        if (p < 0)
+            continue;
+        offen << name.left(p);
+        EXPECT_TRUE(name.contains(grund)) << name.toStdString();
+        EXPECT_TRUE(w->ergebnis_balken[i]->isHidden()) << i;
+        EXPECT_TRUE(w->ergebnis_prozent[i]->isHidden()) << i;
+    }
+    EXPECT_EQ(offen, (QStringList{QStringLiteral("Verbindungsmittel Stiel"),
+                                  QString::fromUtf8("Tragfähigkeit Knotenblech"), QStringLiteral("Lochleibung Stiel")}));
+    EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
+    EXPECT_EQ(ui.gb_ergebnisse->title(), QStringLiteral("nicht nachgewiesen: ") + offen.join(QStringLiteral(", ")));
+    ui.tabWidget->setCurrentIndex(2);
+    w->resize(1400, 900);
+    w->show();
+    QTest::qWait(50);
+    Fenster::bild(*w, "kraft_ausserhalb_zahlenbereich.png");
 }
 
 TEST_F(Rechnung, PlateCheckNeedsTheNodePointInsideThePlate)

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
@@ -378,6 +380,60 @@ TEST_F(BerichtBeispielFem, KilledSolverIsNamedWithItsSignal)
                                &fehlt))
         << fehlt;
     EXPECT_EQ(doc.find(Fem_Fehler_Text(FEM_KEIN_NETZ)), std::string::npos);
+}
+
+// A post force of 1e300 kN in the project file: a finite number, which the
+// project reader takes, but whose square in the fastener forces is
+// infinite. The checks it reaches are not carried out, each with its
+// reason; the plate solver is not started, as its model file cannot hold the
+// forces; the verdict is "nicht ok"; and no "inf" or "nan" stands anywhere in
+// the document (once "U = inf" and a bare "Fehler-Nr.: 8").
+TEST_F(BerichtBeispielFem, ForceBeyondTheRangeOfTheChecks)
+{
+    std::string projekt = Lies(Quelle("examples/knoten1/work/POS1_01.inp"));
+    const std::string stiel = " 2 0.000000 0.000000 8.000000 0.900000\n";
+    ASSERT_EQ(Anzahl(projekt, stiel), 1u);
+    projekt.replace(projekt.find(stiel), stiel.size(), " 2 0.000000 0.000000 1e300 0.900000\n");
+    const std::string kopie = ordner + "/POS1_01.inp";
+    std::ofstream(kopie, std::ios::binary) << projekt;
+    std::unique_ptr<KARN07_MODELL> gelesen{new KARN07_MODELL};
+    Init_Model_Defaults(*gelesen);
+    ASSERT_EQ(Read_Project_File(*gelesen, kopie.c_str(), nullptr), PROJEKT_GELESEN);
+    ::remove(kopie.c_str());
+    ASSERT_EQ(gelesen->lasten.size(), m->lasten.size());
+    EXPECT_EQ(gelesen->lasten[0].stab[STIEL].n_d, 1e300);
+    m->lasten = gelesen->lasten;
+
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
+    const std::string doc = Lies(dokument);
+    if (const char* kopie_ulx = std::getenv("KARN07_BERICHT_ULX"))
+        std::ofstream(kopie_ulx, std::ios::binary) << doc;
+    EXPECT_EQ(m->fem_fehler, FEM_NICHT_ENDLICH);
+    struct stat st;
+    EXPECT_NE(stat((std::string(fem_base) + ".inp").c_str(), &st), 0);
+    std::string fehlt;
+    EXPECT_TRUE(In_Reihenfolge(doc,
+                               {"Verbindungsmittel Stiel", "Ausnutzung der Verbindungsmittel nicht ermittelt",
+                                NW_TEXT_NICHT_ENDLICH, "Ergebnisse Knotenblech",
+                                "Nachweis konnte nicht gef\x81hrt werden, Fehler-Nr.: 9",
+                                Fem_Fehler_Text(FEM_NICHT_ENDLICH), "plavex wurde nicht gestartet",
+                                "Lochleibungskr\x84" "fte Stiel", "Ausnutzung der Lochleibungskr\x84" "fte nicht ermittelt",
+                                NW_TEXT_NICHT_ENDLICH, "Zusammenfassung", "Nachweis Verbindungsmittel Stiel nicht gef\x81hrt",
+                                "Nachweis Knotenblech nicht gef\x81hrt", "\xCEHnicht ok. !!"},
+                               &fehlt))
+        << fehlt;
+    EXPECT_EQ(doc.find("\xCEHok."), std::string::npos);
+    // No number that is not one: "inf", "-inf", "nan", "-nan" as a word of
+    // their own (German words such as "infolge" hold the letters).
+    for (const char* wort : {"inf", "nan", "INF", "NAN", "Inf", "NaN"}) {
+        for (size_t p = doc.find(wort); p != std::string::npos; p = doc.find(wort, p + 1)) {
+            const auto buchstabe = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+            const bool vorn = p > 0 && buchstabe(doc[p - 1]);
+            const bool hinten = p + 3 < doc.size() && buchstabe(doc[p + 3]);
+            EXPECT_TRUE(vorn || hinten) << doc.substr(p < 60 ? 0 : p - 60, 120);
+        }
+    }
+    EXPECT_TRUE(std::isfinite(m->max_ausnutzung));
 }
 
 } // namespace

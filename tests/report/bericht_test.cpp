@@ -107,7 +107,6 @@ TEST(BerichtUrteil, PruefzeileBeiderseitsDerGrenze)
         {1.005, "= 1.00 \xF3 1", true},   // exactly the limit: satisfied, 1.005 -> "1.00"
         {1.0051, "= 1.01 > 1", false},    // just above: 1.0051 rounds to "1.01"
         {0.0, "= 0.00 \xF3 1", true},
-        {NAN, "> 1", false},              // no number is no proof
     };
     for (const Case& c : cases) {
         Bericht_Pruefungen_Zuruecksetzen();
@@ -120,6 +119,26 @@ TEST(BerichtUrteil, PruefzeileBeiderseitsDerGrenze)
         // The "!!" mark in the margin only for a failed check.
         EXPECT_EQ(doc.find("\xCE" "b!!") != std::string::npos, !c.erfuellt);
         EXPECT_EQ(Bericht_Nachweis_Nicht_Erfuellt(), c.erfuellt ? 0 : 1);
+    }
+}
+
+// No number is no proof either way: a utilisation that is not finite is
+// not printed ("nan", "inf") and not compared (-inf passed "<= 1"); the line
+// says that the check was not carried out, and why, and fails the node.
+TEST(BerichtUrteil, PruefzeileOhneEndlicheAusnutzung)
+{
+    for (double u : {double(NAN), double(INFINITY), -double(INFINITY)}) {
+        Bericht_Pruefungen_Zuruecksetzen();
+        const std::string doc = Schreibe([&](FILE* f) { print_pruefzeile(f, "des Stabes", u); });
+        SCOPED_TRACE(u);
+        EXPECT_NE(doc.find("Ausnutzung des Stabes nicht ermittelt => \xCE" "bNachweis nicht gef\x81hrt"),
+                  std::string::npos) << doc;
+        EXPECT_NE(doc.find(NW_TEXT_NICHT_ENDLICH), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("nan"), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("inf"), std::string::npos) << doc;
+        EXPECT_EQ(doc.find("erf\x81llt"), std::string::npos) << doc;
+        EXPECT_NE(doc.find("\xCE" "b!!"), std::string::npos);
+        EXPECT_EQ(Bericht_Nachweis_Nicht_Erfuellt(), 1);
     }
 }
 

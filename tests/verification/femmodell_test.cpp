@@ -436,6 +436,47 @@ TEST_F(PlattenModell, WritersRefuseWhatTheyCannotWrite)
     EXPECT_EQ(d.text(), vorher);
 }
 
+// A fastener force the model file cannot hold (not finite, or a number
+// longer than the FEM_ZAHL_ZEICHEN characters its readers take) is not
+// written: once 1e300 kN reached the file as a number of 300 digits, and the
+// solver refused the model. Post at 90 degrees: F_x = f_v + f_mx, F_y =
+// -f_n - f_my (f_n cos 90 = f_n 6e-17 is nothing against these).
+TEST_F(PlattenModell, ForcesTheFileCannotHoldAreNotWritten)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        double f_n, f_mx, f_my;
+        int darstellbar;
+    } faelle[] = {
+        {2500.0, 1e50, 0.0, 1},   // 51 digits and ".000000": 58 characters
+        {2500.0, 0.0, -1e50, 1},
+        {2500.0, 1e58, 0.0, 0},   // 59 digits: 66 characters
+        {2500.0, 0.0, 1e58, 0},
+        {2500.0, inf, 0.0, 0},
+        {nan, 0.0, 0.0, 0},
+        {-inf, 0.0, 0.0, 0},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(std::to_string(c.f_n) + " " + std::to_string(c.f_mx) + " " + std::to_string(c.f_my));
+        kraefte(STIEL, {{2500, 500, 30, -40}, {c.f_n, 500, c.f_mx, c.f_my}, {2500, 500, 0, 0}, {2500, 500, 10, 20}});
+        int stab = -1, lastfall = -1;
+        EXPECT_EQ(fem_lasten_darstellbar(m->knoten, m->lasten, &stab, &lastfall), c.darstellbar);
+        update_geometrie(m->knoten, nullptr);
+        Datei d;
+        ASSERT_EQ(write_fem_geometry(m->knoten, d.f), 0);
+        const std::string vorher = d.text();
+        EXPECT_EQ(write_fem_loads(m->knoten, m->lasten, d.f), c.darstellbar ? 0 : 1);
+        if (c.darstellbar) {
+            EXPECT_NE(d.text().find("HOLEBEARING 4\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(stab, STIEL);
+            EXPECT_EQ(lastfall, 0);
+            EXPECT_EQ(d.text(), vorher);
+        }
+    }
+}
+
 TEST(FemModellBeispiel, ExampleComponentFileReReadsAndValidates)
 {
     meldungen.clear();

@@ -4,6 +4,7 @@
 #include "core/projektdatei.h"
 #include "core/stabhelp.h"
 #include "verification/verifikation.h"
+#include "ecsatz.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,6 @@
 #include <string>
 
 namespace {
-
-// Sets the annex pointers to plain Eurocode sets for the lifetime of the
-// object (gamma_M 1.3 of solid timber, k_cr 0.67, gamma_M2 1.25).
-struct EcSatz {
-    EC5_PARAMETER ec5;
-    EC3_PARAMETER ec3;
-    EC5_PARAMETER* alt5 = ec5_params;
-    EC3_PARAMETER* alt3 = ec3_params;
-    EcSatz()
-    {
-        ec5_params = &ec5;
-        ec3_params = &ec3;
-    }
-    ~EcSatz()
-    {
-        ec5_params = alt5;
-        ec3_params = alt3;
-    }
-};
 
 // A post of C24, 200 x 120, between outer steel plates of 10 mm (double
 // shear through the timber), with two rows of two bolts d = 16 at 30 mm on

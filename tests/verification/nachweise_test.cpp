@@ -2,14 +2,17 @@
 
 #include "annex/nad.h"
 #include "platform/dostext.h"
+#include "verification/femlauf.h"
 #include "verification/holznachweis.h"
 #include "verification/lochleibung.h"
+#include "ecsatz.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -237,6 +240,35 @@ TEST(Treiber, RunResetsTheMaximaAndValidatesOnlyWhenCalculating)
     EXPECT_EQ(m->ergebnisse_gueltig, 1);
 }
 
+// The model between steel plates outside, with the check switches given.
+std::unique_ptr<KARN07_MODELL> modell_mit_stahlblechen(int vm, int staebe, int blech)
+{
+    auto m = modell();
+    m->knoten.blech.material = 12;
+    m->knoten.blech.anschlusstyp = 1;
+    m->nw_verbindungsmittel = vm;
+    m->nw_staebe = staebe;
+    m->nw_blech = blech;
+    return m;
+}
+
+// The check of that name among those not carried out, null when it is not.
+const NACHWEIS_OFFEN* offen(const KARN07_MODELL& m, const QString& name)
+{
+    const auto o = std::find_if(m.nachweise_offen.begin(), m.nachweise_offen.end(),
+                                [&](const NACHWEIS_OFFEN& n) { return n.name == name; });
+    return o == m.nachweise_offen.end() ? nullptr : &*o;
+}
+
+// The largest utilisation of the checks that were carried out.
+double groesste_ausnutzung(const KARN07_MODELL& m)
+{
+    double groesste = 0.0;
+    for (double a : m.nachweise_ausnutzung)
+        groesste = std::max(groesste, a);
+    return groesste;
+}
+
 // Every kind of check that can find no resistance to compare with: the
 // check is listed among those not carried out, with its reason, has no
 // utilisation and raises the node's maximum never (once 999 % of a hole
@@ -244,12 +276,7 @@ TEST(Treiber, RunResetsTheMaximaAndValidatesOnlyWhenCalculating)
 // made-up number of one without net section stood as utilisations).
 TEST(Treiber, CheckWithoutResistanceIsNotCarriedOut)
 {
-    EC5_PARAMETER ec5;
-    EC3_PARAMETER ec3;
-    EC5_PARAMETER* alt5 = ec5_params;
-    EC3_PARAMETER* alt3 = ec3_params;
-    ec5_params = &ec5;
-    ec3_params = &ec3;
+    const EcSatz saetze;
     const QString holz = QString::fromUtf8("Tragf\xC3\xA4higkeit Stiel");
     struct Case {
         const char* name;
@@ -281,12 +308,7 @@ TEST(Treiber, CheckWithoutResistanceIsNotCarriedOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto m = modell();
-        m->knoten.blech.material = 12;
-        m->knoten.blech.anschlusstyp = 1;
-        m->nw_verbindungsmittel = c.vm;
-        m->nw_staebe = c.staebe;
-        m->nw_blech = c.blech;
+        auto m = modell_mit_stahlblechen(c.vm, c.staebe, c.blech);
         // The change comes after the forces are distributed, so that the
         // fasteners stay where the input check placed them.
         std::string text;
@@ -295,22 +317,88 @@ TEST(Treiber, CheckWithoutResistanceIsNotCarriedOut)
         m->ergebnisse_gueltig = 0;
         ASSERT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
         EXPECT_FALSE(m->nachweise.contains(c.offen)) << m->nachweise.join(QStringLiteral(" | ")).toStdString();
-        const auto o = std::find_if(m->nachweise_offen.begin(), m->nachweise_offen.end(),
-                                    [&](const NACHWEIS_OFFEN& n) { return n.name == c.offen; });
-        ASSERT_NE(o, m->nachweise_offen.end());
+        const NACHWEIS_OFFEN* o = offen(*m, c.offen);
+        ASSERT_NE(o, nullptr);
         const KARN07_STAB& s = m->knoten.stab[STIEL];
         const std::string grund = c.grund.empty() ? s.nw_vm_max.meldung : c.grund;
         EXPECT_FALSE(grund.empty());
         EXPECT_EQ(o->grund, dos_to_qstring(grund.c_str()));
         // The node's maximum is that of the checks that ran.
-        double groesste = 0.0;
-        for (double a : m->nachweise_ausnutzung)
-            groesste = std::max(groesste, a);
-        EXPECT_EQ(m->max_ausnutzung, groesste);
+        EXPECT_EQ(m->max_ausnutzung, groesste_ausnutzung(*m));
         EXPECT_LT(m->max_ausnutzung, 100.0);
     }
-    ec5_params = alt5;
-    ec3_params = alt3;
+}
+
+// A force or a k_mod that is not a finite number (NaN, an infinity, or 1e300
+// kN, whose square overflows in the fastener forces) gives no utilisation
+// that proves anything: every check it reaches is listed as not carried out
+// with its reason, and the node's maximum stays finite. Once a NaN left a
+// check at 0 %, an infinite k_mod gave an infinite resistance and 0 %, an
+// infinite force "U = inf", and the plate model was handed to the solver
+// with numbers it refused.
+TEST(Treiber, UtilisationThatIsNotFiniteIsNotCarriedOut)
+{
+    const EcSatz saetze;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString vm = QStringLiteral("Verbindungsmittel Stiel");
+    const QString holz = QString::fromUtf8("Tragf\xC3\xA4higkeit Stiel");
+    const QString lochleibung = QStringLiteral("Lochleibung Stiel");
+    const QString blech = QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech");
+    struct Case {
+        const char* name;
+        int vm, staebe, blech; // the check switches
+        double n_d, kmod;      // of the post, kN
+        QString offen;         // the check not carried out
+    } cases[] = {
+        {"fastener, force NaN", 1, 0, 0, nan, 0.9, vm},
+        {"fastener, force inf", 1, 0, 0, inf, 0.9, vm},
+        {"fastener, force -inf", 1, 0, 0, -inf, 0.9, vm},
+        {"fastener, force 1e300 kN", 1, 0, 0, 1e300, 0.9, vm},
+        {"fastener, k_mod inf", 1, 0, 0, 10.0, inf, vm},
+        {"fastener, k_mod NaN", 1, 0, 0, 10.0, nan, vm},
+        {"timber, force NaN", 0, 1, 0, nan, 0.9, holz},
+        {"timber, force inf", 0, 1, 0, inf, 0.9, holz},
+        {"timber, k_mod inf", 0, 1, 0, 10.0, inf, holz},
+        {"timber, k_mod NaN", 0, 1, 0, 10.0, nan, holz},
+        {"hole bearing, force NaN", 0, 0, 1, nan, 0.9, lochleibung},
+        {"hole bearing, force inf", 0, 0, 1, inf, 0.9, lochleibung},
+        {"hole bearing, force 1e300 kN", 0, 0, 1, 1e300, 0.9, lochleibung},
+        {"plate, force NaN", 0, 0, 1, nan, 0.9, blech},
+        {"plate, force 1e300 kN", 0, 0, 1, 1e300, 0.9, blech},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = modell_mit_stahlblechen(c.vm, c.staebe, c.blech);
+        m->lasten[0].stab[STIEL].n_d = c.n_d;
+        m->lasten[0].stab[STIEL].kmod = c.kmod;
+        std::string text;
+        ASSERT_EQ(Check_Nachweise_Modell(*m, &text), 0) << text;
+        m->ergebnisse_gueltig = 0;
+        ASSERT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
+        EXPECT_FALSE(m->nachweise.contains(c.offen)) << m->nachweise.join(QStringLiteral(" | ")).toStdString();
+        const NACHWEIS_OFFEN* o = offen(*m, c.offen);
+        if (!o) {
+            ADD_FAILURE() << "not listed among the checks not carried out";
+            continue;
+        }
+        if (c.offen == blech) {
+            // The solver was not started: the plate model cannot hold the
+            // fasteners' forces.
+            EXPECT_EQ(m->fem_fehler, FEM_NICHT_ENDLICH);
+            EXPECT_TRUE(o->grund.startsWith(dos_to_qstring(Fem_Fehler_Text(FEM_NICHT_ENDLICH)))) << o->grund.toStdString();
+            EXPECT_TRUE(o->grund.contains(QStringLiteral("plavex wurde nicht gestartet"))) << o->grund.toStdString();
+        } else {
+            EXPECT_EQ(o->grund, dos_to_qstring(NW_TEXT_NICHT_ENDLICH));
+        }
+        // The node's maximum is the finite one of the checks that ran; the
+        // window and the report call the node "nicht ok" for the check not
+        // carried out.
+        for (double a : m->nachweise_ausnutzung)
+            EXPECT_TRUE(std::isfinite(a));
+        EXPECT_TRUE(std::isfinite(m->max_ausnutzung));
+        EXPECT_EQ(m->max_ausnutzung, groesste_ausnutzung(*m));
+    }
 }
 
 } // namespace
