@@ -546,6 +546,9 @@ int Nachweis_Blech(KARN07_MODELL& m, int rechnen)
     if (!rechnen)
         return 0;
     KARN07_BLECH& b = m.knoten.blech;
+    // The check reads the run's result file: a run of another window of
+    // the component must not remove it in between.
+    Fem_Laufsperre sperre;
     m.fem_fehler = Cal_FEM_Blech(m);
     if (m.fem_fehler == FEM_OK)
         m.fem_fehler = Cal_Nw_Blech(m);
