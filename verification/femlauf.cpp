@@ -44,6 +44,12 @@ std::string dos_zeile(const QString& text)
     return zeile;
 }
 
+// A path (the bytes of the local encoding) as 8-bit text of a message line.
+std::string dos_pfad(const std::string& pfad)
+{
+    return dos_zeile(QString::fromLocal8Bit(pfad.c_str()));
+}
+
 struct Datei_Schliessen {
     void operator()(FILE* f) const { std::fclose(f); }
 };
@@ -208,13 +214,13 @@ std::string Fem_Log_Grund(const std::string& log)
         ::close(fd);
     }
     if (!zeile.empty())
-        return "Letzte Meldung in " + log + ": " + zeile;
+        return "Letzte Meldung in " + dos_pfad(log) + ": " + zeile;
     if (fehler)
         return "Keine Meldung von plavex: " + Fem_Datei_Zeile(log, fehler, 0) + ".";
     fehler = log_schreibprobe(log);
     if (fehler)
         return "Keine Meldung von plavex: " + Fem_Datei_Zeile(log, fehler, 1) + ".";
-    return "Keine Meldung von plavex: " + log + " ist leer.";
+    return "Keine Meldung von plavex: " + dos_pfad(log) + " ist leer.";
 }
 
 namespace {
@@ -285,7 +291,8 @@ Fem_Laufsperre::~Fem_Laufsperre()
 
 std::string Fem_Gesperrt_Zeile()
 {
-    return "Das Knotenblech dieses Bauteils wird gerade in einem anderen Fenster berechnet (" + Fem_Sperr_Pfad()
+    return "Das Knotenblech dieses Bauteils wird gerade in einem anderen Fenster berechnet ("
+           + dos_pfad(Fem_Sperr_Pfad())
            + " ist gesperrt); plavex wurde nicht gestartet. Nach dem Ende jener Berechnung erneut rechnen.";
 }
 

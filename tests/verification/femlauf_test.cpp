@@ -424,6 +424,10 @@ TEST_F(FemLauf, LogWithoutALineNamesTheSystemsReason)
     chmod(gesperrt.c_str(), 0);
     const std::string blank = ordner + "/blank.log";
     schreiben(blank, "\n  \r\n\t\n");
+    // The path's bytes are those of the local encoding, the line is the
+    // program's 8-bit text.
+    const std::string umlaut = ordner + "/K\xC3\xA4se_01_fem.log";
+    schreiben(umlaut, "");
     struct Case {
         std::string log;
         bool braucht_rechte; // root may write any file
@@ -434,6 +438,7 @@ TEST_F(FemLauf, LogWithoutALineNamesTheSystemsReason)
          "Keine Meldung von plavex: " + ordner + "/fehlt.log: Datei oder Ordner nicht vorhanden."},
         {leer, false, "Keine Meldung von plavex: " + leer + " ist leer."},
         {blank, false, "Keine Meldung von plavex: " + blank + " ist leer."},
+        {umlaut, false, "Keine Meldung von plavex: " + ordner + "/K\x84se_01_fem.log ist leer."},
         {gesperrt, true, "Keine Meldung von plavex: " + gesperrt + ": keine Leseberechtigung."},
     };
     for (const Case& c : faelle) {
