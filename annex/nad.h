@@ -163,6 +163,10 @@ int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record, std::st
 // Path of user file n ("DRAM/NADS/n.NAD") or of the built-in file of the
 // stem ("DATA/NAD/stem.NAD"); empty when the folder variable is unset.
 std::string NAD_File_Path(int file_number, const char* stem);
+// Creates the user's annex folder DRAM/NADS and migrates the older annex
+// file into it once. Without DRAM, or when the folder cannot be made, it
+// prints one line to the console that names the variable or the folder and
+// the reason; the program goes on without user annexes.
 void Safeguard_Proper_Version();
 int Find_NAD_Keyword(FILE* file, const char* key, const char* stop_key, int* out);
 

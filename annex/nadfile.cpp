@@ -7,10 +7,13 @@
 
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "platform/dateigrund.h"
 #include "platform/dostext.h"
 #include "platform/numformat.h"
 #include "platform/varnwin.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -267,21 +270,36 @@ int Read_NAD_File(int file_number, const char* stem, NAD_RECORD* record, std::st
 
 void Safeguard_Proper_Version()
 {
+    // The user reads these lines on the console: each names the variable or
+    // the folder and what follows from it, never a bare code.
     const char* dram = NUVGetEnv("DRAM");
     if (!dram) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        std::printf("Nationale Anh\x84nge: die Umgebungsvariable DRAM (Benutzerordner) ist nicht gesetzt; "
+                    "eigene Anh\x84nge (DRAM/NADS) werden weder gelesen noch angelegt.\n");
+        std::fflush(stdout);
         return;
     }
     const std::string folder = NUV_Path(dram, "NADS");
     struct stat st;
     if (::stat(folder.c_str(), &st) == 0)
         return;  // the migration ran before
+    // The folder's name in the program's 8-bit text, as the rest of the line.
+    char* dos = qstring_to_dos(QString::fromLocal8Bit(folder.c_str()));
+    const std::string folder_text = dos ? dos : folder;
+    std::free(dos);
     if (::mkdir(folder.c_str(), 0777) != 0) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        const int error = errno;
+        std::printf("Nationale Anh\x84nge: der Ordner %s kann nicht angelegt werden: %s; eigene Anh\x84nge "
+                    "werden nicht gelesen.\n",
+                    folder_text.c_str(), Datei_Fehler_Grund_Text(error, DATEI_SCHREIBEN));
+        std::fflush(stdout);
         return;
     }
     if (!Folder_Exists(folder)) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        std::printf("Nationale Anh\x84nge: der Ordner %s fehlt nach dem Anlegen; eigene Anh\x84nge werden "
+                    "nicht gelesen.\n",
+                    folder_text.c_str());
+        std::fflush(stdout);
         return;
     }
     File_Ptr old_file(std::fopen(NUV_Path(dram, "NADs-EC2.DEF").c_str(), "rb"));

@@ -193,6 +193,34 @@ void Read_Folders()
         Copy_String_Bounded(font_dir, dram, DATEINAME_MAX);
 }
 
+std::string Umgebungs_Ordner(const char* name)
+{
+    if (!name)
+        return std::string();
+    const bool temp = std::strcmp(name, "TEMP") == 0;
+    if (!temp && std::strcmp(name, "EXEC") != 0 && std::strcmp(name, "DATA") != 0 && std::strcmp(name, "DRAM") != 0)
+        return std::string();
+    const char* wert = NUVGetEnv(name);
+    if (wert && *wert)
+        return wert;
+    if (temp) {
+        const char* tmp = std::getenv("TMPDIR");
+        return tmp && *tmp ? tmp : "/tmp";
+    }
+    // The working folder by its full name, so that the folder stays the same
+    // for a program that changes its own; "." where it cannot be named.
+    char cwd[4096];
+    return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
+}
+
+std::vector<std::string> Umgebungs_Ordner_Eintraege()
+{
+    std::vector<std::string> eintraege;
+    for (const char* name : {"EXEC", "DRAM", "TEMP", "DATA"})
+        eintraege.push_back(std::string(name) + "=" + Umgebungs_Ordner(name));
+    return eintraege;
+}
+
 QString Read_Position_Title(const char* path)
 {
     QFile file(QString::fromLocal8Bit(path));

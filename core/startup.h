@@ -8,6 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
+#include <vector>
+
 class MainWindow07;
 
 // At most 15 characters of the component identifier; it becomes part of
@@ -77,6 +80,17 @@ int Parse_File_Id(const char* text);
 int Build_Component_Names();
 // The folders from EXEC and DRAM (before the fonts suffix is appended).
 void Read_Folders();
+// The folder the program takes for one of the environment's folder
+// variables EXEC, DATA, DRAM and TEMP: the variable's value when it is set
+// and not empty, otherwise the program's own default: the working folder
+// for EXEC, DATA and DRAM (the program then finds its folders there), TMPDIR
+// or else /tmp for TEMP. An empty text for any other name.
+std::string Umgebungs_Ordner(const char* name);
+// "EXEC=...", "DRAM=...", "TEMP=...", "DATA=..." with those folders: the
+// environment entries of a program the calculation starts, so that it
+// works in the folders the program uses (the plate solver refuses to run
+// without any of them).
+std::vector<std::string> Umgebungs_Ordner_Eintraege();
 // The position title from "%s_%02d.txt": "Position " + line 2 + ": " +
 // line 3; empty when the file cannot be opened.
 QString Read_Position_Title(const char* path);

@@ -574,6 +574,9 @@ int Nachweis_Blech(KARN07_MODELL& m, int rechnen)
     if (!rechnen)
         return 0;
     KARN07_BLECH& b = m.knoten.blech;
+    // The check reads the run's result file: a run of another window of
+    // the component must not remove it in between.
+    Fem_Laufsperre sperre;
     // A fastener force that the model file cannot hold would be refused by
     // the solver as a broken model; its true reason is the force, and no
     // solver needs to start for it.

@@ -24,10 +24,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 using namespace femlesen;
 
@@ -40,6 +44,12 @@ std::string dos_zeile(const QString& text)
     std::string zeile = dos ? dos : "";
     std::free(dos);
     return zeile;
+}
+
+// A path (the bytes of the local encoding) as 8-bit text of a message line.
+std::string dos_pfad(const std::string& pfad)
+{
+    return dos_zeile(QString::fromLocal8Bit(pfad.c_str()));
 }
 
 struct Datei_Schliessen {
@@ -117,9 +127,7 @@ std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info)
         std::snprintf(text, sizeof text, "plavex wurde durch das Signal %d (SIG%s) beendet.", info.signal,
                       name ? name : "?");
     } else if (info.exit_code == 0) {
-        // The path may be longer than the buffer.
-        return "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen in " + Fem_Log_Pfad()
-               + ").";
+        std::snprintf(text, sizeof text, "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen).");
     } else if (info.exit_code < 0) {
         std::snprintf(text, sizeof text, "plavex endete auf unbekannte Weise.");
     } else {
@@ -131,6 +139,166 @@ std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info)
 std::string Fem_Log_Pfad()
 {
     return std::string(fem_base) + ".log";
+}
+
+namespace {
+
+// The last line of a text that is not blank, as one line of the report: no
+// control characters and no format-code byte of the document, cut at
+// FEM_LOG_ZEILE_MAX characters.
+std::string letzte_zeile(const std::string& text)
+{
+    size_t ende = text.size();
+    while (ende > 0) {
+        const size_t anfang = text.find_last_of("\r\n", ende - 1);
+        const size_t von = anfang == std::string::npos ? 0 : anfang + 1;
+        std::string zeile = text.substr(von, ende - von);
+        ende = anfang == std::string::npos ? 0 : anfang;
+        for (char& c : zeile) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            if (b < 0x20 || b == 0x7F)
+                c = ' ';
+            else if (b == 0xCE)
+                c = '?';
+        }
+        const size_t a = zeile.find_first_not_of(' ');
+        if (a == std::string::npos)
+            continue;
+        zeile = zeile.substr(a, zeile.find_last_not_of(' ') - a + 1);
+        if (zeile.size() > static_cast<size_t>(FEM_LOG_ZEILE_MAX))
+            zeile = zeile.substr(0, FEM_LOG_ZEILE_MAX - 3) + "...";
+        return zeile;
+    }
+    return std::string();
+}
+
+// Whether one byte can be appended to the log: the system's error code of
+// the attempt, 0 when it could (the byte is taken back). A full disk lets
+// the solver create its log but not write a line into it.
+int log_schreibprobe(const std::string& log)
+{
+    const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno ? errno : EIO;
+    struct stat st;
+    const bool datei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int fehler = 0;
+    if (::write(fd, "\n", 1) != 1)
+        fehler = errno ? errno : EIO;
+    else if (datei && ::ftruncate(fd, st.st_size) != 0)
+        fehler = errno ? errno : EIO;
+    ::close(fd);
+    return fehler;
+}
+
+// The part of a log that is read for its last line: the solver's error
+// stands at its end, after any number of the mesher's notes.
+constexpr off_t LOG_ENDE_BYTES = 64 * 1024;
+
+} // namespace
+
+std::string Fem_Log_Grund(const std::string& log)
+{
+    std::string zeile;
+    int fehler = 0;
+    const int fd = ::open(log.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        fehler = errno ? errno : EIO;
+    } else {
+        struct stat st;
+        // Only a file: a device or pipe in its place is not read.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            const off_t n = std::min(st.st_size, LOG_ENDE_BYTES);
+            std::string text(static_cast<size_t>(n), '\0');
+            const ssize_t r = ::pread(fd, &text[0], static_cast<size_t>(n), st.st_size - n);
+            if (r > 0) {
+                text.resize(static_cast<size_t>(r));
+                zeile = letzte_zeile(text);
+            }
+        }
+        ::close(fd);
+    }
+    if (!zeile.empty())
+        return "Letzte Meldung in " + dos_pfad(log) + ": " + zeile;
+    if (fehler)
+        return "Keine Meldung von plavex: " + Fem_Datei_Zeile(log, fehler, 0) + ".";
+    fehler = log_schreibprobe(log);
+    if (fehler)
+        return "Keine Meldung von plavex: " + Fem_Datei_Zeile(log, fehler, 1) + ".";
+    return "Keine Meldung von plavex: " + dos_pfad(log) + " ist leer.";
+}
+
+namespace {
+
+// The lock of this process: its descriptor, the file it locks and how many
+// holders share it.
+struct LAUFSPERRE {
+    int fd = -1;
+    int halter = 0;
+    std::string pfad;
+};
+
+LAUFSPERRE& laufsperre()
+{
+    static LAUFSPERRE sperre;
+    return sperre;
+}
+
+} // namespace
+
+std::string Fem_Sperr_Pfad()
+{
+    return std::string(fem_base) + ".lock";
+}
+
+Fem_Laufsperre::Fem_Laufsperre()
+{
+    LAUFSPERRE& s = laufsperre();
+    const std::string pfad = Fem_Sperr_Pfad();
+    if (s.halter > 0 && s.pfad == pfad) {
+        ++s.halter;
+        gehalten_ = true;
+        return;
+    }
+    if (s.halter > 0)
+        return; // another component's run of this process: not ours to share
+    // Not inherited by the solver: the lock is the window's, and a solver
+    // left over would hold it.
+    const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        frei_ = errno != EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
+    s.fd = fd;
+    s.halter = 1;
+    s.pfad = pfad;
+    gehalten_ = true;
+}
+
+Fem_Laufsperre::~Fem_Laufsperre()
+{
+    if (!gehalten_)
+        return;
+    LAUFSPERRE& s = laufsperre();
+    if (--s.halter == 0) {
+        ::close(s.fd);
+        s.fd = -1;
+        s.pfad.clear();
+    }
+}
+
+std::string Fem_Gesperrt_Zeile()
+{
+    return "Das Knotenblech dieses Bauteils wird gerade in einem anderen Fenster berechnet ("
+           + dos_pfad(Fem_Sperr_Pfad())
+           + " ist gesperrt); plavex wurde nicht gestartet. Nach dem Ende jener Berechnung erneut rechnen.";
 }
 
 std::string Fem_Programm_Pfad()
@@ -172,6 +340,13 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
 {
     KARN07_BLECH& blech = m.knoten.blech;
     m.fem_fehler_grund.clear();
+    // Before anything is removed: the files may be those of a run of
+    // another window.
+    Fem_Laufsperre sperre;
+    if (!sperre.frei()) {
+        m.fem_fehler_grund = Fem_Gesperrt_Zeile();
+        return FEM_NICHT_GESTARTET;
+    }
     const std::string base = fem_base;
     const std::string inp = base + ".inp", net = base + ".net", fem = base + ".fem";
     // The scratch file of a solver that was killed outright goes with the
@@ -227,16 +402,38 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
             return FEM_MODELL_UNGUELTIG;
     }
 
+    // The log is created here, not only by the solver's start: a log that
+    // cannot be created is named with its reason, not taken for a solver
+    // that is missing.
+    {
+        errno = 0;
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            m.fem_fehler_grund = Fem_Datei_Zeile(log, errno ? errno : EIO, 1);
+            return FEM_NICHT_GESTARTET;
+        }
+        ::close(fd);
+    }
+
     const std::string programm = Fem_Programm_Pfad();
     // The base name goes to the solver byte for byte, so that it opens
     // exactly the files written here.
     const char* argv[] = {programm.c_str(), fem_base, "0", nullptr};
+    // The solver works in the program's folders: a variable that is not
+    // set goes to it with the default the program itself takes (the
+    // solver does not run without them).
+    const std::vector<std::string> ordner = Umgebungs_Ordner_Eintraege();
+    std::vector<const char*> umgebung;
+    for (const std::string& e : ordner)
+        umgebung.push_back(e.c_str());
+    umgebung.push_back(nullptr);
     // The solver's messages (its mesher's notes, its errors) belong to the
     // plate run, not to the console of the window: they go to its log
     // beside the exchange files. It ends with the program: a window that
     // is closed or killed leaves no solver behind that writes its files
     // later.
-    const int prozess = NUVSpawnve(NUV_SPAWN_BOUND, programm.c_str(), argv, nullptr, log.c_str());
+    const int prozess =
+        NUVSpawnve(NUV_SPAWN_BOUND, programm.c_str(), argv, umgebung.data(), log.c_str());
     if (prozess < 0) {
         m.fem_fehler_grund = Fem_Datei_Zeile(programm, ::access(programm.c_str(), X_OK) != 0 ? errno : ENOEXEC, 0);
         return FEM_NICHT_GESTARTET;
@@ -272,6 +469,11 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
         reste_entfernen();
     if (info.signal > 0 || info.exit_code != 1) {
         m.fem_fehler_grund = Fem_Prozess_Zeile(info);
+        // A solver that ended by itself with a failure said why in its
+        // log; the report says it too, so that the reason stands where the
+        // user reads the result (the log is the next run's).
+        if (info.signal <= 0)
+            m.fem_fehler_grund += " " + Fem_Log_Grund(log);
         return info.signal > 0 ? FEM_SIGNAL : FEM_EXIT_CODE;
     }
 

@@ -9,7 +9,9 @@
 // The three exchange files in the working folder share the base name
 // fem_base (core/startup.h): ".inp" the model, ".net" the mesh and ".fem"
 // the results. The solver is EXEC/7r-krn07/plavex, started with the base
-// name and "0" as its argument vector (never through a shell).
+// name and "0" as its argument vector (never through a shell) and the
+// folders EXEC, DRAM, TEMP and DATA the program uses (their defaults where
+// a variable is not set) in its environment.
 //
 // Readers are strict: a truncated or malformed record, a node number that
 // the mesh does not have, a missing chapter of a load case or a short result
@@ -81,6 +83,40 @@ std::string Fem_Datei_Zeile(const std::string& pfad, int fehler, int schreiben);
 // The 8-bit line that says how the solver ended: "plavex wurde durch das
 // Signal 9 (SIGKILL) beendet.", "plavex endete mit dem Exit-Code 0 (...)".
 std::string Fem_Prozess_Zeile(const NUV_PROCESS_INFO& info);
+// Why a solver that ended with a failure failed, in its own words from its
+// log: "Letzte Meldung in <log>: <its last line that is not blank>" (cut
+// to FEM_LOG_ZEILE_MAX characters). A log without such a line names the
+// log and why it holds none: "Keine Meldung von plavex: <log>: <reason>."
+// when it cannot be read or written (a full disk: "kein Speicherplatz"),
+// else "Keine Meldung von plavex: <log> ist leer.". 8-bit text.
+std::string Fem_Log_Grund(const std::string& log);
+constexpr int FEM_LOG_ZEILE_MAX = 160;
+
+// The plate run's lock "<fem_base>.lock" beside the exchange files. A
+// second process that calculates the same component (a second window of
+// it) finds the lock held and starts no run: its files would replace
+// those of the running one under its feet. The lock is an flock on that
+// file, so it ends with the process however that ends: a killed window
+// leaves no stale lock, and the file itself stays. The holders of one
+// process share it (the plate step holds it over the run and the check,
+// the run itself takes it again). A lock file that cannot be created does
+// not stop the run: the exchange files then give their own reasons.
+class Fem_Laufsperre {
+public:
+    Fem_Laufsperre();
+    ~Fem_Laufsperre();
+    Fem_Laufsperre(const Fem_Laufsperre&) = delete;
+    Fem_Laufsperre& operator=(const Fem_Laufsperre&) = delete;
+    // false when another process holds the lock.
+    bool frei() const { return frei_; }
+
+private:
+    bool frei_ = true;
+    bool gehalten_ = false;
+};
+std::string Fem_Sperr_Pfad();
+// The 8-bit refusal line of a run whose lock another process holds.
+std::string Fem_Gesperrt_Zeile();
 
 // The 8-bit line of a fastener force that the model file cannot hold: the
 // member and the number of the load combination (lastfall: position in

@@ -143,13 +143,35 @@ TEST_F(NadMigration, TwoBlocksBecomeTwoNumberedFilesOnce)
     EXPECT_EQ(NAD_List_Count(), 2);
 }
 
-TEST_F(NadMigration, WithoutDramTheMessageCodeOneIsPrinted)
+// Without the user's folder, or when its annex folder cannot be made, the
+// console gets one line that names the variable or the folder and the
+// reason (once a bare "ERROR 1"); the list holds the two built-in sets.
+TEST_F(NadMigration, WithoutTheUserFolderALineNamesItAndTheReason)
 {
-    ::unsetenv("DRAM");
-    testing::internal::CaptureStdout();
-    Build_NAD_List();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
-    EXPECT_EQ(NAD_List_Count(), 2);
+    const std::string fehlt = (root / "fehlt").string();
+    struct Case {
+        bool dram_gesetzt;
+        std::string dram;
+        std::string zeile;
+    } faelle[] = {
+        {false, "",
+         "Nationale Anh\x84nge: die Umgebungsvariable DRAM (Benutzerordner) ist nicht gesetzt; eigene Anh\x84nge "
+         "(DRAM/NADS) werden weder gelesen noch angelegt.\n"},
+        {true, fehlt,
+         "Nationale Anh\x84nge: der Ordner " + fehlt + "/NADS kann nicht angelegt werden: Datei oder Ordner nicht "
+         "vorhanden; eigene Anh\x84nge werden nicht gelesen.\n"},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.dram);
+        if (c.dram_gesetzt)
+            ::setenv("DRAM", c.dram.c_str(), 1);
+        else
+            ::unsetenv("DRAM");
+        testing::internal::CaptureStdout();
+        Build_NAD_List();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.zeile);
+        EXPECT_EQ(NAD_List_Count(), 2);
+    }
 }
 
 class ApplicationTable : public AnnexEnv {};

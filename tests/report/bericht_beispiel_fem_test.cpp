@@ -159,8 +159,8 @@ protected:
         for (const char* v : {"DATA", "DRAM", "EXEC", "NUV_PRIVAT_DATAPATH", "TEMP"})
             unsetenv(v);
         for (const char* n : {"/exec/7r-krn07/plavex", "/exec/7r-krn07", "/exec", "/POS1_01_fem.inp",
-                              "/POS1_01_fem.net", "/POS1_01_fem.fem", "/POS1_01_fem.log", "/POS1_01.ulx", "/POS101.SPF",
-                              "/POS102.SPF", "/POS1_01.pdf", "/POS1_01.txt"})
+                              "/POS1_01_fem.net", "/POS1_01_fem.fem", "/POS1_01_fem.log", "/POS1_01_fem.lock",
+                              "/POS1_01.ulx", "/POS101.SPF", "/POS102.SPF", "/POS1_01.pdf", "/POS1_01.txt"})
             ::remove((ordner + n).c_str());
         ::rmdir(ordner.c_str());
     }
@@ -434,6 +434,33 @@ TEST_F(BerichtBeispielFem, ForceBeyondTheRangeOfTheChecks)
         }
     }
     EXPECT_TRUE(std::isfinite(m->max_ausnutzung));
+}
+
+// A solver that ends with its own failure: the report's plate check gives
+// its last line from the log, not only the log's name (the log may be
+// empty, or the next run's by the time it is read).
+TEST_F(BerichtBeispielFem, FailedSolverRunGivesTheSolversReason)
+{
+    const std::string stellvertreter = ordner + "/exec/7r-krn07/plavex";
+    ::remove(stellvertreter.c_str());
+    {
+        std::ofstream(stellvertreter) << "#!/bin/sh\necho 'Gerade: Lot von Punkt 7 auf Linie 8: l=0.278286'\n"
+                                         "echo 'Modelldatei: Abschnitt LOADCASES fehlt'\nexit 0\n";
+    }
+    ASSERT_EQ(::chmod(stellvertreter.c_str(), 0700), 0);
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
+    ASSERT_EQ(m->fem_fehler, FEM_EXIT_CODE);
+    const std::string doc = Lies(dokument);
+    if (const char* kopie = std::getenv("KARN07_BERICHT_ULX"))
+        std::ofstream(kopie, std::ios::binary) << doc;
+    const std::string grund = "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen). Letzte Meldung in " + ordner +
+                              "/POS1_01_fem.log: Modelldatei: Abschnitt LOADCASES fehlt";
+    std::string fehlt;
+    EXPECT_TRUE(In_Reihenfolge(doc,
+                               {"Ergebnisse Knotenblech", "Nachweis konnte nicht gef\x81hrt werden, Fehler-Nr.: 8",
+                                Fem_Fehler_Text(FEM_EXIT_CODE), grund, "Zusammenfassung", "\xCEHnicht ok. !!"},
+                               &fehlt))
+        << fehlt;
 }
 
 } // namespace

@@ -87,7 +87,7 @@ protected:
             unsetenv(v);
         for (const char* n : {"/exec/7r-krn07/plavex", "/exec/7r-krn07", "/exec",
                               "/POS1_01_fem.inp", "/POS1_01_fem.net", "/POS1_01_fem.fem",
-                              "/POS1_01_fem.log", "/modell.inp"})
+                              "/POS1_01_fem.log", "/POS1_01_fem.lock", "/modell.inp"})
             ::remove((ordner + n).c_str());
         ::rmdir(ordner.c_str());
     }
@@ -123,6 +123,23 @@ TEST_F(BeispielFem, PlateModelFileIsTheGoldenFile)
     EXPECT_EQ(check_fem_lines(m->knoten.blech), 1);
     EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0].toStdString());
     EXPECT_EQ(m->knoten.blech.fem_flaechen.size(), 1u);
+}
+
+// Without DRAM, TEMP and DATA the program works in its defaults, and so
+// does the solver it starts: once plavex refused to run ("Umgebungsvariable
+// DRAM fehlt") and the plate was not checked.
+TEST_F(BeispielFem, PlateSolverRunsWithTheProgramsDefaultFolders)
+{
+    for (const char* v : {"DRAM", "TEMP", "DATA"})
+        unsetenv(v);
+    testing::internal::CaptureStdout();
+    const int rc = Nachweis_Blech(*m, 1);
+    testing::internal::GetCapturedStdout();
+    const std::string log = lesen(ordner + "/POS1_01_fem.log");
+    ASSERT_EQ(rc, FEM_OK) << m->fem_fehler_grund << "\n" << log;
+    EXPECT_EQ(log.find("Umgebungsvariable"), std::string::npos) << log;
+    ASSERT_EQ(m->knoten.blech.fem_ergebnisse.size(), 2u);
+    EXPECT_GT(m->knoten.blech.nw_blech_max.max_ausnutzung, 0.01);
 }
 
 // The whole calculation with the real solver: every check of the node is

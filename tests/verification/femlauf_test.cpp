@@ -23,8 +23,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -190,10 +196,11 @@ TEST_F(FemLauf, EveryFailureIsReportedAndNeverLeavesTheNodeGreen)
         {"halb_signal", "quadrat.net", "quadrat.fem", false, FEM_SIGNAL,
          "plavex wurde durch das Signal 9 (SIGKILL) beendet."},
         {"fehlschlag", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
-         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen, siehe seine Meldungen in " + basis + ".log)."},
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen). Keine Meldung von plavex: " + basis +
+             ".log ist leer."},
         // plavex ends with 1 or 0 only: another code is not its end.
         {"fehlercode", "quadrat.net", "quadrat.fem", false, FEM_EXIT_CODE,
-         "plavex endete mit dem unerwarteten Exit-Code 3."},
+         "plavex endete mit dem unerwarteten Exit-Code 3. Keine Meldung von plavex: " + basis + ".log ist leer."},
         {"ok", "quadrat.net", "quadrat.fem", false, FEM_OK, ""},
     };
     for (const Case& c : faelle) {
@@ -320,6 +327,183 @@ TEST_F(FemLauf, SolverMessagesGoToItsLogNotToTheConsole)
     std::stringstream text;
     text << f.rdbuf();
     EXPECT_EQ(text.str(), "");
+}
+
+// A failed plate run says why in the plate check itself: the solver's own
+// last line from its log, or, where the log holds none, the log and the
+// system's reason; the solver gets the program's folders, also those whose
+// variable is not set. Once the check said only "siehe seine Meldungen in
+// ..._fem.log", a log that a full disk had left empty or that the next run
+// replaced, and a solver started without DRAM, TEMP or DATA refused to run.
+TEST_F(FemLauf, FailedRunSaysWhyInThePlateCheck)
+{
+    const std::string basis = std::string(fem_base);
+    const std::string log = basis + ".log";
+    const char* fehlt = "Modelldatei: keine Linien (Abschnitt LINES)";
+    std::string lang(300, 'x');
+    struct Case {
+        const char* modus;
+        const char* meldung;             // the solver's line, nullptr for none
+        std::vector<const char*> ohne;   // variables not set for the program
+        bool log_ist_ordner;             // the log cannot be created
+        int code;
+        std::string grund;
+    } faelle[] = {
+        {"fehlschlag", fehlt, {}, false, FEM_EXIT_CODE,
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen). Letzte Meldung in " + log + ": Fehler: " +
+             fehlt},
+        {"fehlercode", fehlt, {}, false, FEM_EXIT_CODE,
+         "plavex endete mit dem unerwarteten Exit-Code 3. Letzte Meldung in " + log + ": Fehler: " + fehlt},
+        // A line of any length stays one line of the report.
+        {"fehlschlag", lang.c_str(), {}, false, FEM_EXIT_CODE,
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen). Letzte Meldung in " + log + ": Fehler: " +
+             lang.substr(0, FEM_LOG_ZEILE_MAX - 3 - 8) + "..."},
+        {"fehlschlag", nullptr, {}, false, FEM_EXIT_CODE,
+         "plavex endete mit dem Exit-Code 0 (Lauf fehlgeschlagen). Keine Meldung von plavex: " + log +
+             " ist leer."},
+        // The log cannot be made: it is named with the reason, the solver is
+        // not taken for missing.
+        {"ok", nullptr, {}, true, FEM_NICHT_GESTARTET, log + ": " + std::strerror(EISDIR)},
+        // The stand-in refuses as plavex does when a folder is not set.
+        {"umgebung", nullptr, {"DRAM", "TEMP", "DATA"}, false, FEM_OK, ""},
+        {"umgebung", nullptr, {"TEMP", "TMPDIR"}, false, FEM_OK, ""},
+    };
+    // The folders of the other tests come back at the end.
+    struct Variable {
+        const char* name;
+        bool gesetzt;
+        std::string wert;
+    } vorher[] = {{"DRAM", false, ""}, {"TEMP", false, ""}, {"DATA", false, ""}, {"TMPDIR", false, ""}};
+    for (Variable& v : vorher)
+        if (const char* w = std::getenv(v.name)) {
+            v.gesetzt = true;
+            v.wert = w;
+        }
+    setenv(FEM_LAUFZEIT_VARIABLE, "120", 1);
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(std::string(c.modus) + " " + (c.meldung ? c.meldung : "-"));
+        setenv("FAKESOLVER_MODE", c.modus, 1);
+        if (c.meldung)
+            setenv("FAKESOLVER_MELDUNG", c.meldung, 1);
+        else
+            unsetenv("FAKESOLVER_MELDUNG");
+        for (const char* v : {"DRAM", "TEMP", "DATA"})
+            setenv(v, ordner.c_str(), 1);
+        for (const char* v : c.ohne)
+            unsetenv(v);
+        std::remove(log.c_str());
+        if (c.log_ist_ordner) {
+            mkdir(log.c_str(), 0700);
+            schreiben(log + "/belegt", "x");
+        }
+        KARN07_MODELL m = beispiel_modell();
+        EXPECT_EQ(Nachweis_Blech(m, 1), c.code);
+        EXPECT_EQ(m.fem_fehler_grund, c.grund);
+        if (c.log_ist_ordner) {
+            std::remove((log + "/belegt").c_str());
+            rmdir(log.c_str());
+        }
+    }
+    unsetenv("FAKESOLVER_MELDUNG");
+    for (const Variable& v : vorher)
+        if (v.gesetzt)
+            setenv(v.name, v.wert.c_str(), 1);
+        else
+            unsetenv(v.name);
+}
+
+// A log without a line: its reason is the system's, for a disk that is full
+// (the solver could create its log but not write into it) or a log that
+// cannot be read or written; an empty writable log stays empty.
+TEST_F(FemLauf, LogWithoutALineNamesTheSystemsReason)
+{
+    const std::string leer = ordner + "/leer.log";
+    const std::string gesperrt = ordner + "/gesperrt.log";
+    schreiben(leer, "");
+    schreiben(gesperrt, "");
+    chmod(gesperrt.c_str(), 0);
+    const std::string blank = ordner + "/blank.log";
+    schreiben(blank, "\n  \r\n\t\n");
+    // The path's bytes are those of the local encoding, the line is the
+    // program's 8-bit text.
+    const std::string umlaut = ordner + "/K\xC3\xA4se_01_fem.log";
+    schreiben(umlaut, "");
+    struct Case {
+        std::string log;
+        bool braucht_rechte; // root may write any file
+        std::string grund;
+    } faelle[] = {
+        {"/dev/full", false, "Keine Meldung von plavex: /dev/full: kein Speicherplatz."},
+        {ordner + "/fehlt.log", false,
+         "Keine Meldung von plavex: " + ordner + "/fehlt.log: Datei oder Ordner nicht vorhanden."},
+        {leer, false, "Keine Meldung von plavex: " + leer + " ist leer."},
+        {blank, false, "Keine Meldung von plavex: " + blank + " ist leer."},
+        {umlaut, false, "Keine Meldung von plavex: " + ordner + "/K\x84se_01_fem.log ist leer."},
+        {gesperrt, true, "Keine Meldung von plavex: " + gesperrt + ": keine Leseberechtigung."},
+    };
+    for (const Case& c : faelle) {
+        SCOPED_TRACE(c.log);
+        if (c.braucht_rechte && geteuid() == 0)
+            continue;
+        EXPECT_EQ(Fem_Log_Grund(c.log), c.grund);
+    }
+    struct stat st;
+    ASSERT_EQ(stat(leer.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 0);
+    // The last line that is not blank, without its control characters
+    // and without the document's format-code byte.
+    schreiben(leer, "Gerade: Lot von Punkt 7 auf Linie 8: l=0.278286\n  Netz\xCE" "datei\tfehlt \r\n\n \n");
+    EXPECT_EQ(Fem_Log_Grund(leer), "Letzte Meldung in " + leer + ": Netz?datei fehlt");
+}
+
+// A second plate run of the same component (another window of it, the same
+// working folder and base name) is refused before it touches a file while
+// the first holds the lock; a lock whose holder was killed is free.
+TEST_F(FemLauf, SecondRunOfTheComponentIsRefusedBeforeItStarts)
+{
+    const std::string basis = std::string(fem_base);
+    setenv(FEM_LAUFZEIT_VARIABLE, "120", 1);
+    // The files of the other window's run.
+    schreiben(basis + ".inp", "andere Rechnung");
+    schreiben(basis + ".log", "andere Meldungen\n");
+    const int fd = open((basis + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    {
+        KARN07_MODELL m = beispiel_modell();
+        EXPECT_EQ(Nachweis_Blech(m, 1), FEM_NICHT_GESTARTET);
+        EXPECT_EQ(m.fem_fehler_grund, "Das Knotenblech dieses Bauteils wird gerade in einem anderen Fenster "
+                                      "berechnet (" + basis + ".lock ist gesperrt); plavex wurde nicht gestartet. "
+                                      "Nach dem Ende jener Berechnung erneut rechnen.");
+        EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
+        std::ifstream inp(basis + ".inp"), log(basis + ".log");
+        std::stringstream a, b;
+        a << inp.rdbuf();
+        b << log.rdbuf();
+        EXPECT_EQ(a.str(), "andere Rechnung");
+        EXPECT_EQ(b.str(), "andere Meldungen\n");
+    }
+    close(fd);
+    // A holder killed outright leaves no lock behind.
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const int k = open((basis + ".lock").c_str(), O_RDWR);
+        if (k < 0 || flock(k, LOCK_EX | LOCK_NB) != 0)
+            _exit(3);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    KARN07_MODELL m = beispiel_modell();
+    EXPECT_EQ(Nachweis_Blech(m, 1), FEM_OK) << m.fem_fehler_grund;
+    // The run gave its lock back: another window may calculate now.
+    const int danach = open((basis + ".lock").c_str(), O_RDWR);
+    ASSERT_GE(danach, 0);
+    EXPECT_EQ(flock(danach, LOCK_EX | LOCK_NB), 0);
+    close(danach);
 }
 
 // The model file that cannot be written names itself and the reason.

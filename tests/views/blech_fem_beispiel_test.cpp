@@ -79,7 +79,7 @@ protected:
         for (const char* v : {"DATA", "DRAM", "EXEC", "NUV_PRIVAT_DATAPATH", "TEMP"})
             unsetenv(v);
         for (const char* n : {"/exec/7r-krn07/plavex", "/exec/7r-krn07", "/exec", "/POS1_01_fem.inp",
-                              "/POS1_01_fem.net", "/POS1_01_fem.fem", "/POS1_01_fem.log"})
+                              "/POS1_01_fem.net", "/POS1_01_fem.fem", "/POS1_01_fem.log", "/POS1_01_fem.lock"})
             ::remove((ordner + n).c_str());
         ::rmdir(ordner.c_str());
         static_cast<KARN07_MODELL&>(karn07_data) = KARN07_MODELL();

@@ -6,7 +6,9 @@
 // with 0 as plavex does after a failed run), "halb_signal" (writes the mesh
 // and a scratch file, then kills itself), "haengt" (writes the mesh, a
 // scratch file and half a result file, then never ends: a solver that pages
-// a fine mesh). The fixtures come from FAKESOLVER_NET and
+// a fine mesh), "umgebung" (as plavex: refuses with its line and exit code
+// 0 when EXEC, DRAM, TEMP or DATA is not set, else "ok"). The fixtures
+// come from FAKESOLVER_NET and
 // FAKESOLVER_FEM. FAKESOLVER_MELDUNG, when set, is printed as a line on the
 // standard output and again, after "Fehler: ", on the error output, as the
 // solver prints its notes and errors.
@@ -58,6 +60,12 @@ int main(int argc, char** argv)
     if (!inp)
         return 0;
     std::fclose(inp);
+    if (m == "umgebung")
+        for (const char* name : {"EXEC", "DRAM", "TEMP", "DATA"})
+            if (!std::getenv(name)) {
+                std::printf("plavex: Umgebungsvariable %s fehlt\n", name);
+                return 0;
+            }
     if (m == "schlafen") {
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return 0;
