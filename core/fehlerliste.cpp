@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -94,15 +95,21 @@ size_t Local_Prefix_Bytes(const char* text, int characters)
 {
     // Four bytes hold any character of the local encodings, and an invalid
     // byte is a character of its own: more is never needed.
-    const size_t bytes = strnlen(text, size_t(characters) * 4);
+    const size_t ganz = std::strlen(text);
+    const size_t bytes = std::min(ganz, size_t(characters) * 4);
     QTextCodec* codec = QTextCodec::codecForLocale();
     size_t cut = 0;
     for (size_t n = 1; n <= bytes; ++n) {
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        const QString s = codec->toUnicode(text, static_cast<int>(n), &state);
-        // The prefix ends inside a character.
-        if (state.remainingChars > 0)
-            continue;
+        QString s = codec->toUnicode(text, static_cast<int>(n), &state);
+        if (state.remainingChars > 0) {
+            // The prefix ends inside a character.
+            if (n < ganz)
+                continue;
+            // The text itself ends there: those bytes are no character of
+            // the encoding and count as the check counts them.
+            s = codec->toUnicode(text, static_cast<int>(n));
+        }
         if (s.toUcs4().size() > characters)
             break;
         cut = n;

@@ -67,6 +67,8 @@ TEST(PositionFile, NamedByTheFirstFourWholeCharactersOfTheIdentifier)
         {"x\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "x\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
         // Bytes that are no UTF-8 (a code-page identifier) count one each.
         {"\x8E\x99\x9A\x81x", "\x8E\x99\x9A\x81"},
+        // An identifier that ends inside a character keeps its last byte.
+        {"AB\xC3", "AB\xC3"},
     };
     int nummer = 10;
     for (const Case& c : cases) {
