@@ -6,6 +6,10 @@
 #include "platform/ulxlayout.h"
 #include "platform/varnwin.h"
 
+#include <QString>
+#include <QTextCodec>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -81,11 +85,44 @@ std::string Cut(const std::string& text, int limit)
     return t.size() > static_cast<size_t>(limit) ? t.substr(0, static_cast<size_t>(limit)) : t;
 }
 
+// The bytes of the first characters of a text in the local encoding. The
+// identifier keeps the bytes of the command line, where an umlaut takes
+// two bytes (UTF-8): a cut after a number of bytes could end inside a
+// character and name a file nobody can have written. A character counts
+// as the identifier check counts it (one per code point; a byte that is
+// no character of the encoding is one).
+size_t Local_Prefix_Bytes(const char* text, int characters)
+{
+    // Four bytes hold any character of the local encodings, and an invalid
+    // byte is a character of its own: more is never needed.
+    const size_t ganz = std::strlen(text);
+    const size_t bytes = std::min(ganz, size_t(characters) * 4);
+    QTextCodec* codec = QTextCodec::codecForLocale();
+    size_t cut = 0;
+    for (size_t n = 1; n <= bytes; ++n) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        QString s = codec->toUnicode(text, static_cast<int>(n), &state);
+        if (state.remainingChars > 0) {
+            // The prefix ends inside a character.
+            if (n < ganz)
+                continue;
+            // The text itself ends there: those bytes are no character of
+            // the encoding and count as the check counts them.
+            s = codec->toUnicode(text, static_cast<int>(n));
+        }
+        if (s.toUcs4().size() > characters)
+            break;
+        cut = n;
+    }
+    return cut;
+}
+
 } // namespace
 
 int Read_Position_Info(const char* component_id)
 {
-    std::string name = component_id ? std::string(component_id, strnlen(component_id, POSITION_ID_CHARS)) : "";
+    std::string name =
+        component_id ? std::string(component_id, Local_Prefix_Bytes(component_id, POSITION_ID_CHARS)) : "";
     name += Position().suffix;
     return Read_Position_File(name.c_str());
 }

@@ -11,7 +11,7 @@ constexpr int POSITION_NUMBER_CHARS = 6;
 constexpr int POSITION_TITLE_CHARS = 50;
 constexpr int POSITION_LINE_CHARS = 100;     // line 1 and line 3 of the file
 constexpr int POSITION_LINE2_CHARS = 10;     // line 2 of the file
-constexpr int POSITION_ID_CHARS = 4;         // characters of the identifier in the file name
+constexpr int POSITION_ID_CHARS = 4;         // characters (not bytes) of the identifier in the file name
 constexpr int LIST_COPY_PIECE_CHARS = 199;   // pieces in which a list text is copied
 
 constexpr int READ_ERROR_CODE = 101;
@@ -19,6 +19,8 @@ constexpr int WRITE_ERROR_CODE = 102;
 constexpr int DATA_ERROR_CODE = 103;
 
 // 0 when read, 1 when the file cannot be opened or holds too few lines.
+// The file is named by the identifier's first POSITION_ID_CHARS characters
+// in the local encoding, whole characters with all their bytes.
 int Read_Position_Info(const char* component_id);
 int Read_Position_File(const char* path);
 const char* Position_Number();

@@ -31,9 +31,7 @@ int main(int argc, char** argv)
     // The identifier names the component's files in the working folder: a
     // path or a name longer than 15 characters could reach other files.
     if (!Check_Bauteil_Id(argv[1])) {
-        std::printf("Bauteilkennung \"%s\" ist ung\x81ltig: 1 bis %d Zeichen, "
-                    "ohne Pfadtrenner und ohne \"..\".\n",
-                    argv[1], BAUTEIL_ID_MAX);
+        std::printf("%s\n", Bauteil_Id_Ablehnung(argv[1]).c_str());
         return EXIT_BAUTEIL_ID_UNGUELTIG;
     }
     // A run meant to end by itself whose time is no number would wait for

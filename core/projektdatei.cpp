@@ -535,6 +535,12 @@ int Write_Project_File(KARN07_MODELL& model, const char* path, int* fehler, std:
     // replace it all the same, since only the folder's permission counts.
     struct stat alt;
     const bool gibt_es = ::stat(path, &alt) == 0;
+    // A folder of that name is not replaced (the rename below would fail
+    // anyway, after the whole write).
+    if (gibt_es && S_ISDIR(alt.st_mode)) {
+        grund = EISDIR;
+        return 0;
+    }
     if (gibt_es && Datei_Schreibgeschuetzt(path)) {
         grund = EACCES;
         return 0;
@@ -612,6 +618,14 @@ int Read_Project_File(KARN07_MODELL& model, const char* path, int* line, int* fe
     if (!f) {
         if (fehler)
             *fehler = path ? errno : ENOENT;
+        return PROJEKT_NICHT_OFFEN;
+    }
+    // The system opens a folder for reading too; it is no project file and
+    // cannot be opened as one.
+    struct stat st;
+    if (::fstat(fileno(f.get()), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (fehler)
+            *fehler = EISDIR;
         return PROJEKT_NICHT_OFFEN;
     }
     // Read into a copy: fields that the file does not hold keep the
@@ -712,12 +726,15 @@ int KARN07_DATA::write_data()
     // A file that could not be read at the start holds the user's data,
     // not the defaults the model holds now: it is kept beside the new one
     // first, and nothing is written when it cannot be kept.
+    // A folder of the file's name holds nothing of the project file and is
+    // never replaced: the write below refuses it and says why.
     QString aufbewahrt;
     if (eingabe_unlesbar) {
         struct stat st;
-        if (::stat(inp_file, &st) == 0) {
+        if (::stat(inp_file, &st) == 0 && !S_ISDIR(st.st_mode)) {
             const std::string bak = std::string(inp_file) + ".bak";
-            std::remove(bak.c_str());
+            // The copy replaces an older keeping copy only once it is
+            // complete: a failed copy leaves the older one.
             errno = 0;
             if (!NUVCopyFile(inp_file, bak.c_str(), 0)) {
                 const int grund = errno;

@@ -112,14 +112,14 @@ void qt_message_sink(QtMsgType type, const QMessageLogContext&, const QString& t
     // suggest reinstalling) is not passed on when it is about the display.
     if (type != QtFatalMsg)
         return;
-    QByteArray satz;
+    std::string satz;
     if (text.contains(QLatin1String("platform plugin")) || text.contains(QLatin1String("display"))) {
-        satz = Keine_Anzeige_Text().toLocal8Bit();
+        satz = Konsolen_Zeile(Keine_Anzeige_Text());
     } else {
         const QString erste = text.section(QLatin1Char('\n'), 0, 0);
-        satz = (QStringLiteral("karn07: Das Programm kann nicht gestartet werden: ") + erste).toLocal8Bit();
+        satz = Konsolen_Zeile(QStringLiteral("karn07: Das Programm kann nicht gestartet werden: ") + erste);
     }
-    std::fprintf(stderr, "%s\n", satz.constData());
+    std::fprintf(stderr, "%s\n", satz.c_str());
     std::fflush(stderr);
     std::_Exit(QT_FATAL_EXIT_CODE);
 }
@@ -134,6 +134,21 @@ int Bauteil_Id_Zeichen(const char* id)
     const int n = dos ? static_cast<int>(std::strlen(dos)) : 0;
     std::free(dos);
     return n;
+}
+
+std::string Konsolen_Zeile(const QString& text)
+{
+    char* dos = qstring_to_dos(text);
+    std::string zeile = dos ? dos : "";
+    std::free(dos);
+    return zeile;
+}
+
+std::string Bauteil_Id_Ablehnung(const char* id)
+{
+    return Konsolen_Zeile(QStringLiteral("Bauteilkennung \"") + QString::fromLocal8Bit(id ? id : "")
+                          + QStringLiteral("\" ist ung\u00fcltig: 1 bis ") + QString::number(BAUTEIL_ID_MAX)
+                          + QStringLiteral(" Zeichen, ohne Pfadtrenner und ohne \"..\"."));
 }
 
 int Check_Bauteil_Id(const char* id)

@@ -73,6 +73,15 @@ int Check_Bauteil_Id(const char* id);
 // The number of the program's 8-bit characters of a text in the local
 // encoding (its length after the conversion to the code page).
 int Bauteil_Id_Zeichen(const char* id);
+// The line with which the start refuses an identifier (without its line
+// feed), whole in the program's code page like every console line of the
+// program: the identifier is converted from the local encoding of the
+// command line, so that its umlauts stand at the same positions as those
+// of the text around it.
+std::string Bauteil_Id_Ablehnung(const char* id);
+// A text of the framework as a console line of the program: its bytes in
+// the program's code page.
+std::string Konsolen_Zeile(const QString& text);
 // The file number of the third argument ("%d"; a text that is not a number,
 // or a number beyond int, gives 0).
 int Parse_File_Id(const char* text);

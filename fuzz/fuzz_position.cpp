@@ -1,12 +1,15 @@
 // The component's position file ("%s_%02d.txt"): the window title and the
 // short title the start takes from it, and the position number and title
-// of the error list.
+// of the error list, and the file name the error list takes from the
+// component identifier (here the input's first line).
 
 #include "core/fehlerliste.h"
 #include "core/startup.h"
 #include "fuzz/fuzzhilfe.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -24,5 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Read_Position_File(Fuzz_Relative_Path(path).c_str());
     Position_Number();
     Position_Title();
+    // The identifier as the start takes it: the bytes of the command line
+    // in any encoding, once the start's check let it through (no path, so
+    // the name stays a file of the working folder).
+    const size_t zeile = std::find(data, data + size, uint8_t('\n')) - data;
+    std::string kennung(reinterpret_cast<const char*>(data), std::min(zeile, size_t(BAUTEIL_ID_BYTES - 1)));
+    kennung.resize(std::strlen(kennung.c_str()));
+    if (Check_Bauteil_Id(kennung.c_str()))
+        Read_Position_Info(kennung.c_str());
     return 0;
 }

@@ -23,6 +23,9 @@ const char* Datei_Fehler_Grund_Text(int fehler, DATEI_ZUGRIFF zugriff)
         return zugriff == DATEI_SCHREIBEN ? "keine Schreibberechtigung" : "keine Leseberechtigung";
     case ENOENT:
         return "Datei oder Ordner nicht vorhanden";
+    case EISDIR:
+        // A folder where the file should be: the user has to move it.
+        return "ist ein Ordner";
     default:
         // The system's text in the user's language where one is installed.
         return std::strerror(fehler);

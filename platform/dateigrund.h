@@ -11,8 +11,9 @@ enum DATEI_ZUGRIFF { DATEI_LESEN = 0, DATEI_SCHREIBEN = 1 };
 // or quota, "keine Schreibberechtigung" (writing) or "keine
 // Leseberechtigung" (reading) for a refused access or a read-only file
 // system, "Datei oder Ordner nicht vorhanden" for a missing file or folder,
-// otherwise the system's own text of the code (in the local encoding). 0
-// gives an empty text.
+// "ist ein Ordner" for a folder where a file should be, otherwise the
+// system's own text of the code (in the local encoding). 0 gives an empty
+// text.
 const char* Datei_Fehler_Grund_Text(int fehler, DATEI_ZUGRIFF zugriff);
 
 #endif

@@ -46,8 +46,13 @@ int NUVCopyFile(const char* source, const char* target, int fail_if_exists)
     if (!source || !target || !*source || !*target)
         return 0;
     struct stat st;
-    if (::stat(source, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(source, &st) != 0)
         return 0;
+    // Only a file's bytes are copied; the caller learns why it failed.
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return 0;
+    }
     if (fail_if_exists && ::access(target, F_OK) == 0)
         return 0;
 

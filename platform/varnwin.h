@@ -42,7 +42,8 @@ int SetNUVDllDirectory(const char* folder);
 // Copies source to target (file contents and permission bits). With
 // fail_if_exists nonzero an existing target is kept and the copy fails. The
 // target is written under a temporary name and renamed into place, so a
-// failed copy leaves no half file. Returns 1 on success, 0 on failure.
+// failed copy leaves no half file. Returns 1 on success, 0 on failure, with
+// errno telling why (EISDIR when the source is a folder).
 int NUVCopyFile(const char* source, const char* target, int fail_if_exists);
 // Deletes a file; 1 when it was deleted, 0 otherwise.
 int NUVRemoveFile(const char* path);

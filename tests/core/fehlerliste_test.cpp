@@ -48,6 +48,41 @@ TEST(PositionFile, Forms)
     EXPECT_EQ(Read_Position_File("no_such_position_file"), 1);
 }
 
+// The position file is named by the identifier's first four characters.
+// The identifier keeps the UTF-8 bytes of the command line: the name takes
+// whole characters, each with all its bytes. Once the name was cut after
+// four bytes, which split an umlaut ("A\xC3\x84\xC3") and missed the file.
+TEST(PositionFile, NamedByTheFirstFourWholeCharactersOfTheIdentifier)
+{
+    struct Case {
+        const char* id;
+        const char* datei;  // the file the environment wrote for it
+    } cases[] = {
+        {"POS1", "POS1"},
+        {"POS12345", "POS1"},
+        {"ab", "ab"},
+        {"A\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", "A\xC3\x84\xC3\x96\xC3\x9C"},            // AÄÖÜß: AÄÖÜ
+        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "12", "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F"},  // ÄÖÜß12: ÄÖÜß
+        // x€€€€: x€€€ (ten bytes)
+        {"x\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "x\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        // Bytes that are no UTF-8 (a code-page identifier) count one each.
+        {"\x8E\x99\x9A\x81x", "\x8E\x99\x9A\x81"},
+        // An identifier that ends inside a character keeps its last byte.
+        {"AB\xC3", "AB\xC3"},
+    };
+    int nummer = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string n = std::to_string(++nummer);
+        std::ofstream(c.datei, std::ios::binary) << "Projekt\n" << n << "\nTitel\n";
+        EXPECT_EQ(Read_Position_Info(c.id), 0);
+        EXPECT_EQ(std::string(Position_Number()), n);
+        std::remove(c.datei);
+    }
+    EXPECT_EQ(Read_Position_Info(""), 1);
+    EXPECT_STREQ(Position_Number(), "");
+}
+
 TEST(ErrorList, LinesAndEndMatchGolden)
 {
     FILE* list = Open_Error_List("errorlist_test.ulx");

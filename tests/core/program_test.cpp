@@ -124,6 +124,35 @@ TEST(Program, UnsafeIdentifierIsRefused)
     }
 }
 
+// The refusal is one line in the program's code page, like every console
+// line of the program: the identifier's umlauts (UTF-8 on the command
+// line) at the code page's positions, as those of "ungültig". Once the
+// identifier kept its UTF-8 bytes beside the code page's "\x81".
+TEST(Program, RefusalLineIsWhollyInTheCodePage)
+{
+    struct Case {
+        const char* id;    // as the command line gives it (UTF-8)
+        const char* zeile; // its text in the line
+    };
+    const Case cases[] = {
+        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "ABCDEFGHI",  // ÄÖÜäöüßABCDEFGHI
+         "\x8E\x99\x9A\x84\x94\x81\xE1" "ABCDEFGHI"},
+        {"\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+         "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84",  // 16 x Ä
+         "\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E\x8E"},
+        {"../P\xC3\xB6S", "../P\x94S"},
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::string out;
+        EXPECT_EQ(run({c.id, "0", "1", "0"}, &out), 2);
+        EXPECT_EQ(out, std::string("Bauteilkennung \"") + c.zeile
+                           + "\" ist ung\x81ltig: 1 bis 15 Zeichen, ohne Pfadtrenner und ohne \"..\".\n");
+    }
+}
+
 TEST(Program, FourArgumentsReadTheExampleAndReturnOne)
 {
     std::string out;
@@ -138,6 +167,8 @@ TEST(Program, StartWithoutDisplaySaysWhyAndFails)
     std::string out;
     EXPECT_EQ(run({"POS1", "0", "1", "0"}, &out, false, true), 3);
     EXPECT_NE(out.find("karn07: Es kann keine Anzeige ge"), std::string::npos) << out;
+    // In the program's code page, as every console line of the program.
+    EXPECT_NE(out.find("Anzeige ge\x94" "ffnet werden"), std::string::npos) << out;
     EXPECT_NE(out.find("(DISPLAY nicht gesetzt, QT_QPA_PLATFORM \"xcb\")."), std::string::npos) << out;
     EXPECT_EQ(out.find("Reinstalling"), std::string::npos) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;

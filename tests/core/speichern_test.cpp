@@ -209,6 +209,44 @@ TEST_F(Speichern, UnreadableFileThatCannotBeKeptIsNotOverwritten)
     EXPECT_EQ(karn07_data.eingabe_unlesbar, 1);
 }
 
+// A folder where the project file should be: the start and every save
+// name it with the reason, the folder and what it holds stay, nothing is
+// kept aside or left beside it, and an older keeping copy stays as it is.
+// Once the save named only "<file>.bak", without a reason.
+TEST_F(Speichern, FolderAsProjectFileIsNamedWithItsReasonAndKept)
+{
+    fs::create_directories(inp + "/drin");
+    schreiben(inp + "/drin/daten", "Inhalt");
+    schreiben(inp + ".bak", "alt");
+    const QString zeile = QString::fromStdString(inp) + QStringLiteral(": ist ein Ordner");
+    EXPECT_EQ(karn07_data.read_data(), 0);
+    EXPECT_EQ(boxen(), QStringList{QStringLiteral("Fehler|Fehler beim Oeffnen der Eingabedatei\n") + zeile});
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        boxen().clear();
+        EXPECT_EQ(karn07_data.write_data(), 0);
+        EXPECT_EQ(boxen(), QStringList{QStringLiteral("Fehler|Fehler beim Schreiben der Eingabedatei\n") + zeile});
+        EXPECT_EQ(lesen(inp + "/drin/daten"), "Inhalt");
+        EXPECT_EQ(lesen(inp + ".bak"), "alt");
+        EXPECT_EQ(eintraege(), 2);
+    }
+    EXPECT_TRUE(fragen().isEmpty());
+    // Written straight to such a name, the file is refused the same way.
+    int grund = 0;
+    EXPECT_EQ(Write_Project_File(karn07_data, inp.c_str(), &grund), 0);
+    EXPECT_EQ(grund, EISDIR);
+    EXPECT_EQ(Read_Project_File(karn07_data, inp.c_str(), nullptr, &grund), PROJEKT_NICHT_OFFEN);
+    EXPECT_EQ(grund, EISDIR);
+    // Once the user moved the folder away and put the file back, the file
+    // is kept as any unreadable one before it is replaced.
+    fs::rename(inp, ordner + "/weg");
+    schreiben(inp, "kaputt");
+    boxen().clear();
+    EXPECT_EQ(karn07_data.write_data(), 1);
+    EXPECT_EQ(lesen(inp + ".bak"), "kaputt");
+    EXPECT_EQ(lesen(ordner + "/weg/drin/daten"), "Inhalt");
+}
+
 // A project file without write permission in a writable folder is refused
 // and stays as it was, mode included; the message names it. Once the
 // rename of the temporary file replaced it and made it 0644. The check
@@ -495,13 +533,11 @@ TEST_F(Speichern, FullDiskNamesTheFileAndTheReason)
     EXPECT_EQ(aus, "0\n1\nFehler|Fehler beim Schreiben der Eingabedatei\n" + ziel + ": kein Speicherplatz\n0");
 }
 
-// The same with a write failure of another kind (the file size limit of
-// the process, EFBIG): the system's own text of the code.
-TEST_F(Speichern, FailingWriteNamesTheSystemsReason)
+// speichern_und_melden in a child process whose files cannot grow beyond
+// 1 KiB (the file size limit of the process: EFBIG).
+int speichern_bis_1_kib(const std::string& inp, std::string* aus)
 {
-    schreiben(inp, "alte Eingabe\n");
-    std::string aus;
-    const int rc = im_kind(
+    return im_kind(
         [&](FILE* w) {
             std::signal(SIGXFSZ, SIG_IGN);
             struct rlimit r = {1024, 1024};
@@ -509,12 +545,42 @@ TEST_F(Speichern, FailingWriteNamesTheSystemsReason)
                 return 77;
             return speichern_und_melden(inp, w);
         },
-        &aus);
+        aus);
+}
+
+// The same with a write failure of another kind (the file size limit of
+// the process, EFBIG): the system's own text of the code.
+TEST_F(Speichern, FailingWriteNamesTheSystemsReason)
+{
+    schreiben(inp, "alte Eingabe\n");
+    std::string aus;
+    const int rc = speichern_bis_1_kib(inp, &aus);
     ASSERT_EQ(rc, 0);
     const std::string grund = Datei_Fehler_Grund(EFBIG, DATEI_SCHREIBEN).toStdString();
     EXPECT_FALSE(grund.empty());
     EXPECT_EQ(aus, "0\n1\nFehler|Fehler beim Schreiben der Eingabedatei\n" + inp + ": " + grund);
     EXPECT_EQ(eintraege(), 1);
+}
+
+// A keeping copy that fails half-way (here the file size limit of the
+// process) leaves the older keeping copy and the unreadable file as they
+// were, and says why. Once the older copy was deleted before the copy.
+TEST_F(Speichern, FailedKeepingCopyLeavesTheOlderOne)
+{
+    const std::string kaputt(4096, '\x01');
+    schreiben(inp, kaputt);
+    schreiben(inp + ".bak", "alt");
+    EXPECT_EQ(karn07_data.read_data(), 0);
+    ASSERT_EQ(karn07_data.eingabe_unlesbar, 1);
+    std::string aus;
+    const int rc = speichern_bis_1_kib(inp, &aus);
+    ASSERT_EQ(rc, 0);
+    const std::string grund = Datei_Fehler_Grund(EFBIG, DATEI_SCHREIBEN).toStdString();
+    EXPECT_EQ(aus, "0\n1\nFehler|Die nicht lesbare Eingabedatei kann nicht gesichert werden; sie wird nicht "
+                   "\xC3\xBC" "berschrieben.\n" + inp + ".bak: " + grund);
+    EXPECT_EQ(lesen(inp + ".bak"), "alt");
+    EXPECT_EQ(lesen(inp), kaputt);
+    EXPECT_EQ(eintraege(), 2);
 }
 
 // The reasons of the system error codes that a user acts on.
@@ -532,6 +598,8 @@ TEST(DateiFehler, ReasonsInTheUsersWords)
         {EROFS, DATEI_SCHREIBEN, "keine Schreibberechtigung"},
         {EACCES, DATEI_LESEN, "keine Leseberechtigung"},
         {ENOENT, DATEI_LESEN, "Datei oder Ordner nicht vorhanden"},
+        {EISDIR, DATEI_LESEN, "ist ein Ordner"},
+        {EISDIR, DATEI_SCHREIBEN, "ist ein Ordner"},
         {0, DATEI_LESEN, ""},
     };
     for (const Case& c : cases)

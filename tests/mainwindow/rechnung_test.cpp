@@ -5,6 +5,7 @@
 #include "fenster.h"
 
 #include "core/projektdatei.h"
+#include "core/widgets/busywindow.h"
 #include "mainwindow/exitdialog.h"
 #include "mainwindow/optionsdialog.h"
 #include "mainwindow/spinboxdelegate.h"
@@ -685,6 +686,67 @@ TEST_F(Unlesbar, ExitDialogSaveKeepsTheUnreadableFile)
                   QStringLiteral("Hinweis: Die nicht lesbare Eingabedatei wurde als ") + QString::fromLocal8Bit(inp_file)
                       + QStringLiteral(".bak aufbewahrt."));
     }
+}
+
+// A folder where the project file should be, with a person at the window:
+// the boxes the program shows (those of the start, of the tool bar's save
+// and of the exit dialog's "Ende mit Speichern") name the file and the
+// reason, the window stays open with its input marked as changed, and the
+// folder with what it holds stays; nothing is kept or left beside it.
+// Once the save's box named only "POS1_01.inp.bak", without a reason.
+TEST_F(Unlesbar, FolderAsProjectFileIsNamedByEveryBoxAndKept)
+{
+    const QString inp = QString::fromLocal8Bit(inp_file);
+    ASSERT_TRUE(QDir().mkpath(inp + QStringLiteral("/drin")));
+    {
+        QFile f(inp + QStringLiteral("/drin/daten"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Inhalt");
+    }
+    const QStringList vorher = QDir(QString::fromStdString(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The program's boxes; each one read, kept as a picture and closed
+    // with its only button, as a person does.
+    Install_Widget_Message_Boxes();
+    QStringList texte;
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, [&texte] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("gelesen").toBool())
+            return;
+        box->setProperty("gelesen", true);
+        texte << box->text();
+        if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+            box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/ordner_box_")
+                             + QString::number(texte.size()) + QStringLiteral(".png"));
+        box->buttons().value(0)->click();
+    });
+    uhr.start();
+    const QString zeile = QStringLiteral("\n") + inp + QStringLiteral(": ist ein Ordner");
+
+    auto w = fenster();
+    w->show();
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Fehler beim Oeffnen der Eingabedatei") + zeile});
+    w->ui.sb_alfa_stiel->setValue(70.0);
+    w->ui.actionDaten_sichern->trigger();
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    ASSERT_EQ(texte.size(), 2);
+    EXPECT_EQ(texte[1], QStringLiteral("Fehler beim Schreiben der Eingabedatei") + zeile);
+    w->ui.actionEnde->trigger();
+    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
+    QTimer::singleShot(1500, w.get(), [] { QApplication::exit(77); });
+    EXPECT_EQ(app->exec(), 77);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
+    ASSERT_EQ(texte.size(), 3);
+    EXPECT_EQ(texte[2], QStringLiteral("Fehler beim Schreiben der Eingabedatei") + zeile);
+    uhr.stop();
+    Set_Fehler_Box_Handler(fenster::merken);
+
+    QFile f(inp + QStringLiteral("/drin/daten"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Inhalt"));
+    EXPECT_EQ(QDir(QString::fromStdString(ordner)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
 }
 
 // A read-only project file is not replaced by either save; the input stays

@@ -413,10 +413,9 @@ TEST_F(FemRun, ResultFileThatCannotBeWrittenFailsTheRun)
     };
     const Case cases[] = {
         {"temporary file cannot be created", path + ".tmp",
-         "Ergebnisdatei " + path + " kann nicht angelegt werden: " + std::strerror(EISDIR) + "\n"},
+         "Ergebnisdatei " + path + " kann nicht angelegt werden: ist ein Ordner\n"},
         {"result name taken by a directory: the rename fails", path,
-         "Ergebnisdatei " + path + " konnte nicht vollst\x84ndig geschrieben werden: " + std::strerror(EISDIR) +
-             "\n"},
+         "Ergebnisdatei " + path + " konnte nicht vollst\x84ndig geschrieben werden: ist ein Ordner\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

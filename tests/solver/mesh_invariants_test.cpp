@@ -475,7 +475,7 @@ TEST(MeshDriver, FileMessagesCarryTheReason)
     } cases[] = {
         {(dir / "missing.inp").string(),
          "Dateier\xf6" "ffnungsfehler: " + (dir / "missing.inp").string() + ": Datei oder Ordner nicht vorhanden\n"},
-        {blocked, "Dateier\xf6" "ffnungsfehler: " + Net_Path(blocked) + ": " + std::strerror(EISDIR) + "\n"},
+        {blocked, "Dateier\xf6" "ffnungsfehler: " + Net_Path(blocked) + ": ist ein Ordner\n"},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStdout();
