@@ -24,10 +24,58 @@ function(karn07_library name)
   add_library(${name} STATIC ${_src})
 endfunction()
 
+# Every test ends within a time of its own, so that a test that hangs (a
+# modal box nobody answers, a child process that never ends) fails with its
+# name instead of stopping the run. The time leaves room for the test build
+# (sanitizers) on a two-core machine that runs two tests at once beside
+# other work: the slowest ordinary test takes some tens of seconds there.
+# Tests that are long by nature name their own time where their folder
+# registers them (LONG_TESTS).
+set(KARN07_TEST_TIMEOUT 300)
+# Listing the tests of an executable (--gtest_list_tests, when ctest starts)
+# loads it with its sanitizers; on a loaded machine that takes longer than
+# the 5 s CMake allows by default, and a list that fails leaves the folder
+# without tests.
+set(KARN07_TEST_LIST_TIMEOUT 120)
+
+# Registers the GoogleTest executable exe with ctest: every test carries
+# the labels and the environment, and the timeout above or, for the tests
+# of LONG_TESTS ("Suite.Name=seconds"), its own. The tests are known only
+# when ctest lists them; a file that ctest reads after that list sets these
+# properties. (Handed to gtest_discover_tests, a property of several
+# entries falls apart at its semicolons into names and values of its own.)
+# A long test that is no longer there fails the run, so that the list does
+# not go stale.
+function(karn07_discover_tests exe)
+  cmake_parse_arguments(D "" "" "LABELS;ENVIRONMENT;PROPERTIES;LONG_TESTS" ${ARGN})
+  gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT ${KARN07_TEST_LIST_TIMEOUT}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      TEST_LIST ${exe}_TESTS
+      PROPERTIES ${D_PROPERTIES})
+  string(CONCAT _text "set_tests_properties(\${${exe}_TESTS} PROPERTIES\n"
+            "    LABELS \"${D_LABELS}\" ENVIRONMENT \"${D_ENVIRONMENT}\" TIMEOUT ${KARN07_TEST_TIMEOUT})\n")
+  foreach(_entry IN LISTS D_LONG_TESTS)
+    string(REPLACE "=" ";" _parts ${_entry})
+    list(GET _parts 0 _name)
+    list(GET _parts 1 _seconds)
+    string(APPEND _text
+      "if(\"${_name}\" IN_LIST ${exe}_TESTS)\n"
+      "  set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n"
+      "else()\n"
+      "  message(FATAL_ERROR \"${exe}: the long test ${_name} is not among its tests\")\n"
+      "endif()\n")
+  endforeach()
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
+  file(WRITE ${_file} "${_text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_file})
+endfunction()
+
 # One GoogleTest executable per tested folder; every test carries the folder's
 # label so that "ctest -L core" runs the tests of core.
 function(karn07_tests folder)
-  cmake_parse_arguments(T "" "ASAN_OPTIONS_APPEND" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "ASAN_OPTIONS_APPEND" "LIBS;LONG_TESTS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
     return()
@@ -39,16 +87,14 @@ function(karn07_tests folder)
       KARN07_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
       KARN07_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # ASAN_OPTIONS_APPEND adds sanitizer options for this folder's tests to
-  # those of the run (later options win). The discovered tests split every
-  # property value at its semicolons, so each property holds one entry.
+  # those of the run (later options win); it holds one entry.
   set(_more)
   if(T_ASAN_OPTIONS_APPEND)
     set(_more ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::${T_ASAN_OPTIONS_APPEND}")
   endif()
-  gtest_discover_tests(${_exe}
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS ${folder}
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                 ${_more})
+  karn07_discover_tests(${_exe}
+      LABELS ${folder}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      PROPERTIES ${_more}
+      LONG_TESTS ${T_LONG_TESTS})
 endfunction()

@@ -120,7 +120,7 @@ TEST_F(Pixel_Helpers, BusyAnimationRunsOnTheEventLoopAndDrawsNothingAfterStop)
     ASSERT_EQ(Start_Sandclock_Thread(20, 30), 1);
     // Frames come every 100 ms from the event loop; a loaded machine may run
     // the loop late, so wait for three frames instead of a fixed 350 ms.
-    QTRY_VERIFY_WITH_TIMEOUT(Count_Recorded("pxDrawPartialTransparentDIB \"Anima2.bmp\"") >= 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Count_Recorded("pxDrawPartialTransparentDIB \"Anima2.bmp\"") >= 3, 30000);
     Stop_Sandclock_Thread();
     Px_Record_Clear();
     QTest::qWait(250);

@@ -4,6 +4,7 @@
 #include "import/dlg_import.h"
 #include "schnitt_fixture.h"
 #include "tool_fixture.h"
+#include "tests/modalbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,17 +98,9 @@ struct Dialog_Answer {
     bool protokoll_visible = false;
     QString grab_to;
 
-    void arm()
+    // Answers the dialog; the dialog never stays open.
+    bool answer(Dlg_Import* dialog)
     {
-        QTimer::singleShot(0, [this] { answer(); });
-    }
-    void answer()
-    {
-        auto* dialog = qobject_cast<Dlg_Import*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, [this] { answer(); });
-            return;
-        }
         for (QPushButton* b : {dialog->pb_abbruch, dialog->pb_ersetzen, dialog->pb_anfuegen})
             if (b->isVisible())
                 visible_buttons << b->text();
@@ -117,16 +110,17 @@ struct Dialog_Answer {
             dialog->grab().save(grab_to);
         if (button.isEmpty()) {
             dialog->reject();
-            return;
+            return true;
         }
         for (QPushButton* b : {dialog->pb_abbruch, dialog->pb_ersetzen, dialog->pb_anfuegen})
             if (b->text() == button && b->isVisible()) {
                 b->click();
-                return;
+                return true;
             }
         // The button asked for is not there: the test fails on the result,
         // and the dialog must not stay open.
         dialog->reject();
+        return true;
     }
 };
 
@@ -182,8 +176,10 @@ protected:
         if (!counts.empty())
             counts[0] = static_cast<int>(zeilen.size());
         Ergebnis(Schnitt_Datei(staebe, counts, zeilen, anzahl));
-        a.arm();
-        return Import_Staebe_Aus_Umgebung(fenster);
+        int r = -1;
+        modalbox::mit_box<Dlg_Import>([&] { r = Import_Staebe_Aus_Umgebung(fenster); },
+                                      [&a](Dlg_Import* d) { return a.answer(d); }, "the import protocol dialog");
+        return r;
     }
 
     // One row of six values per active member: N, two shear forces, three

@@ -23,7 +23,7 @@ TEST_F(Ansicht3D, SwitchTo3DAndBack)
     EXPECT_NE(w->ansicht_3d, nullptr);
     EXPECT_TRUE(w->ui.wd_zoom_buttons->isHidden());
     EXPECT_FALSE(w->ui.rotXSlider->isHidden());
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     Fenster::bild(*w, "ansicht_3d.png");
     w->ui.action_sys->setChecked(false);
     ASSERT_NE(w->ansicht_2d, nullptr);

@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow07.h"
 #include "mainwindow/qimsg.h"
 #include "platform/varnwin.h"
+#include "tests/modalbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,22 +54,41 @@ inline void merken(const QString& titel, const QString& text)
     meldungen().push_back(titel + QStringLiteral(": ") + text);
 }
 
-// Answers the next modal box: clicks the button with the text, or gives up
-// after a while.
-inline void antworten(const QString& knopf, int nach_ms = 50)
+// What a message box showed that a test answered.
+struct Box {
+    bool gekommen = false;
+    QString titel, text;
+    QWidget* eltern = nullptr;
+    QStringList knoepfe;
+};
+
+// Runs `tun` and answers the message box it opens with the button of the
+// text `knopf`, once the box is shown; `vorher` may look at the box first.
+// A box that does not come fails the test (see tests/modalbox.h).
+inline Box antworten(const QString& knopf, const std::function<void()>& tun,
+                     const std::function<void(QMessageBox*)>& vorher = {})
 {
-    QTimer::singleShot(nach_ms, [knopf] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (QMessageBox* box = qobject_cast<QMessageBox*>(w)) {
+    Box gesehen;
+    modalbox::mit_box<QMessageBox>(
+        tun,
+        [&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == knopf) {
+                    gesehen.gekommen = true;
+                    gesehen.titel = box->windowTitle();
+                    gesehen.text = box->text();
+                    gesehen.eltern = box->parentWidget();
+                    for (QAbstractButton* k : box->buttons())
+                        gesehen.knoepfe << k->text();
+                    if (vorher)
+                        vorher(box);
                     b->click();
-                    return;
+                    return true;
                 }
-        }
-        if (QDialog* d = qobject_cast<QDialog*>(w))
-            d->done(0);
-    });
+            return false;
+        },
+        "a message box with the button \"" + knopf.toStdString() + "\"");
+    return gesehen;
 }
 
 // Answers every box that comes up while it lives with the button of the
@@ -78,8 +98,9 @@ public:
     explicit Beantworter(const QString& knopf)
     {
         uhr.setInterval(20);
-        QObject::connect(&uhr, &QTimer::timeout, [this, knopf] {
-            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const int vorher = modalbox::ebene();
+        QObject::connect(&uhr, &QTimer::timeout, [this, knopf, vorher] {
+            QMessageBox* box = qobject_cast<QMessageBox*>(modalbox::box_in_ihrer_schleife(vorher));
             if (!box || box == zuletzt)
                 return;
             zuletzt = box;

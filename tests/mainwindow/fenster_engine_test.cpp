@@ -428,7 +428,7 @@ TEST_F(FensterWieEngine, PanelGussetsCalculateToTheHandValues)
     ui.tabWidget->setCurrentIndex(2);
     w->resize(1400, 900);
     w->show();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     Fenster::bild(*w, "osb_nachweise.png");
     if (const char* dir = std::getenv("KARN07_SHOT_DIR")) {
         ui.actionDruckvorschau->trigger();
@@ -511,7 +511,7 @@ TEST_F(FensterWieEngine, ShearPlateConnectorsWithoutHubDiameterHaveNoHoleBearing
     w->ui.tabWidget->setCurrentIndex(2);
     w->resize(1400, 900);
     w->show();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     Fenster::bild(*w, "b1_nachweise.png");
 }
 

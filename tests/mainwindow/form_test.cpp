@@ -473,7 +473,7 @@ TEST_F(Start, ButtonAndChoiceTextsAreNotCutOff)
     w->ui.actionEnde->trigger();
     ExitDialog* d = w->ende_dialog;
     ASSERT_TRUE(d->isVisible());
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     for (QPushButton* b : {d->butAbbruch, d->butExitNoSave, d->butExitSave}) {
         const int text = b->fontMetrics().horizontalAdvance(Ohne_Kuerzel(b->text()));
         EXPECT_LE(text, Platz_Knopf(b)) << b->objectName().toStdString();
@@ -555,18 +555,17 @@ TEST_F(Start, MessageBoxAnswersTitlesAndPlacement)
         box.set_symbol(c.symbol);
         if (c.frage)
             box.set_question(true);
-        QString titel;
-        QTimer::singleShot(30, [&] {
-            titel = box.windowTitle();
-            // Escape and the frame's close request end nothing.
-            QTest::keyClick(&box, Qt::Key_Escape);
-            box.close();
-            EXPECT_TRUE(box.isVisible());
-        });
-        fenster::antworten(QString::fromLatin1(c.knopf), 80);
-        const bool a = c.frage ? box.ask_question() : box.run();
+        bool a = !c.antwort;
+        const fenster::Box gezeigt = fenster::antworten(
+            QString::fromLatin1(c.knopf), [&] { a = c.frage ? box.ask_question() : box.run(); },
+            [](QMessageBox* b) {
+                // Escape and the frame's close request end nothing.
+                QTest::keyClick(b, Qt::Key_Escape);
+                b->close();
+                EXPECT_TRUE(b->isVisible());
+            });
         EXPECT_EQ(a, c.antwort) << c.knopf << " " << c.symbol;
-        EXPECT_EQ(titel, QString::fromLatin1(c.titel));
+        EXPECT_EQ(gezeigt.titel, QString::fromLatin1(c.titel));
         EXPECT_EQ(box.text, QStringLiteral("Wirklich alle Lasten löschen ?"));
         if (c.symbol == 3) {
             EXPECT_FALSE(box.iconPixmap().isNull());

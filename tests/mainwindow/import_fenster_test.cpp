@@ -81,25 +81,26 @@ protected:
     }
 };
 
-// Clicks the button of the protocol dialog once it is shown and keeps a
-// picture of it when KARN07_SHOT_DIR names a folder.
-void Protokoll_Antworten(const QString& knopf)
+// Runs `tun` and clicks the button of the protocol dialog it opens, once
+// the dialog is shown; keeps a picture of it when KARN07_SHOT_DIR names a
+// folder.
+void Protokoll_Antworten(const QString& knopf, const std::function<void()>& tun)
 {
-    QTimer::singleShot(20, [knopf] {
-        auto* d = qobject_cast<Dlg_Import*>(QApplication::activeModalWidget());
-        if (!d) {
-            Protokoll_Antworten(knopf);
-            return;
-        }
-        if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
-            d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/import_fenster_protokoll.png"));
-        for (QPushButton* b : {d->pb_abbruch, d->pb_ersetzen, d->pb_anfuegen})
-            if (b->isVisible() && b->text() == knopf) {
-                b->click();
-                return;
-            }
-        d->reject();
-    });
+    modalbox::mit_box<Dlg_Import>(
+        tun,
+        [&knopf](Dlg_Import* d) {
+            if (const char* dir = std::getenv("KARN07_SHOT_DIR"))
+                d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/import_fenster_protokoll.png"));
+            for (QPushButton* b : {d->pb_abbruch, d->pb_ersetzen, d->pb_anfuegen})
+                if (b->isVisible() && b->text() == knopf) {
+                    b->click();
+                    return true;
+                }
+            ADD_FAILURE() << "the protocol dialog has no button " << knopf.toStdString();
+            d->reject();
+            return true;
+        },
+        "the import protocol dialog");
 }
 
 }  // namespace
@@ -142,8 +143,7 @@ TEST_F(Import_Fenster, ActionFillsFormAndLoadTableAndTheNodeIsCalculated)
     const QRectF vorher = w->szene_2d->itemsBoundingRect();
     const int kombinationen = w->lasten_model->rowCount();
 
-    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"));
-    ui.actionSchnittgr_import->trigger();
+    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"), [&] { ui.actionSchnittgr_import->trigger(); });
 
     EXPECT_TRUE(Import_Fehler().isEmpty()) << Import_Fehler().toStdString();
     EXPECT_NEAR(ui.sb_alfa_stiel->value(), stiel, 1e-9);
@@ -186,8 +186,7 @@ TEST_F(Import_Fenster, ImportedShearOfANonBendingMemberIsAskedFor)
     });
 
     fenster::Beantworter antwort(QStringLiteral("nein"));
-    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"));
-    ui.actionSchnittgr_import->trigger();
+    Protokoll_Antworten(QString::fromUtf8("Lastkombinationen &anfügen"), [&] { ui.actionSchnittgr_import->trigger(); });
 
     ASSERT_TRUE(Import_Fehler().isEmpty()) << Import_Fehler().toStdString();
     ASSERT_EQ(antwort.texte.size(), 1);

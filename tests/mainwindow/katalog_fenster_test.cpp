@@ -90,7 +90,7 @@ TEST_F(KatalogFehlt, WindowNamesTheFileAndReasonOnceAndTheRowSaysWhy)
     EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
     w->resize(1400, 900);
     ui.tabWidget->setCurrentIndex(2);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     Fenster::bild(*w, "katalog_fehlt_ergebnis.png");
 }
 
@@ -105,8 +105,7 @@ TEST_F(KatalogFehlt, UnattendedRunEndsWithTheNoteOpen)
     QPointer<QMessageBox> box = w->findChild<QMessageBox*>(QStringLiteral("kataloge_nicht_gelesen"));
     ASSERT_FALSE(box.isNull());
     EXPECT_TRUE(box->isVisible());
-    QTest::qWait(600);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, modalbox::FRIST_MS));
     w.reset();
     EXPECT_TRUE(box.isNull());
 }

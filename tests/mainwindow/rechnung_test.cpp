@@ -161,8 +161,7 @@ TEST_F(Rechnung, CalculationNeedsFastenersAndLoads)
     // No load combination: 5.
     Init_Model_Defaults(karn07_data);
     ASSERT_EQ(m.read_data(), 1);
-    fenster::antworten(QStringLiteral("ja"));
-    w->ui.pb_last_delete_all->click();
+    fenster::antworten(QStringLiteral("ja"), [&] { w->ui.pb_last_delete_all->click(); });
     EXPECT_EQ(m.status_berechnung, 5);
     EXPECT_FALSE(w->ui.actionCalculation->isEnabled());
 }
@@ -216,8 +215,7 @@ TEST_F(Rechnung, GreyedCalculationSaysWhy)
     EXPECT_EQ(ui.gb_ergebnisse->title(), QString());
 
     // No load combination.
-    fenster::antworten(QStringLiteral("ja"));
-    ui.pb_last_delete_all->click();
+    fenster::antworten(QStringLiteral("ja"), [&] { ui.pb_last_delete_all->click(); });
     ASSERT_EQ(w->lasten_model->rowCount(), 0);
     EXPECT_FALSE(ui.actionCalculation->isEnabled());
     EXPECT_EQ(ui.actionCalculation->toolTip(),
@@ -287,7 +285,7 @@ TEST_F(Rechnung, FailedPlateAnalysisShowsItsReasonInItsRow)
     ui.tabWidget->setCurrentIndex(2);
     w->resize(1400, 900);
     w->show();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     Fenster::bild(*w, "blech_nicht_nachgewiesen.png");
 
     ui.actionDruckvorschau->trigger();
@@ -470,19 +468,9 @@ TEST_F(Rechnung, OptionsDialogStoresAndReads)
     d->show_options();
     d->hide();
     // One click on "Farbe Systemdarstellung" opens one colour chooser.
-    int choosers = 0;
-    std::function<void(int)> schliessen = [&](int rest) {
-        if (QDialog* c = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ++choosers;
-            c->reject();
-        }
-        if (rest > 0)
-            QTimer::singleShot(50, w.get(), [&schliessen, rest] { schliessen(rest - 1); });
-    };
-    QTimer::singleShot(50, w.get(), [&schliessen] { schliessen(20); });
-    d->pb_color_system->click();
-    QTest::qWait(1200);
-    EXPECT_EQ(choosers, 1);
+    // (The slots run inside the click: a second chooser would open as soon
+    // as the first one is closed.)
+    EXPECT_EQ(modalbox::alle_ablehnen([&] { d->pb_color_system->click(); }), 1);
     // One click on "Standardfonts wiederherstellen" runs the slot once:
     // the load table gets Arial 10 again.
     w->ui.tv_lasten->setFont(QFont(QStringLiteral("Courier"), 14));
@@ -515,20 +503,15 @@ TEST_F(Rechnung, CloseHandlerTable)
         w->show();
         w->ui.actionDaten_sichern->setEnabled(c.ungesichert);
         karn07_data.ergebnisse_gueltig = c.gueltig;
-        bool gefragt = false;
-        QTimer::singleShot(30, w.get(), [&] {
-            if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                gefragt = true;
-                EXPECT_EQ(box->text(), QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
-                EXPECT_EQ(box->windowTitle(), QStringLiteral("Nachfrage"));
+        const int rc = modalbox::schleife(*app, [&] {
+            if (!c.antwort) {
+                modalbox::ohne_box([&] { w->close(); });
+                return;
             }
+            const fenster::Box box = fenster::antworten(QString::fromLatin1(c.antwort), [&] { w->close(); });
+            EXPECT_EQ(box.text, QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
+            EXPECT_EQ(box.titel, QStringLiteral("Nachfrage"));
         });
-        if (c.antwort)
-            fenster::antworten(QString::fromLatin1(c.antwort), 60);
-        QTimer::singleShot(0, w.get(), [&] { w->close(); });
-        QTimer::singleShot(400, w.get(), [] { QApplication::exit(77); });
-        const int rc = app->exec();
-        EXPECT_EQ(gefragt, c.antwort != nullptr) << c.antwort;
         EXPECT_EQ(rc, c.rc);
         EXPECT_EQ(w->isVisible(), c.offen);
         EXPECT_EQ(!QFileInfo::exists(QString::fromStdString(liste)), c.liste_weg);
@@ -555,9 +538,7 @@ TEST_F(Rechnung, ExitDialogButtons)
         auto w = fenster();
         w->ui.sb_alfa_stiel->setValue(70.0);
         const QByteArray vorher = QFile(QString::fromLocal8Bit(inp_file)).exists() ? QByteArray("da") : QByteArray();
-        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitNoSave->click(); });
-        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
-        EXPECT_EQ(app->exec(), 0);
+        EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitNoSave->click(); }), 0);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(datei("POS1_01.ulx"))));
         std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
         Init_Model_Defaults(*r);
@@ -571,9 +552,7 @@ TEST_F(Rechnung, ExitDialogButtons)
         auto w = fenster();
         w->ui.sb_alfa_stiel->setValue(70.0);
         w->ui.actionEnde->trigger(); // the form goes into the model first
-        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
-        EXPECT_EQ(app->exec(), 0);
+        EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); }), 0);
         std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
         Init_Model_Defaults(*r);
         ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
@@ -595,16 +574,12 @@ TEST_F(Rechnung, FailedSaveKeepsTheWindowOpen)
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     ASSERT_FALSE(fenster::meldungen().empty());
     EXPECT_NE(fenster::meldungen().back().indexOf(QStringLiteral("Fehler beim Schreiben der Eingabedatei")), -1);
-    QTimer::singleShot(0, w.get(), [&] { fenster::rufen(w.get(), "Progammende_mit_Speichern"); });
-    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
-    EXPECT_EQ(app->exec(), 77);
+    EXPECT_EQ(modalbox::schleife(*app, [&] { fenster::rufen(w.get(), "Progammende_mit_Speichern"); }), 77);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     // The exit dialog's "Ende mit Speichern" likewise.
     w->ui.actionEnde->trigger();
-    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
-    EXPECT_EQ(app->exec(), 77);
+    EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); }), 77);
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     Build_Component_Names();
 }
@@ -672,9 +647,7 @@ TEST_F(Unlesbar, ExitDialogSaveKeepsTheUnreadableFile)
         Init_Model_Defaults(karn07_data);
         auto w = fenster();
         w->ui.actionEnde->trigger();
-        QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-        QTimer::singleShot(3000, w.get(), [] { QApplication::exit(77); });
-        EXPECT_NE(app->exec(), 77);
+        EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); }), 0);
         QFile bak(QString::fromStdString(datei("POS1_01.inp.bak")));
         ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
         EXPECT_EQ(bak.readAll(), c.inhalt);
@@ -771,9 +744,7 @@ TEST_F(Rechnung, ReadOnlyProjectFileIsRefused)
                                                + QString::fromLocal8Bit(inp_file)
                                                + QStringLiteral(": keine Schreibberechtigung"));
     w->ui.actionEnde->trigger();
-    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(300, w.get(), [] { QApplication::exit(77); });
-    EXPECT_EQ(app->exec(), 77);
+    EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); }), 77);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     QFile f(QString::fromLocal8Bit(inp_file));
@@ -845,28 +816,23 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
                 if (p->isVisible())
                     vorschau = p;
         ASSERT_NE(vorschau, nullptr);
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(vorschau));
         Fenster::bild(*vorschau, "vorschau.png");
         vorschau->close();
 
         // Print to PDF through the print dialog.
         const QString pdf = QString::fromStdString(datei("druck.pdf"));
-        // The dialog comes after the report is written: wait for it.
-        std::function<void(int)> warten = [&warten, pdf](int rest) {
-            QPrintDialog* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!d) {
-                if (rest > 0)
-                    QTimer::singleShot(100, [&warten, rest] { warten(rest - 1); });
-                return;
-            }
-            d->printer()->setOutputFormat(QPrinter::PdfFormat);
-            d->printer()->setOutputFileName(pdf);
-            d->done(QDialog::Accepted);
-        };
-        QTimer::singleShot(100, [&warten] { warten(300); });
-        // Printed from the tab "Schnittgrößen", which keeps its sketch.
+        // Printed from the tab "Schnittgrößen", which keeps its sketch. The
+        // dialog comes after the report is written.
         ui.tabWidget->setCurrentIndex(1);
-        ui.actionDrucken->trigger();
+        modalbox::mit_box<QPrintDialog>([&] { ui.actionDrucken->trigger(); },
+                                        [&pdf](QPrintDialog* d) {
+                                            d->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                            d->printer()->setOutputFileName(pdf);
+                                            d->done(QDialog::Accepted);
+                                            return true;
+                                        },
+                                        "the print dialog");
         EXPECT_GT(QFileInfo(pdf).size(), 1000);
         EXPECT_FALSE(w->lbl_snidef_pic->isHidden());
         EXPECT_TRUE(w->ansicht_2d->isHidden());
@@ -875,9 +841,7 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
         ui.actionDaten_sichern->trigger();
         EXPECT_FALSE(ui.actionDaten_sichern->isEnabled());
         // Close: no question after the save.
-        QTimer::singleShot(0, w.get(), [&] { w->close(); });
-        QTimer::singleShot(2000, w.get(), [] { QApplication::exit(77); });
-        EXPECT_EQ(app->exec(), 1);
+        EXPECT_EQ(modalbox::schleife(*app, [&] { modalbox::ohne_box([&] { w->close(); }); }), 1);
     }
     // A new window shows the edits; end through "Ende mit Speichern".
     Init_Model_Defaults(karn07_data);
@@ -893,9 +857,7 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
     EXPECT_TRUE(gefunden);
     w->ui.sb_alfa_stiel->setValue(80.0);
     w->ui.actionEnde->trigger();
-    QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(3000, w.get(), [] { QApplication::exit(77); });
-    EXPECT_EQ(app->exec(), 0);
+    EXPECT_EQ(modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); }), 0);
     std::unique_ptr<KARN07_MODELL> r(new KARN07_MODELL);
     Init_Model_Defaults(*r);
     ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
@@ -940,21 +902,22 @@ TEST_F(Rechnung, HelpWithoutAFileSaysSoInTheWindow)
         QString titel, text;
         QWidget* eltern = nullptr;
     };
-    auto beantworten = [](Gesehen& g) {
-        QTimer::singleShot(50, [&g] {
-            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            g.titel = box->windowTitle();
-            g.text = box->text();
-            g.eltern = box->parentWidget();
-            box->button(QMessageBox::Ok)->click();
-        });
+    auto beantworten = [](Gesehen& g, const std::function<void()>& tun) {
+        modalbox::mit_box<QMessageBox>(tun,
+                                       [&g](QMessageBox* box) {
+                                           if (!box->button(QMessageBox::Ok))
+                                               return false;
+                                           g.titel = box->windowTitle();
+                                           g.text = box->text();
+                                           g.eltern = box->parentWidget();
+                                           box->button(QMessageBox::Ok)->click();
+                                           return true;
+                                       },
+                                       "a box with OK");
     };
     Gesehen g;
-    beantworten(g);
     testing::internal::CaptureStderr();
-    w->ui.actionHilfe->trigger();
+    beantworten(g, [&] { w->ui.actionHilfe->trigger(); });
     const std::string aus = testing::internal::GetCapturedStderr();
     EXPECT_EQ(g.text, QStringLiteral("Es ist keine Hilfe installiert."));
     EXPECT_EQ(g.titel, QStringLiteral("Hilfe"));
@@ -964,8 +927,7 @@ TEST_F(Rechnung, HelpWithoutAFileSaysSoInTheWindow)
     OptionsDialog* o = w->optionen_dialog;
     o->show();
     Gesehen h;
-    beantworten(h);
-    o->buttonBox->button(QDialogButtonBox::Help)->click();
+    beantworten(h, [&] { o->buttonBox->button(QDialogButtonBox::Help)->click(); });
     EXPECT_EQ(h.text, QStringLiteral("Es ist keine Hilfe installiert."));
     EXPECT_EQ(h.eltern, o);
     o->hide();
@@ -985,21 +947,16 @@ TEST_F(Rechnung, PlanExportWithoutTheToolInformsWithOk)
     QString titel, text;
     QList<QAbstractButton*> knoepfe;
     QMessageBox::StandardButton knopf = QMessageBox::NoButton;
-    std::function<void(int)> warten = [&](int rest) {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (rest > 0)
-                QTimer::singleShot(100, [&warten, rest] { warten(rest - 1); });
-            return;
-        }
-        titel = box->windowTitle();
-        text = box->text();
-        knoepfe = box->buttons();
-        knopf = box->standardButton(knoepfe.value(0));
-        box->done(0);
-    };
-    QTimer::singleShot(100, [&warten] { warten(600); });
-    w->ui.actionPlanexport->trigger();
+    modalbox::mit_box<QMessageBox>([&] { w->ui.actionPlanexport->trigger(); },
+                                   [&](QMessageBox* box) {
+                                       titel = box->windowTitle();
+                                       text = box->text();
+                                       knoepfe = box->buttons();
+                                       knopf = box->standardButton(knoepfe.value(0));
+                                       box->done(0);
+                                       return true;
+                                   },
+                                   "the box of the plan export");
     EXPECT_EQ(titel, QStringLiteral("Fehler"));
     EXPECT_TRUE(text.contains(QStringLiteral("Vandorik"))) << text.toStdString();
     EXPECT_EQ(knoepfe.size(), 1);

@@ -383,13 +383,11 @@ TEST_F(Lasten, AddRenameEditSumAndDelete)
     EXPECT_EQ(ui.cob_blech_lf->count(), n - 1);
     // Delete all after "nein", then "ja"; both the table and the model go
     // invalid only after "ja", and the input counts as changed.
-    fenster::antworten(QStringLiteral("nein"));
-    ui.pb_last_delete_all->click();
+    fenster::antworten(QStringLiteral("nein"), [&] { ui.pb_last_delete_all->click(); });
     EXPECT_EQ(w->lasten_model->rowCount(), n - 1);
     ui.actionDaten_sichern->setEnabled(false);
     karn07_data.ergebnisse_gueltig = 1;
-    fenster::antworten(QStringLiteral("ja"));
-    ui.pb_last_delete_all->click();
+    fenster::antworten(QStringLiteral("ja"), [&] { ui.pb_last_delete_all->click(); });
     EXPECT_EQ(w->lasten_model->rowCount(), 0);
     EXPECT_EQ(ui.cob_blech_lf->count(), 0);
     EXPECT_TRUE(ui.actionDaten_sichern->isEnabled());
@@ -463,12 +461,10 @@ TEST_F(Lasten, BendingAndCompressionQuestions)
     const int rows = w->lasten_model->rowCount();
     ASSERT_GT(rows, 0);
     // "nein" keeps the box checked and the table as it was.
-    fenster::antworten(QStringLiteral("nein"));
-    QTest::mouseClick(ui.cb_diag_li_biegestab, Qt::LeftButton);
+    fenster::antworten(QStringLiteral("nein"), [&] { QTest::mouseClick(ui.cb_diag_li_biegestab, Qt::LeftButton); });
     EXPECT_TRUE(ui.cb_diag_li_biegestab->isChecked());
     // "ja": M_d and V_d of the left diagonal become 0.000 everywhere.
-    fenster::antworten(QStringLiteral("ja"));
-    QTest::mouseClick(ui.cb_diag_li_biegestab, Qt::LeftButton);
+    fenster::antworten(QStringLiteral("ja"), [&] { QTest::mouseClick(ui.cb_diag_li_biegestab, Qt::LeftButton); });
     EXPECT_FALSE(ui.cb_diag_li_biegestab->isChecked());
     for (int i = 0; i < w->lasten_model->rowCount(); ++i) {
         QStandardItem* k = w->lasten_model->item(i, 0);
@@ -491,8 +487,7 @@ TEST_F(Lasten, BendingAndCompressionQuestions)
     ui.cob_blech_lf->clear();
     for (const KNOTEN_SCHNITTGROESSEN& l : std::vector<KNOTEN_SCHNITTGROESSEN>(karn07_data.lasten))
         QMetaObject::invokeMethod(w.get(), "newLast", Qt::DirectConnection, Q_ARG(KNOTEN_SCHNITTGROESSEN, l));
-    fenster::antworten(QStringLiteral("ja"));
-    QTest::mouseClick(ui.cb_stiel_druckstab, Qt::LeftButton);
+    fenster::antworten(QStringLiteral("ja"), [&] { QTest::mouseClick(ui.cb_stiel_druckstab, Qt::LeftButton); });
     EXPECT_TRUE(ui.cb_stiel_druckstab->isChecked());
     w->maske2Last();
     EXPECT_DOUBLE_EQ(karn07_data.lasten[0].stab[2].n_d, 0.0);

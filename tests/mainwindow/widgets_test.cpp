@@ -2,6 +2,7 @@
 #include "core/widgets/boxzeit.h"
 #include "core/widgets/busywindow.h"
 #include "core/widgets/varnspinbox.h"
+#include "tests/modalbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,7 +110,7 @@ struct Unbeaufsichtigt : Widgets {
     }
     void TearDown() override { unsetenv("KARN07_CLOSE_AFTER_MS"); }
     // Runs the box's modal loop with a guard: a box that does not end
-    // itself within 5 s fails the test instead of hanging it.
+    // itself within the deadline fails the test instead of hanging it.
     template <class F>
     static bool endet_selbst(QDialog& box, F ausfuehren)
     {
@@ -120,7 +121,7 @@ struct Unbeaufsichtigt : Widgets {
             haengt = true;
             box.done(-99);
         });
-        waechter.start(5000);
+        waechter.start(modalbox::FRIST_MS);
         ausfuehren();
         return !haengt;
     }
@@ -167,7 +168,7 @@ TEST_F(Unbeaufsichtigt, EveryModalBoxEndsWithItsCancellingAnswer)
     QElapsedTimer uhr;
     uhr.start();
     Show_Fehler_Box(QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
-    EXPECT_LT(uhr.elapsed(), 5000);
+    EXPECT_LT(uhr.elapsed(), modalbox::FRIST_MS);
     Set_Fehler_Box_Handler(nullptr);
 }
 

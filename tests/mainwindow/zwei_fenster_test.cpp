@@ -82,9 +82,7 @@ TEST_F(ZweiFenster, SaveOverTheOtherWindowsSaveAsksFirst)
             }
             w->ui.actionEnde->trigger();  // the form goes into the model first
             EXPECT_TRUE(w->ende_dialog->isVisible());
-            QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-            QTimer::singleShot(3000, w.get(), [] { QApplication::exit(77); });
-            schleife = app->exec();
+            schleife = modalbox::schleife(*app, [&] { w->ende_dialog->butExitSave->click(); });
         };
         if (!*f.knopf)
             setenv("KARN07_CLOSE_AFTER_MS", "100", 1);

@@ -2,6 +2,7 @@
 #include "platform/screen.h"
 #include "platform/screen_internal.h"
 #include "platform/varnwin.h"
+#include "tests/modalbox.h"
 
 #include <gtest/gtest.h>
 
@@ -619,16 +620,20 @@ TEST_F(Screen, PrintMessageShowsABoxWhereAPersonSeesTheScreen)
     Screen_Show("Test");
     QWidget* widget = static_cast<QWidget*>(Screen_Window_Widget());
     ASSERT_NE(widget, nullptr);
-    unsigned centre = 0;
-    QTimer::singleShot(20, [widget, &centre] {
-        centre = Rgb(NPIXEL_X / 2 + 100, NPIXEL_Y / 2 - 20);
-        QTest::keyClick(widget, Qt::Key_Return);
-    });
+    // Enter once the box's face is on the screen.
+    const unsigned face = static_cast<unsigned>(GetNUVColor(-1)) & 0xFFFFFFu;
     testing::internal::CaptureStderr();
-    PrintMessage("Zeile eins\nZeile zwei\n");
+    const bool gezeigt = modalbox::waehrend([] { PrintMessage("Zeile eins\nZeile zwei\n"); },
+                                            [widget, face] {
+                                                if (Rgb(NPIXEL_X / 2 + 100, NPIXEL_Y / 2 - 20) != face)
+                                                    return false;
+                                                QTest::keyClick(widget, Qt::Key_Return);
+                                                return true;
+                                            },
+                                            "the message box on the screen");
     // (Qt may add notes of its offscreen platform after the text.)
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Zeile eins\nZeile zwei\n\n", 0), 0u);
-    EXPECT_EQ(centre, static_cast<unsigned>(GetNUVColor(-1)) & 0xFFFFFFu);  // the box's face
+    EXPECT_TRUE(gezeigt);
     EXPECT_EQ(Rgb(NPIXEL_X / 2, NPIXEL_Y / 2), 0x445566u);
     EXPECT_EQ(getkeymask(), 0);
 }

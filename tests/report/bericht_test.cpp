@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -762,15 +763,17 @@ TEST(BerichtPlan, WerkzeugWirdMitBauteilGestartet)
     const std::string log = exec + "/args.txt";
     {
         std::ofstream t(tool);
-        t << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << log << "'\n";
+        // The record appears whole: written aside, then renamed.
+        t << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << log << ".neu' && mv '" << log << ".neu' '" << log << "'\n";
     }
     chmod(tool.c_str(), 0755);
     setenv("EXEC", exec.c_str(), 1);
     QString fehler;
     EXPECT_EQ(run_planbearbeitung("POS1;rm -rf x", &fehler), 1) << fehler.toStdString();
-    for (int i = 0; i < 100 && access(log.c_str(), F_OK) != 0; ++i)
+    // The tool runs beside the program: wait for its record.
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (access(log.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < frist)
         usleep(20000);
-    usleep(50000);
     // The argument arrives as one word, as typed: no shell read it.
     EXPECT_EQ(Lies(log), "POS1;rm -rf x\n");
     unsetenv("EXEC");

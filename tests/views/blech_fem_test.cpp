@@ -14,6 +14,7 @@
 #include "verification/femlauf.h"
 #include "views_app.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -558,7 +559,7 @@ TEST_F(BlechFemTest, SetModusRepaintsOnlyOnAChange)
     } zaehler;
     view->installEventFilter(&zaehler);
     view->show();
-    for (int i = 0; i < 100 && zaehler.malen == 0; ++i) {
+    for (QDeadlineTimer frist(30000); zaehler.malen == 0 && !frist.hasExpired();) {
         QApplication::processEvents();
         QThread::msleep(5);
     }

@@ -13,6 +13,7 @@
 #include "fake_mainwindow.h"
 #include "views_app.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QThread>
 
@@ -105,7 +106,7 @@ TEST_F(GlBeispiel, PictureShowsTimberPlateAndBolts)
     varnOpenGLWidget w;
     w.resize(640, 400);
     w.show();
-    for (int i = 0; i < 200 && !w.context(); ++i) {
+    for (QDeadlineTimer frist(30000); !w.context() && !frist.hasExpired();) {
         QApplication::processEvents();
         QThread::msleep(5);
     }
@@ -187,7 +188,7 @@ TEST_F(GlBeispiel, FormDecidesMembersAndPlates)
     varnOpenGLWidget w;
     w.resize(640, 400);
     w.show();
-    for (int i = 0; i < 200 && !w.context(); ++i) {
+    for (QDeadlineTimer frist(30000); !w.context() && !frist.hasExpired();) {
         QApplication::processEvents();
         QThread::msleep(5);
     }

@@ -16,6 +16,7 @@
 #include "fake_mainwindow.h"
 #include "views_app.h"
 
+#include <QDeadlineTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -352,7 +353,8 @@ bool Zeigen(varnOpenGLWidget& w)
 {
     w.resize(640, 400);
     w.show();
-    for (int i = 0; i < 200 && !w.context(); ++i) {
+    // A loaded machine sets GL up late: wait with a deadline, not a count.
+    for (QDeadlineTimer frist(30000); !w.context() && !frist.hasExpired();) {
         QApplication::processEvents();
         QThread::msleep(5);
     }
