@@ -707,8 +707,9 @@ TEST_F(Unlesbar, FolderAsProjectFileIsNamedByEveryBoxAndKept)
     EXPECT_EQ(texte[1], QStringLiteral("Fehler beim Schreiben der Eingabedatei") + zeile);
     w->ui.actionEnde->trigger();
     QTimer::singleShot(0, w.get(), [&] { w->ende_dialog->butExitSave->click(); });
-    QTimer::singleShot(1500, w.get(), [] { QApplication::exit(77); });
-    EXPECT_EQ(app->exec(), 77);
+    // The save's box comes when the save has failed, however long that
+    // takes on this machine.
+    EXPECT_TRUE(QTest::qWaitFor([&texte] { return texte.size() >= 3; }, 60000));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->ui.actionDaten_sichern->isEnabled());
     ASSERT_EQ(texte.size(), 3);
