@@ -363,7 +363,7 @@ TEST_F(FemLauf, FailedRunSaysWhyInThePlateCheck)
              " ist leer."},
         // The log cannot be made: it is named with the reason, the solver is
         // not taken for missing.
-        {"ok", nullptr, {}, true, FEM_NICHT_GESTARTET, log + ": " + std::strerror(EISDIR)},
+        {"ok", nullptr, {}, true, FEM_NICHT_GESTARTET, log + ": ist ein Ordner"},
         // The stand-in refuses as plavex does when a folder is not set.
         {"umgebung", nullptr, {"DRAM", "TEMP", "DATA"}, false, FEM_OK, ""},
         {"umgebung", nullptr, {"TEMP", "TMPDIR"}, false, FEM_OK, ""},
