@@ -61,7 +61,8 @@ function(karn07_discover_tests exe)
     list(GET _parts 0 _name)
     list(GET _parts 1 _seconds)
     string(APPEND _text
-      "if(\"${_name}\" IN_LIST ${exe}_TESTS)\n"
+      "list(FIND ${exe}_TESTS \"${_name}\" _karn07_lang)\n"
+      "if(NOT _karn07_lang EQUAL -1)\n"
       "  set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n"
       "else()\n"
       "  message(FATAL_ERROR \"${exe}: the long test ${_name} is not among its tests\")\n"
