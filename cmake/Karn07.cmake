@@ -60,12 +60,13 @@ function(karn07_discover_tests exe)
     string(REPLACE "=" ";" _parts ${_entry})
     list(GET _parts 0 _name)
     list(GET _parts 1 _seconds)
+    # (ctest reads the file without the project's policies: no IN_LIST.)
     string(APPEND _text
-      "if(\"${_name}\" IN_LIST ${exe}_TESTS)\n"
-      "  set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n"
-      "else()\n"
+      "list(FIND ${exe}_TESTS \"${_name}\" _index)\n"
+      "if(_index LESS 0)\n"
       "  message(FATAL_ERROR \"${exe}: the long test ${_name} is not among its tests\")\n"
-      "endif()\n")
+      "endif()\n"
+      "set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n")
   endforeach()
   set(_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
   file(WRITE ${_file} "${_text}")
