@@ -28,10 +28,11 @@ endfunction()
 # modal box nobody answers, a child process that never ends) fails with its
 # name instead of stopping the run. The time leaves room for the test build
 # (sanitizers) on a two-core machine that runs two tests at once beside
-# other work: the slowest ordinary test takes some tens of seconds there.
+# other work: the slowest window tests take up to five minutes on a machine
+# loaded several times over, and a hang still fails within ten.
 # Tests that are long by nature name their own time where their folder
 # registers them (LONG_TESTS).
-set(KARN07_TEST_TIMEOUT 300)
+set(KARN07_TEST_TIMEOUT 600)
 # Listing the tests of an executable (--gtest_list_tests, when ctest starts)
 # loads it with its sanitizers; on a loaded machine that takes longer than
 # the 5 s CMake allows by default, and a list that fails leaves the folder
