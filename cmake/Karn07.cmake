@@ -28,10 +28,11 @@ endfunction()
 # modal box nobody answers, a child process that never ends) fails with its
 # name instead of stopping the run. The time leaves room for the test build
 # (sanitizers) on a two-core machine that runs two tests at once beside
-# other work: the slowest ordinary test takes some tens of seconds there.
+# other work: the slowest window tests take up to five minutes on a machine
+# loaded several times over, and a hang still fails within ten.
 # Tests that are long by nature name their own time where their folder
 # registers them (LONG_TESTS).
-set(KARN07_TEST_TIMEOUT 300)
+set(KARN07_TEST_TIMEOUT 600)
 # Listing the tests of an executable (--gtest_list_tests, when ctest starts)
 # loads it with its sanitizers; on a loaded machine that takes longer than
 # the 5 s CMake allows by default, and a list that fails leaves the folder
@@ -60,13 +61,13 @@ function(karn07_discover_tests exe)
     string(REPLACE "=" ";" _parts ${_entry})
     list(GET _parts 0 _name)
     list(GET _parts 1 _seconds)
+    # (ctest reads the file without the project's policies: no IN_LIST.)
     string(APPEND _text
-      "list(FIND ${exe}_TESTS \"${_name}\" _karn07_lang)\n"
-      "if(NOT _karn07_lang EQUAL -1)\n"
-      "  set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n"
-      "else()\n"
+      "list(FIND ${exe}_TESTS \"${_name}\" _index)\n"
+      "if(_index LESS 0)\n"
       "  message(FATAL_ERROR \"${exe}: the long test ${_name} is not among its tests\")\n"
-      "endif()\n")
+      "endif()\n"
+      "set_tests_properties(\"${_name}\" PROPERTIES TIMEOUT ${_seconds})\n")
   endforeach()
   set(_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
   file(WRITE ${_file} "${_text}")
