@@ -27,7 +27,10 @@ k = b.index(b'\xaf', j)
 open(p, 'wb').write(b[:j + 1] + b'Gibt es nicht' + b[k:])
 PY
 rc=0
-KARN07_CLOSE_AFTER_MS=1500 timeout 120 bash "$src/examples/start.sh" "$build" "$work" > "$work/out.txt" 2>&1 || rc=$?
+# The program's start with the sanitizers takes some seconds on a quiet
+# machine and minutes on a loaded one; the limit only keeps a program that
+# never ends from outliving the test's own time limit (600 s).
+KARN07_CLOSE_AFTER_MS=1500 timeout 540 bash "$src/examples/start.sh" "$build" "$work" > "$work/out.txt" 2>&1 || rc=$?
 cat "$work/out.txt"
 if [ "$rc" -eq 124 ]; then
   echo "the program did not end"
