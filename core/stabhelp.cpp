@@ -742,13 +742,3 @@ void set_last_winkel(const KARN07_KNOTEN& knoten, KNOTEN_SCHNITTGROESSEN& lk)
     lk.stab[DIAGONALE_LINKS].winkel = s[DIAGONALE_LINKS].winkel;
     lk.stab[DIAGONALE_RECHTS].winkel = 180.0 - s[DIAGONALE_RECHTS].winkel;
 }
-
-void KARN07_DATA::init_l_blech_rechteck()
-{
-    Init_L_Blech_Rechteck(*this);
-}
-
-void KARN07_DATA::set_fem_default()
-{
-    Set_Fem_Default(*this);
-}

@@ -128,6 +128,15 @@ void Bericht_Plotfehler_Melden(const char* pfad, int fehler);
 // distribution first (Cal_Nachweise_Geprueft), the messages of a failed
 // plausibility check kept for the summary.
 int Bericht_Berechnen(KARN07_MODELL& m);
+// The report's actions on a model, behind the print slots of the model
+// object: the document list_file written (with the calculation when
+// no_cal is 0; the result of Bericht_Schreiben), the document written and
+// shown in the preview (drucken 0) or printed (drucken 1), and the plan
+// export of its views. A document that cannot be written is reported in a
+// box and neither shown nor printed nor exported.
+int Bericht_Liste_Schreiben(KARN07_MODELL& m, int no_cal);
+void Bericht_Zeigen(KARN07_MODELL& m, int drucken);
+void Bericht_Plan_Export(KARN07_MODELL& m);
 
 // Input-data section.
 void print_eingabedaten(FILE* file, KARN07_MODELL& m);

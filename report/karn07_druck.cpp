@@ -430,14 +430,9 @@ int Bericht_Schreiben(KARN07_MODELL& m, const char* path, int no_cal,
     return ergebnis;
 }
 
-int KARN07_DATA::Calculate_Print_Results(int no_cal)
+int Bericht_Liste_Schreiben(KARN07_MODELL& m, int no_cal)
 {
-    return Bericht_Schreiben(*this, list_file, no_cal, Berechne_Global);
-}
-
-int KARN07_DATA::Calculate_Print_Results()
-{
-    return Calculate_Print_Results(0);
+    return Bericht_Schreiben(m, list_file, no_cal, Berechne_Global);
 }
 
 namespace {
@@ -449,11 +444,13 @@ QString Dokument_Fehler_Zeile(int r)
                               DATEI_SCHREIBEN);
 }
 
-void Zeige_Liste(KARN07_DATA& m, int drucken)
+} // namespace
+
+void Bericht_Zeigen(KARN07_MODELL& m, int drucken)
 {
     // A document that could not be written is not shown, even when an
     // earlier one could not be removed.
-    const int r = m.Calculate_Print_Results(0);
+    const int r = Bericht_Liste_Schreiben(m, 0);
     if (r < 0 || !Datei_Existiert(list_file)) {
         Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
                     QString::fromUtf8("Die Druckliste kann nicht erzeugt werden!\n") + Dokument_Fehler_Zeile(r));
@@ -475,21 +472,9 @@ void Zeige_Liste(KARN07_DATA& m, int drucken)
     }
 }
 
-} // namespace
-
-void KARN07_DATA::Print_UlxView()
+void Bericht_Plan_Export(KARN07_MODELL& m)
 {
-    Zeige_Liste(*this, 0);
-}
-
-void KARN07_DATA::Print_UlxPrint()
-{
-    Zeige_Liste(*this, 1);
-}
-
-void KARN07_DATA::Plan_Export()
-{
-    const int r = Calculate_Print_Results(0);
+    const int r = Bericht_Liste_Schreiben(m, 0);
     if (r < 0 || !Datei_Existiert(list_file)) {
         Bericht_Box(BERICHT_BOX_WARNUNG, QStringLiteral("ABBRUCH"),
                     QString::fromUtf8("Der Planexport kann nicht erzeugt werden!\n") + Dokument_Fehler_Zeile(r));
