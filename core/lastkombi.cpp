@@ -11,12 +11,6 @@ const char* const kled_namen[ANZAHL_KLED] = {
 const char* const kled_ohne_kombination = "--------------";
 }
 
-KNOTEN_SCHNITTGROESSEN::KNOTEN_SCHNITTGROESSEN()
-{
-    for (int i = 0; i < LASTWERTE_STAEBE; ++i)
-        stab[i].index = i;
-}
-
 QString kled_text(int index, int kombiniert)
 {
     if (index < 0 || index >= ANZAHL_KLED)

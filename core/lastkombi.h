@@ -1,40 +1,12 @@
 #ifndef KARN07_CORE_LASTKOMBI_H
 #define KARN07_CORE_LASTKOMBI_H
 
-// Load combinations: the design internal forces of every member at the node
-// for one combination of actions, with its load-duration class.
+// Load combinations: the names of the load-duration classes and the sums of
+// a combination over its members (the records are core/lastwerte.h).
+
+#include "core/lastwerte.h"
 
 #include <QString>
-
-constexpr int LASTWERTE_STAEBE = 5;
-constexpr int ANZAHL_SUMMEN = 6;
-constexpr int ANZAHL_KLED = 9;
-
-// Internal forces of one member in one combination (kN, kNm, degrees).
-struct STAB_LASTWERTE {
-    int index = 5; // member index 0 to 4 inside a combination
-    QString bezeichnung = QStringLiteral("Stab");
-    int aktiv = 0;
-    int zweiteilig = 0;
-    double m_d = 0.0;
-    double v_d = 0.0;
-    double n_d = 0.0; // tension positive
-    double kmod = 0.8;
-    double winkel = 0.0;
-    double reserve = 0.0;
-};
-
-// One load combination. summen[0..2]: horizontal force, vertical force and
-// moment of all members (cal_last_summen); summen[3..5]: the balancing
-// horizontal force, moment and vertical force of the chord.
-struct KNOTEN_SCHNITTGROESSEN {
-    QString name = QStringLiteral("Last");
-    STAB_LASTWERTE stab[LASTWERTE_STAEBE];
-    double summen[ANZAHL_SUMMEN] = {};
-    int klasse = 3; // load-duration class, "kurz"
-
-    KNOTEN_SCHNITTGROESSEN();
-};
 
 // Name of a load-duration class; index 5 is "kurz/sehr kurz" when the
 // combined class is asked for, else "--------------"; other indices give

@@ -7,7 +7,7 @@
 // minimum spacings, the overlap of a rectangular plate, the finite-element
 // defaults and the balance of the chord.
 
-#include "core/karn07data.h"
+#include "core/knoten.h"
 
 // Material category and grade given to both parts for a connection type
 // outside 0 to 4.

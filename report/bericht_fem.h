@@ -6,7 +6,7 @@
 // finite-element results as contour plots and tables. The document frame
 // and the input-data and results sections call them at their places.
 
-#include "core/karn07data.h"
+#include "core/knoten.h"
 
 #include <QPolygonF>
 #include <cstdio>

@@ -17,7 +17,7 @@
 // the mesh does not have, a missing chapter of a load case or a short result
 // row make the analysis fail; nothing is then left half-read.
 
-#include "core/karn07data.h"
+#include "core/knoten.h"
 #include "platform/varnwin.h"
 #include "verification/femergebnis.h"
 

@@ -15,7 +15,7 @@
 // The file is 8-bit text. Numbers are written and read without the C
 // library's locale: the decimal separator is always a point.
 
-#include "core/karn07data.h"
+#include "core/knoten.h"
 #include "verification/femmodell_daten.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "verification/verifikation.h"
 
 #include "connection/vmregeln.h"
-#include "core/karn07data.h"
+#include "core/knoten.h"
 #include "core/meldung.h"
 #include "core/stabhelp.h"
 #include "platform/dostext.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-struct VM_ERGEBNIS; // connection/vmergebnis.h
+struct VM_ERGEBNIS; // connection/vmergebnis_daten.h
 
 // One fastener position of a member's group.
 struct VM_POSITION {
@@ -211,9 +211,8 @@ struct NW_BLECH_MAX {
 };
 
 // The result of one fastener in one load combination. The complete record
-// of the design rules sits behind a pointer: its header needs the model's
-// fastener record, so this header cannot hold it by value. The pointer is
-// never null, and copies are deep.
+// of the design rules (connection/vmergebnis_daten.h) sits behind a
+// pointer; the pointer is never null, and copies are deep (core/knoten.cpp).
 struct NW_VM_LK {
     std::unique_ptr<VM_ERGEBNIS> ergebnis;
     double ausnutzung = 0.0;    // larger of the two below; -1 without resistance

@@ -5,7 +5,7 @@
 // message box: the slots KARN07_DATA::check_nachweise and cal_nachweise
 // call these.
 
-#include "core/karn07data.h"
+#include "core/knoten.h"
 
 #include <string>
 

@@ -45,41 +45,6 @@ std::string ablehnungstext(int code)
 }
 } // namespace
 
-NW_VM_LK::NW_VM_LK() : ergebnis(new VM_ERGEBNIS) {}
-
-NW_VM_LK::NW_VM_LK(const NW_VM_LK& o)
-    : ergebnis(new VM_ERGEBNIS(*o.ergebnis)), ausnutzung(o.ausnutzung), fv_rd(o.fv_rd),
-      fv_rk(o.fv_rk), n_ef(o.n_ef), ausnutzung_fv(o.ausnutzung_fv),
-      ausnutzung_n_ef(o.ausnutzung_n_ef), fehler(o.fehler)
-{
-}
-
-// A moved-from record keeps a result of its own, so that no reader ever
-// meets a null result.
-NW_VM_LK::NW_VM_LK(NW_VM_LK&& o) noexcept : NW_VM_LK(static_cast<const NW_VM_LK&>(o)) {}
-
-NW_VM_LK& NW_VM_LK::operator=(const NW_VM_LK& o)
-{
-    if (this != &o) {
-        *ergebnis = *o.ergebnis;
-        ausnutzung = o.ausnutzung;
-        fv_rd = o.fv_rd;
-        fv_rk = o.fv_rk;
-        n_ef = o.n_ef;
-        ausnutzung_fv = o.ausnutzung_fv;
-        ausnutzung_n_ef = o.ausnutzung_n_ef;
-        fehler = o.fehler;
-    }
-    return *this;
-}
-
-NW_VM_LK& NW_VM_LK::operator=(NW_VM_LK&& o) noexcept
-{
-    return *this = static_cast<const NW_VM_LK&>(o);
-}
-
-NW_VM_LK::~NW_VM_LK() = default;
-
 int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
 {
     const KARN07_BLECH& blech = m.knoten.blech;

@@ -1,5 +1,7 @@
 #include "verification/geometrie.h"
 
+#include "core/karn07data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

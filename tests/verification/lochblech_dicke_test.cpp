@@ -4,6 +4,7 @@
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
+#include "core/karn07data.h"
 #include "core/stabhelp.h"
 #include "materials/lochblech.h"
 #include "tests/connection/annexmodus.h"

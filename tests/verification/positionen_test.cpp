@@ -1,5 +1,6 @@
 #include "verification/geometrie.h"
 
+#include "core/karn07data.h"
 #include "core/stabhelp.h"
 
 #include <gtest/gtest.h>

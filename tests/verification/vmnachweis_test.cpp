@@ -1,6 +1,7 @@
 #include "verification/verifikation.h"
 
 #include "connection/vmregeln.h"
+#include "core/karn07data.h"
 #include "core/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "tests/connection/annexmodus.h"
