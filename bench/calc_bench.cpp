@@ -40,8 +40,8 @@
 // Run: build with -DKARN07_BENCH=ON, then bench/calc_bench from anywhere
 // (the example is found through the source folder compiled in).
 
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "core/startup.h"
 #include "verification/femlauf.h"
 #include "verification/fesmooth.h"

@@ -10,8 +10,8 @@
 // Units: mm, N per shear plane, N/mm2, kg/m3, Nmm; angles in degrees unless
 // an argument says radians.
 
-#include "connection/vmergebnis_daten.h"
-#include "core/knoten.h"
+#include "records/vmergebnis_daten.h"
+#include "records/knoten.h"
 
 // A user-defined embedment law a d^b t^c rho^e.
 struct LOCHLEIBUNG_BENUTZER {

@@ -11,7 +11,7 @@
 // Units: lengths in mm, densities in kg/m3, strengths in N/mm2, K_ser in
 // N/mm; angles in degrees unless an argument says radians.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 struct MATERIAL_BENUTZER;
 

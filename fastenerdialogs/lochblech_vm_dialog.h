@@ -8,7 +8,7 @@
 // and the mouse. Cancel, Escape and closing the window give the member
 // back its fastener block and its filled holes.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "fastenerdialogs/ui_lochblech_vm_dialog.h"
 #include "fastenerdialogs/vmgemeinsam.h"
 #include "fastenerdialogs/vmpanels.h"

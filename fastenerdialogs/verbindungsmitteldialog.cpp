@@ -4,7 +4,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "core/startup.h"
 #include "materials/matnamen.h"
 #include "materials/stahlguete.h"

@@ -11,7 +11,7 @@
 // member's fastener block in place; Cancel, Escape and closing the window
 // write back the copy taken when the member was shown.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "fastenerdialogs/ui_verbindungsmitteldialog.h"
 #include "fastenerdialogs/vmgemeinsam.h"
 #include "fastenerdialogs/vmpanels.h"

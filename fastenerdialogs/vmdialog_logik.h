@@ -12,7 +12,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "fastenerdialogs/vmgemeinsam.h"
 #include "materials/stahlguete.h"
 #include "materials/vmkatalog.h"

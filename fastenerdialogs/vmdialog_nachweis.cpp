@@ -7,7 +7,7 @@
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "materials/vmkatalog.h"
 #include "verification/geometrie.h"

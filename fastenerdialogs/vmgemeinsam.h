@@ -6,7 +6,7 @@
 // input panels, the names of the user-defined screws, the wrapping of note
 // texts and the connection of every input widget to the immediate check.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "fastenerdialogs/vmpanels.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "fastenerdialogs/vmsicherung.h"
 
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 
 void copy_vm_dialog_block(KARN07_STAB& z, const KARN07_STAB& q)
 {

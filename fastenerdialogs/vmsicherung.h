@@ -7,7 +7,7 @@
 // member was shown; the check results and the member's geometry are not
 // part of it.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 
 void copy_vm_dialog_block(KARN07_STAB& ziel, const KARN07_STAB& quelle);
 

@@ -3,7 +3,7 @@
 // small square plate), and the line, beam, spring and edge chapters.
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/startup.h"
 #include "fuzz/fuzzhilfe.h"
 #include "verification/femlauf.h"

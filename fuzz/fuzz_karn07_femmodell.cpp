@@ -1,7 +1,7 @@
 // The plate model file as the main program reads it back before the
 // solver runs (points, lines, areas and their validation).
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "fuzz/fuzzhilfe.h"
 #include "verification/femmodell.h"
 

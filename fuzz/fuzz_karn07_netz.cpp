@@ -1,6 +1,6 @@
 // The solver's mesh file as the main program reads it for the plate check.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "fuzz/fuzzhilfe.h"
 #include "verification/femlauf.h"
 

@@ -1,6 +1,6 @@
 // The project file ("%s_%02d.inp") as the user's folder holds it.
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "fuzz/fuzzhilfe.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // printer's page at a very low resolution.
 
 #include "fuzz/fuzzhilfe.h"
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 
 #include <QGuiApplication>
 #include <QImage>

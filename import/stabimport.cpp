@@ -1,6 +1,6 @@
 #include "import/stabimport.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "import/dlg_import.h"
 #include "import/korvamel.h"
 #include "import/nuvexputil.h"

@@ -13,7 +13,7 @@
 // combination from the form, the load table's delete-all and append) it
 // reaches through the calls of IMPORT_FENSTER.
 
-#include "core/lastkombi.h"
+#include "recordops/lastkombi.h"
 
 #include <QString>
 

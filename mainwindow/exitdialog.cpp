@@ -1,6 +1,6 @@
 #include "mainwindow/exitdialog.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/startup.h"
 #include "mainwindow/mainwindow07.h"
 #include "resources/resources.h"

@@ -6,7 +6,7 @@
 // window. The form is the master of the input; maske2data moves it into the
 // model object before every use of the model.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "mainwindow/ui_mainwindow07.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 #include "mainwindow/mainwindow07.h"
 #include "mainwindow/mainwindow07_intern.h"
 
-#include "core/lastkombi.h"
+#include "recordops/lastkombi.h"
 #include "core/startup.h"
 #include "import/stabimport.h"
 #include "mainwindow/qimsg.h"

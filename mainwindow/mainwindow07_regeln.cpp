@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow07_intern.h"
 
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "materials/lochblech.h"

@@ -2,8 +2,8 @@
 #include "mainwindow/mainwindow07.h"
 #include "mainwindow/mainwindow07_intern.h"
 
-#include "core/lastkombi.h"
-#include "core/stabhelp.h"
+#include "recordops/lastkombi.h"
+#include "recordops/stabhelp.h"
 #include "materials/alguete.h"
 #include "materials/matnamen.h"
 #include "materials/stahlguete.h"

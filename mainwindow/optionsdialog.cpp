@@ -1,6 +1,6 @@
 #include "mainwindow/optionsdialog.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/startup.h"
 #include "mainwindow/hilfe.h"
 #include "mainwindow/mainwindow07.h"

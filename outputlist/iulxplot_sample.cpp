@@ -4,7 +4,7 @@
 #include "core/basepath.h"
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"
-#include "platform/ulxview.h"
+#include "platform/render/ulxview.h"
 
 #include <cstdio>
 

@@ -16,7 +16,7 @@
 // The section writers take the model record (the data of KARN07_DATA), so
 // that they run on a record filled by hand as well as on the global model.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 #include <QString>
 #include <cstdio>

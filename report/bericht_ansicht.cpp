@@ -4,7 +4,7 @@
 
 #include "connection/vmregeln.h"
 #include "core/message.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "core/startup.h"
 #include "core/ttool.h"
 #include "materials/lochblech.h"

@@ -10,7 +10,7 @@
 // Model coordinates are mm about the intersection of the member axes
 // (x right, y up); the scale is paper cm per model mm.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 #include "core/startup.h"
 
 #include <QPolygonF>

@@ -3,8 +3,8 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/lastkombi.h"
-#include "core/stabhelp.h"
+#include "recordops/lastkombi.h"
+#include "recordops/stabhelp.h"
 #include "core/ttool.h"
 #include "materials/lochblech.h"
 #include "materials/matnamen.h"

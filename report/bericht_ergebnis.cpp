@@ -3,14 +3,14 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "outputlist/iulxwrt.h"
 #include "outputlist/sketches/randabst.h"
 #include "platform/ulxlayout.h"
 #include "report/bericht_fem.h"
 #include "verification/femlauf.h"
 #include "verification/geometrie.h"
-#include "verification/nachweise.h"
+#include "records/nachweise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // finite-element results as contour plots and tables. The document frame
 // and the input-data and results sections call them at their places.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 #include <QPolygonF>
 #include <cstdio>

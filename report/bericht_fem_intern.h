@@ -5,7 +5,7 @@
 // eighteen components of one node result, the contour plots and the cells
 // of the result tables.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 #include <QPolygonF>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "platform/numformat.h"
 #include "platform/nuvfenster.h"
 #include "platform/ulxlayout.h"
-#include "platform/ulxview.h"
+#include "platform/render/ulxview.h"
 #include "platform/varnwin.h"
 #include "report/bericht_fem.h"
 #include "verification/verifikation.h"

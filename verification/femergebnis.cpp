@@ -6,7 +6,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "core/startup.h"
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"

@@ -17,9 +17,9 @@
 // the mesh does not have, a missing chapter of a load case or a short result
 // row make the analysis fail; nothing is then left half-read.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 #include "platform/varnwin.h"
-#include "verification/femergebnis.h"
+#include "records/femergebnis.h"
 
 #include <cstdio>
 #include <string>

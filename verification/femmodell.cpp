@@ -9,7 +9,7 @@
 
 #include "connection/vmregeln.h"
 #include "core/meldung.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "core/zahllesen.h"
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"

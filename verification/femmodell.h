@@ -15,8 +15,8 @@
 // The file is 8-bit text. Numbers are written and read without the C
 // library's locale: the decimal separator is always a point.
 
-#include "core/knoten.h"
-#include "verification/femmodell_daten.h"
+#include "records/knoten.h"
+#include "records/femmodell_daten.h"
 
 #include <cstdio>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "verification/bggeo.h"
 
 #include "core/message.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/lochblech.h"
 
 #include <cfloat>

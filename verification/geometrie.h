@@ -9,7 +9,7 @@
 // without holes, clockwise in the y-up frame, its last point repeating the
 // first. An empty outline has no points.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 #include <QPointF>
 #include <QPolygonF>

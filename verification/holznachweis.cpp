@@ -6,7 +6,7 @@
 #include "annex/nad.h"
 #include "connection/vmformeln.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "materials/vmkatalog.h"
 

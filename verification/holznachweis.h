@@ -10,7 +10,7 @@
 // Lengths in mm, strengths in N/mm2, forces handed to the section check in
 // kN and kNm.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 #include "materials/holznw.h"
 
 // The net section reaches the section check as given section values that

@@ -5,9 +5,9 @@
 #include "verification/verifikation.h"
 
 #include "connection/vmregeln.h"
-#include "core/knoten.h"
+#include "records/knoten.h"
 #include "core/meldung.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "platform/dostext.h"
 #include "verification/femlauf.h"
 #include "verification/geometrie.h"

@@ -4,7 +4,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/alguete.h"
 #include "materials/lochblech.h"
 #include "materials/stahlguete.h"

@@ -10,7 +10,7 @@
 //
 // Lengths in mm, forces in N, strengths in N/mm2.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 // Distance that stands for "no plate edge near": a member without
 // fasteners or a plate without outline.

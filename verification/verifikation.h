@@ -5,7 +5,7 @@
 // message box: the slots KARN07_DATA::check_nachweise and cal_nachweise
 // call these.
 
-#include "core/knoten.h"
+#include "records/knoten.h"
 
 #include <string>
 

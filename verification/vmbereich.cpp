@@ -4,7 +4,7 @@
 #include "verification/geometrie.h"
 
 #include "core/message.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_point.hpp>

@@ -2,7 +2,7 @@
 // forces onto its fasteners: normal and shear force shared equally, the
 // moment about the centroid in proportion to the distance from it.
 
-#include "verification/nachweise.h"
+#include "records/nachweise.h"
 
 #include <cmath>
 

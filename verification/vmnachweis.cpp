@@ -8,7 +8,7 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "verification/geometrie.h"
 

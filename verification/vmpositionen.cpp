@@ -5,7 +5,7 @@
 #include "verification/geometrie.h"
 
 #include "connection/vmregeln.h"
-#include "core/stabhelp.h"
+#include "recordops/stabhelp.h"
 #include "materials/lochblech.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // outlines, the boundary-edge test, the guarded access to the results of a
 // load case, and the band rasteriser of the contour drawing.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #include "views/varnopengl.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/meldung.h"
 #include "core/startup.h"
 #include "resources/resources.h"

@@ -1,7 +1,7 @@
 #include "views/varnopengl_geometrie.h"
 
 #include "connection/vmregeln.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "materials/vmkatalog.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // the layout records (reserved space, margins, vertical moves, stored
 // positions, bookmarks).
 
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include "platform/dostext.h"
 

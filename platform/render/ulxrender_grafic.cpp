@@ -1,7 +1,7 @@
 // Graphic blocks of the report viewer: the records of a "#SHOWGRAFIC"
 // block painted in paper centimetres.
 
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include "platform/dostext.h"
 #include "platform/varnwin.h"

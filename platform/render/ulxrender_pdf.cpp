@@ -3,7 +3,7 @@
 // appended to the file as an incremental update (new objects, a catalog that
 // names them, an xref section and a trailer that points back to Qt's).
 
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,7 +1,7 @@
 // Text of the report viewer: numbers of record lines, the in-text format
 // codes, fonts and the fill patterns.
 
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include "platform/dostext.h"
 

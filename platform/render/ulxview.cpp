@@ -1,6 +1,6 @@
-#include "platform/ulxview.h"
+#include "platform/render/ulxview.h"
 
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 #include "platform/varnwin.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // the whole run (the dialogs connect to every widget that exists), the
 // example component's folders and its product catalogues.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/startup.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "platform/varnwin.h"

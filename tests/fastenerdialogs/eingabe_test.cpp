@@ -4,7 +4,7 @@
 
 #include "dialog_fixture.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "materials/vmkatalog.h"
 
 #include <QFile>

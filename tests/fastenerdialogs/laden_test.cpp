@@ -3,7 +3,7 @@
 
 #include "dialog_fixture.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 
 #include "dialog_fixture.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "materials/lochblech.h"
 #include "materials/vmkatalog.h"

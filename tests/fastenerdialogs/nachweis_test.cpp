@@ -6,8 +6,8 @@
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "fastenerdialogs/vmgemeinsam.h"
 #include "verification/verifikation.h"
 

@@ -7,8 +7,8 @@
 
 #include "dialog_fixture.h"
 
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "verification/verifikation.h"
 
 #include <QDialogButtonBox>

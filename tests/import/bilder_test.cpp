@@ -2,7 +2,7 @@
 // and the shipped pictures of the import against the script that draws
 // them.
 #include "import/kommentar.h"
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "import/stabimport.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "import/dlg_import.h"
 #include "schnitt_fixture.h"
 #include "tool_fixture.h"

@@ -5,8 +5,8 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "mainwindow/ui_mainwindow07.h"
 #include "materials/vmkatalog.h"
 #include "platform/varnwin.h"

@@ -6,8 +6,8 @@
 // file of the user is touched), the environment pointing at the example's
 // data, and one application object per test.
 
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "core/meldung.h"
 #include "core/startup.h"
 #include "materials/lochblech.h"

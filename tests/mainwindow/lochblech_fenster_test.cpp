@@ -5,7 +5,7 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "materials/vmkatalog.h"
 #include "mainwindow/ui_mainwindow07.h"

@@ -4,7 +4,7 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "core/widgets/busywindow.h"
 #include "mainwindow/exitdialog.h"
 #include "mainwindow/optionsdialog.h"

@@ -4,8 +4,8 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "mainwindow/spinboxdelegate.h"
 #include "mainwindow/ui_mainwindow07.h"
 

@@ -5,7 +5,7 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "materials/vmkatalog.h"
 #include "platform/varnwin.h"
 #include "report/bericht.h"

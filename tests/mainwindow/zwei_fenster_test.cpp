@@ -7,7 +7,7 @@
 
 #include "fenster.h"
 
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "mainwindow/exitdialog.h"
 #include "mainwindow/ui_mainwindow07.h"
 

@@ -1,7 +1,7 @@
 #include "report/bericht_ansicht.h"
 #include "report/bericht_fem.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/message.h"
 #include "core/startup.h"
 #include "materials/lochblech.h"

@@ -7,7 +7,7 @@
 
 #include "annex/nad.h"
 #include "core/meldung.h"
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "core/startup.h"
 #include "core/ttool.h"
 #include "verification/femlauf.h"

@@ -5,10 +5,10 @@
 #include "report/bericht.h"
 
 #include "connection/vmregeln.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "verification/holznachweis.h"
 #include "verification/lochleibung.h"
-#include "verification/nachweise.h"
+#include "records/nachweise.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "report/bericht_fem.h"
 #include "report/bericht_fem_intern.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/message.h"
 #include "platform/ulxlayout.h"
 

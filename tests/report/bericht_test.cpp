@@ -2,8 +2,8 @@
 #include "verification/verifikation.h"
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "core/startup.h"
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"

@@ -4,8 +4,8 @@
 
 #include "report/bericht.h"
 
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "materials/lochblech.h"
 #include "materials/vmkatalog.h"
 #include "outputlist/iulxwrt.h"

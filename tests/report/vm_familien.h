@@ -7,7 +7,7 @@
 // are those of the shipped catalogues. The engine's and the window's round
 // trips of a project file run over this table.
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 
 #include <functional>
 #include <string>

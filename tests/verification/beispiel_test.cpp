@@ -3,7 +3,7 @@
 #include "annex/nad.h"
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 // diagonals 160 wide); steel plates S235 of 8 mm outside on both sides;
 // 2 x 2 bolts M12 (S235, f_u,k = 360) per member, a1 = 60 along the
 // member, a2 = 48 across; two load combinations of normal forces in
-// equilibrium (tests/core/example_test.cpp works them out), "kurz" with
+// equilibrium (tests/model/example_test.cpp works them out), "kurz" with
 // k_mod 0.9 and "sehr kurz" with k_mod 1.1 (EN 1995-1-1 Table 3.1, solid
 // timber, service class 1).
 //

@@ -5,7 +5,7 @@
 #include "verification/femlauf.h"
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/startup.h"
 #include "verification/verifikation.h"
 

@@ -8,7 +8,7 @@
 
 #include "annex/nad.h"
 #include "core/meldung.h"
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "core/startup.h"
 
 #include <gtest/gtest.h>

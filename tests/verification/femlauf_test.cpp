@@ -4,7 +4,7 @@
 #include "verification/femlauf.h"
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "core/message.h"
 #include "core/startup.h"
 #include "platform/dostext.h"

@@ -2,7 +2,7 @@
 
 #include "annex/nad.h"
 #include "core/meldung.h"
-#include "core/projektdatei.h"
+#include "model/projektdatei.h"
 #include "platform/dostext.h"
 #include "verification/geometrie.h"
 #include "verification/verifikation.h"

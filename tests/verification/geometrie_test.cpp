@@ -1,6 +1,6 @@
 #include "verification/geometrie.h"
 
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 
 #include <gtest/gtest.h>
 

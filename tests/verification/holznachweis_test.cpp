@@ -1,8 +1,8 @@
 #include "verification/holznachweis.h"
 
 #include "annex/nad.h"
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "verification/verifikation.h"
 #include "ecsatz.h"
 

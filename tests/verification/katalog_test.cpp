@@ -7,9 +7,9 @@
 
 #include "verification/verifikation.h"
 
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "materials/lochblech.h"
 #include "materials/vmkatalog.h"
 #include "platform/dostext.h"

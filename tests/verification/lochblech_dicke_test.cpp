@@ -4,8 +4,8 @@
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
-#include "core/karn07data.h"
-#include "core/stabhelp.h"
+#include "model/karn07data.h"
+#include "recordops/stabhelp.h"
 #include "materials/lochblech.h"
 #include "tests/connection/annexmodus.h"
 #include "verification/femmodell.h"

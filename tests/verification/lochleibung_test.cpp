@@ -1,8 +1,8 @@
 #include "verification/lochleibung.h"
 
 #include "annex/nad.h"
-#include "core/projektdatei.h"
-#include "core/stabhelp.h"
+#include "model/projektdatei.h"
+#include "recordops/stabhelp.h"
 #include "materials/vmkatalog.h"
 #include "platform/varnwin.h"
 #include "verification/verifikation.h"

@@ -1,7 +1,7 @@
 #include "verification/verifikation.h"
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
+#include "model/karn07data.h"
 #include "platform/dostext.h"
 #include "verification/femlauf.h"
 #include "verification/holznachweis.h"

@@ -1,7 +1,7 @@
 #include "verification/geometrie.h"
 
-#include "core/karn07data.h"
-#include "core/stabhelp.h"
+#include "model/karn07data.h"
+#include "recordops/stabhelp.h"
 
 #include <gtest/gtest.h>
 

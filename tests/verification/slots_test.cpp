@@ -2,8 +2,8 @@
 // object's own node, with the group forces of the plausibility check.
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "verification/verifikation.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "verification/geometrie.h"
-#include "verification/nachweise.h"
+#include "records/nachweise.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "verification/verifikation.h"
 
 #include "connection/vmregeln.h"
-#include "core/karn07data.h"
-#include "core/stabhelp.h"
+#include "model/karn07data.h"
+#include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "tests/connection/annexmodus.h"
 

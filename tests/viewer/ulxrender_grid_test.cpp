@@ -7,7 +7,7 @@
 #include "core/ttool.h"
 #include "outputlist/iulxwrt.h"
 #include "platform/dostext.h"
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 
 #include <gtest/gtest.h>
 

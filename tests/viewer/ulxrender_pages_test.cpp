@@ -6,7 +6,7 @@
 #include "ulxrender_document.h"
 #include "ulxrender_fixture.h"
 
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 
 #include <QCryptographicHash>
 #include <QImage>

@@ -3,8 +3,8 @@
 // counts. A shape much larger than the page (a damaged document, a
 // drawing at an absurd scale) must not cost more than the page shows.
 
-#include "platform/ulxrender.h"
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

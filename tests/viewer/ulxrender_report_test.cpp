@@ -4,8 +4,8 @@
 
 #include "ulxrender_fixture.h"
 
-#include "platform/ulxrender.h"
-#include "platform/ulxrender_internal.h"
+#include "platform/render/ulxrender.h"
+#include "platform/render/ulxrender_internal.h"
 
 #include <QImage>
 #include <QPainter>

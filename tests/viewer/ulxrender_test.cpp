@@ -1,9 +1,9 @@
 #include "ulxrender_document.h"
 #include "ulxrender_fixture.h"
 
-#include "platform/ulxrender.h"
-#include "platform/ulxrender_internal.h"
-#include "platform/ulxview.h"
+#include "platform/render/ulxrender.h"
+#include "platform/render/ulxrender_internal.h"
+#include "platform/render/ulxview.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -9,8 +9,8 @@
 #include "views/varnopengl_geometrie.h"
 
 #include "annex/nad.h"
-#include "core/karn07data.h"
-#include "core/projektdatei.h"
+#include "model/karn07data.h"
+#include "model/projektdatei.h"
 #include "core/startup.h"
 #include "verification/geometrie.h"
 #include "fake_mainwindow.h"

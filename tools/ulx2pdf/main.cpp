@@ -3,7 +3,7 @@
 // 1 for a wrong call, 2 when the document cannot be read, 3 when the PDF
 // cannot be written, 4 when the PDF stands without its outline.
 
-#include "platform/ulxrender.h"
+#include "platform/render/ulxrender.h"
 
 #include <QGuiApplication>
 
