@@ -1,8 +1,8 @@
 // The plate model file as the main program reads it back before the
 // solver runs (points, lines, areas and their validation).
 
-#include "model/karn07data.h"
 #include "fuzz/fuzzhilfe.h"
+#include "records/knoten.h"
 #include "verification/femmodell.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The solver's mesh file as the main program reads it for the plate check.
 
-#include "model/karn07data.h"
 #include "fuzz/fuzzhilfe.h"
+#include "records/knoten.h"
 #include "verification/femlauf.h"
 
 #include <memory>
