@@ -445,16 +445,48 @@ void BM_Example_Calculation_Cold(benchmark::State& state)
     }
 }
 
+// The cold calculation once per kernel set of the plate solver's
+// elimination that this processor can run (plavex takes the set from
+// PLAVEX_KERNELS, which the calculation hands on), named
+// BM_Example_Calculation_Cold/portable, /avx2, /avx512: the sets and the
+// reference workload in one run on one machine.
+void With_Kernels(benchmark::State& state, const char* set)
+{
+    setenv("PLAVEX_KERNELS", set, 1);
+    BM_Example_Calculation_Cold(state);
+    unsetenv("PLAVEX_KERNELS");
+}
+
+void Register_Cold_Cases()
+{
+    __builtin_cpu_init();
+    const struct {
+        const char* name;
+        bool here;
+    } sets[] = {
+        {"portable", true},
+        {"avx2", __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")},
+        {"avx512", __builtin_cpu_supports("avx512f") != 0},
+    };
+    for (const auto& s : sets)
+        if (s.here)
+            benchmark::RegisterBenchmark((std::string("BM_Example_Calculation_Cold/") + s.name).c_str(),
+                                         With_Kernels, s.name)
+                ->UseManualTime()
+                ->Iterations(7)
+                ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Example_Calculation)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Example_Calculation_Cold)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     self_path = std::filesystem::canonical("/proc/self/exe").string();
     if (argc == 2 && std::string(argv[1]) == "--calc-once")
         return Calculate_Once();
+    Register_Cold_Cases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -215,8 +215,10 @@ double Solve_Once(const std::string& dir, System* record, bool cold = false)
     if (cold)
         Return_Memory();
     Progress_Reset();
-    Fem_Memory_Init();
+    // The scratch file is named after the mesh file when the memory is
+    // set up.
     std::snprintf(fem_net_name, sizeof fem_net_name, "%s/p.net", dir.c_str());
+    Fem_Memory_Init();
     if (!Read_Net_File(fem_net_name) || !Read_Fem_Model())
         return -1.0;
     Optimize_Bandwidth();
@@ -526,22 +528,101 @@ void BM_Plavex_Example(benchmark::State& state)
     state.counters["cold_over_warm_cpu"] = Median(warm_cpu) > 0.0 ? Median(cold_cpu) / Median(warm_cpu) : 0.0;
 }
 
+
+// One kernel set of the elimination for a solver case: its name in the
+// case name, the set, and the vectors of the portable kernels.
+struct Kernel_Path {
+    std::string name;
+    int set;
+    int vectors;
+};
+
+// The sets this processor can run, each once: portable, avx2, avx512. On a
+// processor with AVX-512, portable_avx2 runs the portable kernels in the
+// vectors of AVX2, as a processor without AVX-512 runs them (the same bits,
+// the speed of such a machine's portable path).
+std::vector<Kernel_Path> Kernel_Paths()
+{
+    std::vector<Kernel_Path> paths;
+    for (const int set : {ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2, ENVELOPE_KERNELS_AVX512})
+        if (Envelope_Kernels_Available(set))
+            paths.push_back({Envelope_Kernels_Name(set), set, ENVELOPE_KERNELS_PROCESSOR});
+    if (Envelope_Kernels_Available(ENVELOPE_KERNELS_AVX512))
+        paths.insert(paths.begin() + 1, {"portable_avx2", ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2});
+    return paths;
+}
+
+// Runs a solver case with one kernel set and goes back to the processor's
+// choice.
+template <void (*Case)(benchmark::State&)>
+void With_Kernels(benchmark::State& state, Kernel_Path path)
+{
+    Envelope_Use_Kernels(path.set);
+    Envelope_Portable_Vectors(path.vectors);
+    Case(state);
+    Envelope_Use_Kernels(ENVELOPE_KERNELS_PROCESSOR);
+    Envelope_Portable_Vectors(ENVELOPE_KERNELS_PROCESSOR);
+}
+
+// The solver cases once per kernel set, named BM_Example/portable,
+// BM_Example/avx2, BM_Example/avx512 ..., so that the sets and Eigen are
+// compared in one run on one machine.
+void Register_Solver_Cases()
+{
+    const std::vector<Kernel_Path> paths = Kernel_Paths();
+    // Strips of about 2 000, 20 000 and 100 000 nodes; gusset plates are
+    // compact, the largest strip is long so that its envelope stays within
+    // memory.
+    for (const Kernel_Path& path : paths)
+        benchmark::RegisterBenchmark(("BM_Strip/" + path.name).c_str(), With_Kernels<BM_Strip>, path)
+            ->Args({45, 45})
+            ->Args({200, 100})
+            ->Args({1000, 100})
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    for (const Kernel_Path& path : paths)
+        benchmark::RegisterBenchmark(("BM_Example/" + path.name).c_str(), With_Kernels<BM_Example>, path)
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    // Largest elements of 40 and 10.5: about 11 000 and 44 000 nodes.
+    for (const Kernel_Path& path : paths)
+        benchmark::RegisterBenchmark(("BM_Plate/" + path.name).c_str(), With_Kernels<BM_Plate>, path)
+            ->Arg(400)
+            ->Arg(105)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    // The whole program with each set: plavex takes it from
+    // PLAVEX_KERNELS, the warm runs in this process from the switch.
+    for (const Kernel_Path& path : paths) {
+        if (path.vectors != ENVELOPE_KERNELS_PROCESSOR)
+            continue;
+        benchmark::RegisterBenchmark(("BM_Plavex_Example/" + path.name).c_str(),
+                                     [path](benchmark::State& state) {
+                                         setenv(ENVELOPE_KERNELS_VARIABLE, path.name.c_str(), 1);
+                                         With_Kernels<BM_Plavex_Example>(state, path);
+                                         unsetenv(ENVELOPE_KERNELS_VARIABLE);
+                                     })
+            ->UseManualTime()
+            ->Iterations(7)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 }  // namespace
 
-// Strips of about 2 000, 20 000 and 100 000 nodes; gusset plates are
-// compact, the largest strip is long so that its envelope stays within
-// memory.
-BENCHMARK(BM_Strip)
-    ->Args({45, 45})
-    ->Args({200, 100})
-    ->Args({1000, 100})
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Example)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-// Largest elements of 40 and 10.5: about 11 000 and 44 000 nodes.
-BENCHMARK(BM_Plate)->Arg(400)->Arg(105)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// Paging with the processor's kernels.
 BENCHMARK(BM_Paged)->Args({1000, 100})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plavex_Example)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    Register_Solver_Cases();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

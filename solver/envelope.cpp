@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <immintrin.h>
 
 namespace {
@@ -221,6 +222,38 @@ void Test_Pivot(const FEM_NODE* p, int equation, double pivot)
     }
 }
 
+// The portable kernels run in the widest vectors the processor has: they
+// are compiled for those of SSE2, AVX2 and AVX-512, each without fused
+// multiply-adds (the file is compiled with -ffp-contract=off) and with
+// every sum in the same order, so that all three give the same bits.
+// 0 SSE2, 1 AVX2, 2 AVX-512.
+int Widest_Vectors()
+{
+    if (__builtin_cpu_supports("avx512f"))
+        return 2;
+    return __builtin_cpu_supports("avx2") ? 1 : 0;
+}
+int portable_vectors = Widest_Vectors();
+
+#define PORTABLE_VERSIONS(result, name, parameters, arguments)                   \
+    result name##_Sse2 parameters { return name##_Body arguments; }               \
+    __attribute__((target("avx2"))) result name##_Avx2_Vectors parameters        \
+    {                                                                            \
+        return name##_Body arguments;                                            \
+    }                                                                            \
+    __attribute__((target("avx512f"))) result name##_Avx512_Vectors parameters   \
+    {                                                                            \
+        return name##_Body arguments;                                            \
+    }                                                                            \
+    result name parameters                                                       \
+    {                                                                            \
+        if (portable_vectors == 2)                                               \
+            return name##_Avx512_Vectors arguments;                              \
+        if (portable_vectors == 1)                                               \
+            return name##_Avx2_Vectors arguments;                                \
+        return name##_Sse2 arguments;                                            \
+    }
+
 // Nodes whose updates of the rows below them are gathered into one pass.
 // The rows of the nodes after a block are each read and written once per
 // block instead of once per node, with the block's pivot rows at hand in a
@@ -241,10 +274,10 @@ double* panel = nullptr;
 long long panel_bytes = 0;
 int panel_width = 0;
 
-// With the AVX-512 kernels the panel is filled node by node: a node's rows
-// first take the updates of the block's pivot rows before it in one pass
-// (instead of each node updating the rest of the block's rows at once),
-// then they join the panel. The panel then spans the widest column, and
+// With the AVX-512 and the AVX2 kernels the panel is filled node by node:
+// a node's rows first take the updates of the block's pivot rows before it
+// in one pass (instead of each node updating the rest of the block's rows
+// at once), then they join the panel. The panel then spans the widest column, and
 // its rows are zero from their end up to panel_filled.
 bool fill_panel = false;
 int block_rows = 0;              // pivot rows in the panel so far
@@ -255,13 +288,17 @@ int panel_filled = 0;
 // target[t] -= f0 a0[t] + f1 a1[t] + f2 a2[t] for t < count, in that order
 // and without fused rounding, so that every instruction set gives the
 // same bits.
-__attribute__((target_clones("avx512f", "avx2", "default")))
-void Three_Row_Update(double* __restrict target, int count, double f0, const double* __restrict a0, double f1,
+inline __attribute__((always_inline)) void
+Three_Row_Update_Body(double* __restrict target, int count, double f0, const double* __restrict a0, double f1,
                       const double* __restrict a1, double f2, const double* __restrict a2)
 {
     for (int t = 0; t < count; ++t)
         target[t] -= f0 * a0[t] + f1 * a1[t] + f2 * a2[t];
 }
+PORTABLE_VERSIONS(void, Three_Row_Update,
+                  (double* __restrict target, int count, double f0, const double* __restrict a0, double f1,
+                   const double* __restrict a1, double f2, const double* __restrict a2),
+                  (target, count, f0, a0, f1, a1, f2, a2))
 
 // Eliminates the three equations of the node with elimination number k.
 // First within the node's own 3 x 3 block, then the rows of the nodes up to
@@ -391,9 +428,9 @@ typedef double Lanes __attribute__((vector_size(64), aligned(8), may_alias));
 // each row are summed side by side in registers. f holds the four rows'
 // factors of panel row j at f[4 j .. 4 j + 3]. The instruction set is
 // chosen when the program starts.
-__attribute__((target_clones("avx512f", "avx2", "default")))
-void Panel_Update_4(double* const* target, int x0, int end, const double* __restrict f,
-                    const double* __restrict rows, int width)
+inline __attribute__((always_inline)) void Panel_Update_4_Body(double* const* target, int x0, int end,
+                                                               const double* __restrict f,
+                                                               const double* __restrict rows, int width)
 {
     constexpr int LANES = 8;
     // Head: the columns before the last of the four rows begins.
@@ -423,6 +460,10 @@ void Panel_Update_4(double* const* target, int x0, int end, const double* __rest
         for (int r = 0; r < 4; ++r)
             target[r][x - x0 - r] -= Panel_Sum(f + r, 4, rows, width, x);
 }
+PORTABLE_VERSIONS(void, Panel_Update_4,
+                  (double* const* target, int x0, int end, const double* __restrict f,
+                   const double* __restrict rows, int width),
+                  (target, x0, end, f, rows, width))
 
 // The rows of Panel_Update_4, eight at a time, for processors with
 // AVX-512: rows whose bit is set in row_mask take part (row r from x0 + r,
@@ -484,8 +525,36 @@ void Panel_Update_8_Avx512(double* const* target, int x0, int end, const double*
     }
 }
 
-// The kernels of this processor, or the portable ones when a caller asks.
-bool use_avx512 = __builtin_cpu_supports("avx512f");
+// The kernel sets this processor can run: AVX-512 and AVX2 with fused
+// multiply-adds where it has them; the portable ones everywhere.
+bool Kernels_Run_Here(int set)
+{
+    switch (set) {
+    case ENVELOPE_KERNELS_PORTABLE:
+        return true;
+    case ENVELOPE_KERNELS_AVX2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    case ENVELOPE_KERNELS_AVX512:
+        return __builtin_cpu_supports("avx512f");
+    default:
+        return false;
+    }
+}
+
+// The fastest set the processor has.
+int Processor_Kernels()
+{
+    if (Kernels_Run_Here(ENVELOPE_KERNELS_AVX512))
+        return ENVELOPE_KERNELS_AVX512;
+    if (Kernels_Run_Here(ENVELOPE_KERNELS_AVX2))
+        return ENVELOPE_KERNELS_AVX2;
+    return ENVELOPE_KERNELS_PORTABLE;
+}
+
+// The kernels of this run: chosen once when the process starts, so that
+// one machine always computes the same bits; tests and the benchmark may
+// switch to any other set the processor can run.
+int kernels = Processor_Kernels();
 
 // The factors of the rows x0 .. x0 + group - 1 (panel coordinates, group
 // <= 8) for Panel_Update_8_Avx512, f[8 j + r] = panel[j][x0 + r] /
@@ -526,10 +595,208 @@ unsigned Group_Factors_Avx512(int x0, int group, int rows, const int* end, const
     return mask;
 }
 
+
+// The AVX2 kernels with fused multiply-adds, for processors without
+// AVX-512 (most desktops): the same work as the AVX-512 kernels, in
+// vectors of four. Two 256-bit FMA units do as much per cycle as one
+// AVX-512 unit, when enough independent sums are in flight: twelve
+// accumulators of four rows by twelve entries hide the latency of the
+// fused multiply-add and leave room in the sixteen registers for the three
+// panel vectors and one factor. As with AVX-512, the fused rounding gives
+// other bits than the portable kernels; the choice is made once per
+// process.
+
+// Lanes t of a vector of four with lo <= t < hi, as a mask for the masked
+// loads and stores (the sign bit of each lane).
+__attribute__((target("avx2,fma"), always_inline)) inline __m256i Lane_Mask(int lo, int hi)
+{
+    const __m256i t = _mm256_setr_epi64x(0, 1, 2, 3);
+    return _mm256_and_si256(_mm256_cmpgt_epi64(_mm256_set1_epi64x(hi), t),
+                            _mm256_cmpgt_epi64(t, _mm256_set1_epi64x(lo - 1)));
+}
+
+// R rows of the rows below the pivot rows (row r from x0 + r, factors at
+// f[stride j + r] for the pivot rows j < pivots), 4 NV entries of each row
+// per step: the panel entries of a step are loaded once for all R rows.
+// Steps that lie wholly inside the rows load and store plainly; the first
+// step leaves out the entries before each row begins and the last those
+// from end on, by masks (masked lanes are neither read nor written).
+template <int R, int NV>
+__attribute__((target("avx2,fma"))) void Panel_Rows_Avx2(double* const* target, int x0, int end,
+                                                         const double* __restrict f, int stride,
+                                                         const double* __restrict rows, int width,
+                                                         unsigned row_mask, int pivots)
+{
+    constexpr int W = 4 * NV;
+    for (int x = x0; x < end; x += W) {
+        const bool full = x + W <= end;
+        __m256d s[R][NV];
+#pragma GCC unroll 4
+        for (int r = 0; r < R; ++r)
+#pragma GCC unroll 4
+            for (int v = 0; v < NV; ++v)
+                s[r][v] = _mm256_setzero_pd();
+        const double* p = rows + x;
+        const double* fj = f;
+        if (full) {
+            for (int j = 0; j < pivots; ++j, p += width, fj += stride) {
+                __m256d pv[NV];
+#pragma GCC unroll 4
+                for (int v = 0; v < NV; ++v)
+                    pv[v] = _mm256_loadu_pd(p + 4 * v);
+#pragma GCC unroll 4
+                for (int r = 0; r < R; ++r) {
+                    const __m256d fr = _mm256_broadcast_sd(fj + r);
+#pragma GCC unroll 4
+                    for (int v = 0; v < NV; ++v)
+                        s[r][v] = _mm256_fmadd_pd(fr, pv[v], s[r][v]);
+                }
+            }
+        } else {
+            __m256i lane[NV];
+#pragma GCC unroll 4
+            for (int v = 0; v < NV; ++v)
+                lane[v] = Lane_Mask(0, end - x - 4 * v);
+            for (int j = 0; j < pivots; ++j, p += width, fj += stride) {
+                __m256d pv[NV];
+#pragma GCC unroll 4
+                for (int v = 0; v < NV; ++v)
+                    pv[v] = _mm256_maskload_pd(p + 4 * v, lane[v]);
+#pragma GCC unroll 4
+                for (int r = 0; r < R; ++r) {
+                    const __m256d fr = _mm256_broadcast_sd(fj + r);
+#pragma GCC unroll 4
+                    for (int v = 0; v < NV; ++v)
+                        s[r][v] = _mm256_fmadd_pd(fr, pv[v], s[r][v]);
+                }
+            }
+        }
+        const bool edge = !full || x == x0;
+#pragma GCC unroll 4
+        for (int r = 0; r < R; ++r) {
+            if (!(row_mask & (1u << r)))
+                continue;
+            double* q = target[r] - (x0 + r) + x;
+#pragma GCC unroll 4
+            for (int v = 0; v < NV; ++v) {
+                if (!edge) {
+                    _mm256_storeu_pd(q + 4 * v, _mm256_sub_pd(_mm256_loadu_pd(q + 4 * v), s[r][v]));
+                    continue;
+                }
+                // Row r begins at x0 + r and ends before end.
+                const __m256i m = Lane_Mask(x0 + r - x - 4 * v, end - x - 4 * v);
+                _mm256_maskstore_pd(q + 4 * v, m, _mm256_sub_pd(_mm256_maskload_pd(q + 4 * v, m), s[r][v]));
+            }
+        }
+    }
+}
+
+// The eight rows of a group (factors at f[8 j + r]), four at a time; a
+// half without a row that takes part is passed over.
+__attribute__((target("avx2,fma"))) void Panel_Update_8_Avx2(double* const* target, int x0, int end,
+                                                             const double* __restrict f,
+                                                             const double* __restrict rows, int width,
+                                                             unsigned row_mask, int pivots)
+{
+    if (row_mask & 0x0Fu)
+        Panel_Rows_Avx2<4, 3>(target, x0, end, f, 8, rows, width, row_mask & 0x0Fu, pivots);
+    if (row_mask & 0xF0u)
+        Panel_Rows_Avx2<4, 3>(target + 4, x0 + 4, end, f + 4, 8, rows, width, (row_mask >> 4) & 0x0Fu, pivots);
+}
+
+// Group_Factors_Avx512 in vectors of four: the factors f[8 j + r] of the
+// rows x0 .. x0 + group - 1, their ends and right-hand sides (fused, in
+// pivot row order). Returns the rows with an end.
+__attribute__((target("avx2,fma")))
+unsigned Group_Factors_Avx2(int x0, int group, int rows, const int* end, const double* pivot,
+                            double* f, int* row_end, double* rhs_row, const double* rhs_block,
+                            long long stride, int cases)
+{
+    const __m256i in[2] = {Lane_Mask(0, group), Lane_Mask(0, group - 4)};
+    const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    __m256i reach = _mm256_setzero_si256();
+    for (int j = 0; j < rows; ++j) {
+        const double* p = panel + static_cast<size_t>(j) * panel_width + x0;
+        const __m256d pj = _mm256_set1_pd(pivot[j]);
+        const __m256d f0 = _mm256_div_pd(_mm256_maskload_pd(p, in[0]), pj);
+        const __m256d f1 = _mm256_div_pd(_mm256_maskload_pd(p + 4, in[1]), pj);
+        _mm256_storeu_pd(f + 8 * j, f0);
+        _mm256_storeu_pd(f + 8 * j + 4, f1);
+        const int nonzero = _mm256_movemask_pd(_mm256_cmp_pd(f0, _mm256_setzero_pd(), _CMP_NEQ_UQ)) |
+                            _mm256_movemask_pd(_mm256_cmp_pd(f1, _mm256_setzero_pd(), _CMP_NEQ_UQ)) << 4;
+        // Rows with a factor other than 0 reach at least to this pivot
+        // row's end (ends are not negative, so the others keep theirs).
+        const __m256i rows_hit = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(nonzero), bit), bit);
+        reach = _mm256_max_epi32(reach, _mm256_and_si256(rows_hit, _mm256_set1_epi32(end[j])));
+    }
+    alignas(32) int ends[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ends), reach);
+    unsigned mask = 0;
+    for (int r = 0; r < group; ++r) {
+        row_end[r] = ends[r];
+        if (ends[r] != 0)
+            mask |= 1u << r;
+    }
+    for (int v = 0; v < cases; ++v) {
+        __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
+        for (int j = 0; j < rows; ++j) {
+            const __m256d b = _mm256_broadcast_sd(rhs_block + v * stride + j);
+            s0 = _mm256_fmadd_pd(_mm256_loadu_pd(f + 8 * j), b, s0);
+            s1 = _mm256_fmadd_pd(_mm256_loadu_pd(f + 8 * j + 4), b, s1);
+        }
+        double* b = rhs_row + v * stride;
+        _mm256_maskstore_pd(b, in[0], _mm256_sub_pd(_mm256_maskload_pd(b, in[0]), s0));
+        _mm256_maskstore_pd(b + 4, in[1], _mm256_sub_pd(_mm256_maskload_pd(b + 4, in[1]), s1));
+    }
+    return mask;
+}
+
+// sum a[i] * b[i] over i < n with fused multiply-adds: sixteen partial
+// sums side by side, added up in a fixed order.
+__attribute__((target("avx2,fma")))
+double Dot_Avx2(const double* __restrict a, const double* __restrict b, int n)
+{
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd(), s2 = _mm256_setzero_pd(),
+            s3 = _mm256_setzero_pd();
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + i), _mm256_loadu_pd(b + i), s0);
+        s1 = _mm256_fmadd_pd(_mm256_loadu_pd(a + i + 4), _mm256_loadu_pd(b + i + 4), s1);
+        s2 = _mm256_fmadd_pd(_mm256_loadu_pd(a + i + 8), _mm256_loadu_pd(b + i + 8), s2);
+        s3 = _mm256_fmadd_pd(_mm256_loadu_pd(a + i + 12), _mm256_loadu_pd(b + i + 12), s3);
+    }
+    for (; i + 4 <= n; i += 4)
+        s0 = _mm256_fmadd_pd(_mm256_loadu_pd(a + i), _mm256_loadu_pd(b + i), s0);
+    const __m256d s = _mm256_add_pd(_mm256_add_pd(s0, s1), _mm256_add_pd(s2, s3));
+    const __m128d h = _mm_add_pd(_mm256_castpd256_pd128(s), _mm256_extractf128_pd(s, 1));
+    double sum = _mm_cvtsd_f64(_mm_add_sd(h, _mm_unpackhi_pd(h, h)));
+    for (; i < n; ++i)
+        sum = std::fma(a[i], b[i], sum);
+    return sum;
+}
+
+// The group kernels of the set in use (AVX-512 or AVX2).
+unsigned Group_Factors(int x0, int group, int rows, const int* end, const double* pivot, double* f,
+                       int* row_end, double* rhs_row, const double* rhs_block, long long stride, int cases)
+{
+    if (kernels == ENVELOPE_KERNELS_AVX512)
+        return Group_Factors_Avx512(x0, group, rows, end, pivot, f, row_end, rhs_row, rhs_block, stride, cases);
+    return Group_Factors_Avx2(x0, group, rows, end, pivot, f, row_end, rhs_row, rhs_block, stride, cases);
+}
+
+void Panel_Update_8(double* const* target, int x0, int end, const double* f, const double* rows, int width,
+                    unsigned row_mask, int pivots)
+{
+    if (kernels == ENVELOPE_KERNELS_AVX512)
+        Panel_Update_8_Avx512(target, x0, end, f, rows, width, row_mask, pivots);
+    else
+        Panel_Update_8_Avx2(target, x0, end, f, rows, width, row_mask, pivots);
+}
+
 // sum a[i] * b[i] over i < n: sixteen partial sums side by side, added
 // up in a fixed order, so that every instruction set gives the same bits.
-__attribute__((target_clones("avx512f", "avx2", "default")))
-double Dot(const double* __restrict a, const double* __restrict b, int n)
+inline __attribute__((always_inline)) double Dot_Body(const double* __restrict a, const double* __restrict b,
+                                                      int n)
 {
     constexpr int LANES = 8;
     Lanes s0 = {}, s1 = {};
@@ -548,6 +815,7 @@ double Dot(const double* __restrict a, const double* __restrict b, int n)
         sum += a[i] * b[i];
     return sum;
 }
+PORTABLE_VERSIONS(double, Dot, (const double* __restrict a, const double* __restrict b, int n), (a, b, n))
 
 // Zero entries of the panel's pivot rows from panel_filled up to width.
 void Extend_Panel(int width)
@@ -572,7 +840,7 @@ void Update_From_Panel(FEM_NODE* p, int k)
     Extend_Panel(std::min(panel_width, x0 + 8));
     double f[8 * BLOCK_ROWS];
     int row_end[8] = {};
-    const unsigned row_mask = Group_Factors_Avx512(x0, 3, block_rows, block_end, block_pivot, f, row_end,
+    const unsigned row_mask = Group_Factors(x0, 3, block_rows, block_end, block_pivot, f, row_end,
                                                    rhs + 3 * k, rhs + base, rhs_stride, fem.load_cases);
     if (!row_mask)
         return;
@@ -587,7 +855,7 @@ void Update_From_Panel(FEM_NODE* p, int k)
     for (int r = 0; r < 3; ++r)
         if ((row_mask & (1u << r)) && (!target[r] || group_end - (x0 + r) > p->column_length - r))
             Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
-    Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask, block_rows);
+    Panel_Update_8(target, x0, group_end, f, panel, panel_width, row_mask, block_rows);
 }
 
 // The node's three rows, reduced, become pivot rows of the panel.
@@ -613,7 +881,7 @@ void Add_To_Panel(FEM_NODE* p, int k)
 // The rows m = below .. stop - 1 (equations) take the block's pivot rows,
 // G rows at a time: their factors, their right-hand sides, then their
 // entries. base is the block's first equation, rows its count of pivot
-// rows, end[j] the end of pivot row j in the panel. With G = 8 (AVX-512) a
+// rows, end[j] the end of pivot row j in the panel. With G = 8 (AVX-512, AVX2) a
 // row whose factors are all zero is masked out; with G = 4 the four rows
 // go together where all four take part, else one by one. The rows of a
 // group are updated up to the group's longest row: past a row's own end
@@ -633,7 +901,7 @@ void Update_Rows(int below, int stop, int base, int rows, const int* end, const 
         const int x0 = m - base;
         if constexpr (G == 8) {
             const unsigned row_mask =
-                Group_Factors_Avx512(x0, group, rows, end, pivot, f, row_end, rhs + m, load, stride, cases);
+                Group_Factors(x0, group, rows, end, pivot, f, row_end, rhs + m, load, stride, cases);
             if (!row_mask)
                 continue;
             int group_end = 0;
@@ -654,7 +922,7 @@ void Update_Rows(int below, int stop, int base, int rows, const int* end, const 
                 if (!target[r] || group_end - (x0 + r) > q->column_length - (m + r) % 3)
                     Fem_Fatal("FEM: Eintrag ausserhalb der H\x81llkurve");
             }
-            Panel_Update_8_Avx512(target, x0, group_end, f, panel, panel_width, row_mask, rows);
+            Panel_Update_8(target, x0, group_end, f, panel, panel_width, row_mask, rows);
             continue;
         }
         // The factors of the G rows, panel row by panel row: divisions
@@ -758,10 +1026,7 @@ void Update_Below()
             std::copy(q->column[d], q->column[d] + (end[j] - j), panel + static_cast<long>(j) * panel_width + j);
             pivot[j] = q->column[d][0];
         }
-        if (use_avx512)
-            Update_Rows<8>(below, base + panel_end, base, rows, end, pivot, load);
-        else
-            Update_Rows<4>(below, base + panel_end, base, rows, end, pivot, load);
+        Update_Rows<4>(below, base + panel_end, base, rows, end, pivot, load);
     }
     for (int k = block.first; k <= block.last; ++k)
         fem.order[k]->state = 2;
@@ -799,9 +1064,64 @@ int Abandon_Run()
 
 }  // namespace
 
+int Envelope_Kernels_Available(int set)
+{
+    return Kernels_Run_Here(set) ? 1 : 0;
+}
+
+int Envelope_Use_Kernels(int set)
+{
+    if (set == ENVELOPE_KERNELS_PROCESSOR)
+        set = Processor_Kernels();
+    if (!Kernels_Run_Here(set))
+        return 0;
+    kernels = set;
+    return 1;
+}
+
+int Envelope_Kernels()
+{
+    return kernels;
+}
+
+const char* Envelope_Kernels_Name(int set)
+{
+    switch (set) {
+    case ENVELOPE_KERNELS_PORTABLE:
+        return "portable";
+    case ENVELOPE_KERNELS_AVX2:
+        return "avx2";
+    case ENVELOPE_KERNELS_AVX512:
+        return "avx512";
+    default:
+        return nullptr;
+    }
+}
+
+int Envelope_Kernels_By_Name(const char* name)
+{
+    for (const int set : {ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2, ENVELOPE_KERNELS_AVX512})
+        if (name && std::strcmp(name, Envelope_Kernels_Name(set)) == 0)
+            return set;
+    return -1;
+}
+
+int Envelope_Portable_Vectors(int set)
+{
+    if (set == ENVELOPE_KERNELS_PROCESSOR) {
+        portable_vectors = Widest_Vectors();
+        return 1;
+    }
+    const int vectors = set == ENVELOPE_KERNELS_AVX512 ? 2 : set == ENVELOPE_KERNELS_AVX2 ? 1 : 0;
+    if (vectors > Widest_Vectors())
+        return 0;
+    portable_vectors = vectors;
+    return 1;
+}
+
 void Envelope_Use_Portable_Kernels(int on)
 {
-    use_avx512 = !on && __builtin_cpu_supports("avx512f");
+    Envelope_Use_Kernels(on ? ENVELOPE_KERNELS_PORTABLE : ENVELOPE_KERNELS_PROCESSOR);
 }
 
 void Envelope_Set_Recorder(const ENVELOPE_RECORDER* r)
@@ -909,7 +1229,7 @@ int Assemble_And_Solve()
         if (k > block.last) {
             block.first = k;
             block.last = std::min(n - 1, k + BLOCK_NODES - 1);
-            fill_panel = use_avx512;
+            fill_panel = kernels != ENVELOPE_KERNELS_PORTABLE;
             if (fill_panel) {
                 panel_width = static_cast<int>(panel_bytes / (8LL * BLOCK_ROWS));
                 block_rows = 0;
@@ -953,7 +1273,9 @@ int Assemble_And_Solve()
         const int length = std::min(extent[r], total - r);
         for (int v = 0; v < cases; ++v) {
             double* xr = rhs + v * stride + r;
-            xr[0] = (xr[0] - Dot(column + 1, xr + 1, length - 1)) / column[0];
+            const double sum = kernels == ENVELOPE_KERNELS_AVX2 ? Dot_Avx2(column + 1, xr + 1, length - 1)
+                                                                : Dot(column + 1, xr + 1, length - 1);
+            xr[0] = (xr[0] - sum) / column[0];
         }
         if (d == 0) {
             for (int q = 0; q < FEM_DOF; ++q) {

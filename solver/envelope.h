@@ -48,10 +48,39 @@ struct ENVELOPE_RECORDER {
 };
 void Envelope_Set_Recorder(const ENVELOPE_RECORDER* recorder);
 
-// The elimination uses AVX-512 kernels with fused multiply-adds where the
-// processor has them, else portable ones (the same bits on every x86-64);
-// the choice holds for the whole process. 1 switches to the portable
-// kernels (for comparisons in tests), 0 back to the processor's choice.
+// The kernel sets of the elimination: AVX-512 with fused multiply-adds
+// where the processor has it, else AVX2 with fused multiply-adds, else the
+// portable kernels (the same bits on every x86-64). The choice is made when
+// the process starts and holds for the whole process, so that one machine
+// always computes the same bits; tests and benchmarks switch to any other
+// set the processor can run, for comparisons.
+enum {
+    ENVELOPE_KERNELS_PROCESSOR = -1,   // the processor's choice
+    ENVELOPE_KERNELS_PORTABLE = 0,
+    ENVELOPE_KERNELS_AVX2 = 1,
+    ENVELOPE_KERNELS_AVX512 = 2,
+};
+// The environment variable that names the set for a run of plavex.
+constexpr const char* ENVELOPE_KERNELS_VARIABLE = "PLAVEX_KERNELS";
+// 1 when this processor can run the set.
+int Envelope_Kernels_Available(int set);
+// Switches to the set and returns 1; 0 (nothing changes) when the
+// processor cannot run it.
+int Envelope_Use_Kernels(int set);
+// The set in use.
+int Envelope_Kernels();
+// "portable", "avx2", "avx512"; none for another value.
+const char* Envelope_Kernels_Name(int set);
+// The set of that name, -1 for none.
+int Envelope_Kernels_By_Name(const char* name);
+// The portable kernels run in the widest vectors of the processor, with
+// the same bits in any. For the benchmark they can be held to narrower
+// ones: ENVELOPE_KERNELS_AVX2 runs them as a processor without AVX-512
+// does, ENVELOPE_KERNELS_PORTABLE in SSE2, ENVELOPE_KERNELS_PROCESSOR
+// goes back to the widest. 0 (nothing changes) for vectors the processor
+// lacks.
+int Envelope_Portable_Vectors(int set);
+// 1 switches to the portable kernels, 0 back to the processor's choice.
 void Envelope_Use_Portable_Kernels(int on);
 
 // Sizes of the last system: equations, envelope entries (sum of the column

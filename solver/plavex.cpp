@@ -2,6 +2,7 @@
 
 #include "platform/pixel.h"
 #include "platform/varnwin.h"
+#include "solver/envelope.h"
 #include "solver/femdata.h"
 #include "solver/femmemory.h"
 #include "solver/femrun.h"
@@ -26,6 +27,35 @@ void Init_Env_Io()
 {
     Set_Stdio_Table();
     Set_MouseWheel_Activity(1);
+}
+
+// PLAVEX_KERNELS names the kernel set of the elimination ("portable",
+// "avx2", "avx512") instead of the processor's choice, so that tests and
+// benchmarks run every set the processor has in the program itself. A
+// name that is not a set, or a set this processor cannot run, is refused
+// before anything is computed: a run that quietly took another set would
+// not be the comparison it was started for.
+static int Check_Kernel_Setting()
+{
+    const char* text = NUVGetEnv(ENVELOPE_KERNELS_VARIABLE);
+    if (!text || !*text)
+        return 1;
+    const int set = Envelope_Kernels_By_Name(text);
+    if (set < 0) {
+        // A long value is named by its first 40 characters.
+        const bool lang = std::strlen(text) > 40;
+        Fem_Console("plavex: %s = \"%.40s%s\" ist ung\x81ltig: erwartet wird portable, avx2 oder avx512. "
+                    "Die Berechnung wird nicht ausgef\x81hrt.",
+                    ENVELOPE_KERNELS_VARIABLE, text, lang ? "..." : "");
+        return 0;
+    }
+    if (!Envelope_Use_Kernels(set)) {
+        Fem_Console("plavex: %s = %s: dieser Prozessor kann die Rechenkerne %s nicht ausf\x81hren. "
+                    "Die Berechnung wird nicht ausgef\x81hrt.",
+                    ENVELOPE_KERNELS_VARIABLE, text, text);
+        return 0;
+    }
+    return 1;
 }
 
 int On_Close()
@@ -70,7 +100,7 @@ int Plavex_Main(int argc, char** argv)
     }
     // A budget that is not a byte count is refused before anything is
     // computed, rather than taken silently as the default.
-    if (!Fem_Check_Budget_Setting())
+    if (!Fem_Check_Budget_Setting() || !Check_Kernel_Setting())
         return 0;
 
     Init_Grafik_Mode();

@@ -422,7 +422,11 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // The solver works in the program's folders: a variable that is not
     // set goes to it with the default the program itself takes (the
     // solver does not run without them).
-    const std::vector<std::string> ordner = Umgebungs_Ordner_Eintraege();
+    std::vector<std::string> ordner = Umgebungs_Ordner_Eintraege();
+    // A kernel set of the elimination named for the tests and benchmarks
+    // goes on to the solver, which refuses one it does not know.
+    if (const char* kerne = NUVGetEnv("PLAVEX_KERNELS"))
+        ordner.push_back(std::string("PLAVEX_KERNELS=") + kerne);
     std::vector<const char*> umgebung;
     for (const std::string& e : ordner)
         umgebung.push_back(e.c_str());

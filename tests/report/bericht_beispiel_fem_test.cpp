@@ -12,6 +12,7 @@
 #include "core/ttool.h"
 #include "verification/femlauf.h"
 #include "verification/verifikation.h"
+#include "tests/gedruckte_zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,52 @@ TEST_F(BerichtBeispielFem, ReportOfTheWholeCalculation)
     // layout line; neither may come out as text under the titles.
     EXPECT_NE(text.find("Verformungen u"), std::string::npos);
     EXPECT_EQ(text.find("0 0 -1 -1"), std::string::npos);
+}
+
+TEST_F(BerichtBeispielFem, EveryKernelSetOfThePlateSolverPrintsTheSameReport)
+{
+    // The plate solver's elimination with each kernel set this processor
+    // runs (PLAVEX_KERNELS, which the calculation hands on to plavex): the
+    // reports of the whole calculation print the same, but for a number
+    // whose last digit round-off moves by one.
+    const struct {
+        const char* name;
+        bool hier;
+    } saetze[] = {
+        {"portable", true},
+        {"avx2", __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")},
+        {"avx512", __builtin_cpu_supports("avx512f") != 0},
+    };
+    std::vector<std::string> portabel;
+    for (const auto& satz : saetze) {
+        if (!satz.hier)
+            continue;
+        SCOPED_TRACE(satz.name);
+        setenv("PLAVEX_KERNELS", satz.name, 1);
+        m->ergebnisse_gueltig = 0;
+        const int rc = Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen);
+        unsetenv("PLAVEX_KERNELS");
+        ASSERT_EQ(rc, 0);
+        ASSERT_EQ(m->fem_fehler, 0) << Fem_Fehler_Text(m->fem_fehler);
+        ASSERT_GT(m->knoten.blech.nw_blech_max.max_ausnutzung, 0.01);
+        const std::vector<std::string> woerter = gedruckt::Words(Lies(dokument));
+        ASSERT_GT(woerter.size(), 1000u);
+        if (portabel.empty()) {
+            portabel = woerter;
+            continue;
+        }
+        ASSERT_EQ(woerter.size(), portabel.size());
+        int anders = 0;
+        for (size_t i = 0; i < woerter.size(); ++i) {
+            if (woerter[i] == portabel[i])
+                continue;
+            ++anders;
+            const double einheiten = gedruckt::Printed_Units_Apart(portabel[i], woerter[i]);
+            EXPECT_GE(einheiten, 0.0) << "word " << i << ": " << portabel[i] << " / " << woerter[i];
+            EXPECT_LE(einheiten, 1.0) << "word " << i << ": " << portabel[i] << " / " << woerter[i];
+        }
+        EXPECT_LT(anders, 100);
+    }
 }
 
 // A plate analysis that fails (no solver installed) prints the failure with

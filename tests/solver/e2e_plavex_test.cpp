@@ -2,7 +2,9 @@
 // meshed, solved and written as mesh file and result file by the built
 // binary, started as a process of its own.
 
+#include "solver/envelope.h"
 #include "solver_test_util.h"
+#include "tests/gedruckte_zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -220,6 +223,81 @@ TEST_F(PlavexRun, ExampleGussetPlate)
             EXPECT_NEAR(summary[k][2], 0.0, 1e-3) << c.load_case << " " << k;
         }
         EXPECT_EQ(Chapter(fem, "AREARESULTS_" + std::to_string(c.load_case)).size(), net.nodes.size());
+    }
+}
+
+TEST_F(PlavexRun, EveryKernelSetGivesTheExamplesResults)
+{
+    // The example node's gusset plate (12 147 nodes, two load cases),
+    // solved with every kernel set of the elimination that this processor
+    // runs, named by PLAVEX_KERNELS: the result files print the same
+    // values as the portable kernels give, but for round-off in the last
+    // digit printed.
+    const std::string example = std::string(KARN07_TEST_DIR) + "/../../examples/knoten1";
+    const std::vector<std::string> folders =
+        Folders(example + "/EXEC", example + "/DRAM", example + "/TEMP", example + "/DATA");
+    std::map<std::string, std::string> results;
+    for (const int set : {ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2, ENVELOPE_KERNELS_AVX512}) {
+        const std::string name = Envelope_Kernels_Name(set);
+        const std::string base = dir_ + "/" + name;
+        std::filesystem::copy_file(example + "/work/POS1_01_fem.inp", base + ".inp");
+        std::vector<std::string> env = folders;
+        env.push_back(std::string(ENVELOPE_KERNELS_VARIABLE) + "=" + name);
+        const int rc = Run_Plavex({base, "0"}, env);
+        if (!Envelope_Kernels_Available(set)) {
+            // A set this processor cannot run is refused before the mesh.
+            EXPECT_EQ(rc, 0) << name;
+            EXPECT_FALSE(Exists(base + ".net")) << name;
+            EXPECT_FALSE(Exists(base + ".fem")) << name;
+            continue;
+        }
+        ASSERT_EQ(rc, 1) << name;
+        results[name] = Read_File(base + ".fem");
+        ASSERT_FALSE(results[name].empty()) << name;
+    }
+    ASSERT_EQ(results.count("portable"), 1u);
+    const std::vector<std::string> reference = gedruckt::Words(results["portable"]);
+    // Both load cases' node results, a line per mesh node.
+    const size_t nodes = Chapter(results["portable"], "AREARESULTS_1").size();
+    EXPECT_GT(nodes, 12000u);
+    EXPECT_EQ(Chapter(results["portable"], "AREARESULTS_2").size(), nodes);
+    for (const auto& [name, text] : results) {
+        if (name == "portable")
+            continue;
+        const std::vector<std::string> words = gedruckt::Words(text);
+        ASSERT_EQ(words.size(), reference.size()) << name;
+        int differing = 0;
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == reference[i])
+                continue;
+            ++differing;
+            const double units = gedruckt::Printed_Units_Apart(reference[i], words[i]);
+            EXPECT_GE(units, 0.0) << name << " word " << i << ": " << reference[i] << " / " << words[i];
+            EXPECT_LE(units, 1.0) << name << " word " << i << ": " << reference[i] << " / " << words[i];
+        }
+        // Round-off reaches the last digit of a few values at most.
+        EXPECT_LT(differing, 100) << name;
+    }
+}
+
+TEST_F(PlavexRun, KernelSetThatIsNoSetIsRefusedBeforeTheMesh)
+{
+    // A value of PLAVEX_KERNELS that names no set ends the run before the
+    // mesher, with exit code 0 and no mesh or result file; an empty value
+    // is the processor's choice.
+    struct Case {
+        const char* value;
+        int rc;
+    } cases[] = {{"AVX2", 0}, {"sse", 0}, {"avx2 ", 0}, {"", 1}};
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string base = dir_ + "/k" + std::to_string(++i);
+        Write_File(base + ".inp", SQUARE_INP);
+        std::vector<std::string> env = Folders(dir_, dir_, dir_, dir_);
+        env.push_back(std::string(ENVELOPE_KERNELS_VARIABLE) + "=" + c.value);
+        EXPECT_EQ(Run_Plavex({base, "0"}, env), c.rc) << "\"" << c.value << "\"";
+        EXPECT_EQ(Exists(base + ".net"), c.rc == 1) << "\"" << c.value << "\"";
+        EXPECT_EQ(Exists(base + ".fem"), c.rc == 1) << "\"" << c.value << "\"";
     }
 }
 

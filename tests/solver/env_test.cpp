@@ -175,38 +175,106 @@ TEST_F(Envelope, DisplacementsEqualSparseLdltOfTheSameSystem)
     }
 }
 
-TEST_F(Envelope, BothKernelSetsGiveTheSparseLdltDisplacements)
+TEST_F(Envelope, EveryKernelSetGivesTheSparseLdltDisplacements)
 {
     // Plates from fewer nodes than one block of the elimination to many
-    // blocks with rows below them that end inside a vector step; each
-    // solved with the processor's kernels and the portable ones, against
-    // Eigen on the recorded system and against each other.
-    for (const int g : {1, 2, 7, 30}) {
-        std::vector<double> fields[2];
-        for (const int portable : {0, 1}) {
-            SCOPED_TRACE("g " + std::to_string(g) + (portable ? " portable" : " processor"));
-            Envelope_Use_Portable_Kernels(portable);
+    // blocks with rows below them that end inside a vector step (of 8, 12
+    // and 16 entries); each solved with every kernel set the processor
+    // runs, against Eigen on the recorded system and against the portable
+    // kernels. The portable kernels run in every vector width the
+    // processor has and give the same bits in each.
+    struct Path {
+        int set;
+        int vectors;   // of the portable kernels
+    };
+    std::vector<Path> paths = {{ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_PROCESSOR}};
+    for (const int vectors : {ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2})
+        if (Envelope_Kernels_Available(vectors))
+            paths.push_back({ENVELOPE_KERNELS_PORTABLE, vectors});
+    for (const int set : {ENVELOPE_KERNELS_AVX2, ENVELOPE_KERNELS_AVX512})
+        if (Envelope_Kernels_Available(set))
+            paths.push_back({set, ENVELOPE_KERNELS_PROCESSOR});
+    for (const int g : {1, 2, 3, 7, 13, 30}) {
+        std::vector<double> portable;
+        for (const Path& path : paths) {
+            const bool reference = &path == &paths.front();
+            SCOPED_TRACE("g " + std::to_string(g) + " " + Envelope_Kernels_Name(path.set) +
+                         (path.vectors != ENVELOPE_KERNELS_PROCESSOR ? " in narrower vectors" : ""));
+            ASSERT_EQ(Envelope_Use_Kernels(path.set), 1);
+            ASSERT_EQ(Envelope_Portable_Vectors(path.vectors), 1);
             Recorded rec;
             const int ok = Run_Recorded(Distorted_Plate(g), rec);
-            Envelope_Use_Portable_Kernels(0);
+            Envelope_Use_Kernels(ENVELOPE_KERNELS_PROCESSOR);
+            Envelope_Portable_Vectors(ENVELOPE_KERNELS_PROCESSOR);
             ASSERT_EQ(ok, 1);
             const int n = 3 * fem.node_count;
             const std::vector<Eigen::VectorXd> solutions = Eigen_Solutions(rec, n);
             ASSERT_EQ(solutions.size(), 2u);
+            std::vector<double> field;
             for (int v = 0; v < 2; ++v) {
                 const Eigen::VectorXd& x = solutions[static_cast<size_t>(v)];
                 const double scale = x.cwiseAbs().maxCoeff();
                 ASSERT_GT(scale, 0.0);
                 for (int i = 0; i < n; ++i) {
                     EXPECT_NEAR(Displacement(i, v), x[i], 1e-9 * scale) << "equation " << i << " case " << v + 1;
-                    fields[portable].push_back(Displacement(i, v) / scale);
+                    field.push_back(Displacement(i, v) / scale);
+                }
+            }
+            if (reference) {
+                portable = field;
+                continue;
+            }
+            ASSERT_EQ(field.size(), portable.size());
+            for (size_t i = 0; i < field.size(); ++i) {
+                if (path.set == ENVELOPE_KERNELS_PORTABLE) {
+                    EXPECT_EQ(field[i], portable[i]) << "value " << i;
+                } else {
+                    EXPECT_NEAR(field[i], portable[i], 1e-12) << "value " << i;
                 }
             }
         }
-        ASSERT_EQ(fields[0].size(), fields[1].size());
-        for (size_t i = 0; i < fields[0].size(); ++i)
-            EXPECT_NEAR(fields[0][i], fields[1][i], 1e-12) << "g " << g << " value " << i;
     }
+}
+
+TEST(EnvelopeKernels, NamesAndSetsOfThisProcessor)
+{
+    // The portable kernels run everywhere; the processor's choice is the
+    // widest set it has; a name is a set only as written.
+    struct Case {
+        const char* name;
+        int set;
+    } cases[] = {
+        {"portable", ENVELOPE_KERNELS_PORTABLE},
+        {"avx2", ENVELOPE_KERNELS_AVX2},
+        {"avx512", ENVELOPE_KERNELS_AVX512},
+        {"AVX2", -1},
+        {"avx", -1},
+        {"", -1},
+        {"avx2 ", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Envelope_Kernels_By_Name(c.name), c.set) << c.name;
+        if (c.set >= 0) {
+            EXPECT_STREQ(Envelope_Kernels_Name(c.set), c.name);
+        }
+    }
+    EXPECT_EQ(Envelope_Kernels_By_Name(nullptr), -1);
+    EXPECT_EQ(Envelope_Kernels_Name(3), nullptr);
+    EXPECT_EQ(Envelope_Kernels_Available(ENVELOPE_KERNELS_PORTABLE), 1);
+
+    const int widest = Envelope_Kernels_Available(ENVELOPE_KERNELS_AVX512) ? ENVELOPE_KERNELS_AVX512
+                       : Envelope_Kernels_Available(ENVELOPE_KERNELS_AVX2) ? ENVELOPE_KERNELS_AVX2
+                                                                            : ENVELOPE_KERNELS_PORTABLE;
+    EXPECT_EQ(Envelope_Kernels(), widest);
+    // A set the processor cannot run is refused and changes nothing.
+    const int sets[] = {ENVELOPE_KERNELS_PORTABLE, ENVELOPE_KERNELS_AVX2, ENVELOPE_KERNELS_AVX512, 7};
+    for (const int set : sets) {
+        const int here = Envelope_Kernels_Available(set);
+        EXPECT_EQ(Envelope_Use_Kernels(set), here) << set;
+        EXPECT_EQ(Envelope_Kernels(), here ? set : widest) << set;
+        Envelope_Use_Kernels(ENVELOPE_KERNELS_PROCESSOR);
+    }
+    EXPECT_EQ(Envelope_Kernels(), widest);
 }
 
 TEST_F(Envelope, LoadCasesAreIndependentAndInBalance)
