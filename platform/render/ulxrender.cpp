@@ -115,20 +115,6 @@ TEXT_STYLE Style_Of(int style)
     }
 }
 
-// A piece of a laid-out line.
-struct FRAGMENT {
-    double x = 0;        // world units from the line's left edge
-    QString text;
-    QFont font;
-    QColor colour;
-    double shift = 0;    // baseline shift
-};
-
-struct VISUAL_LINE {
-    std::vector<FRAGMENT> fragments;
-    std::vector<INLINE_SHAPE> shapes;
-};
-
 // Width of the shapes' "whole line" in world units, and the painting.
 void Paint_Line(QPainter& p, const VISUAL_LINE& line, double left, double top, double height,
                 double baseline, double whole_width)
@@ -181,7 +167,7 @@ struct PARA_FORMAT {
 
 class LAYOUT {
 public:
-    explicit LAYOUT(ULX_DOCUMENT& doc) : doc_(doc) { doc_.pages.resize(1); }
+    LAYOUT(ULX_DOCUMENT& doc, const WRAP_WATCH& watch) : doc_(doc), watch_(watch) { doc_.pages.resize(1); }
 
     void Run(LINES& lines);
 
@@ -227,12 +213,11 @@ private:
     void Grafic_Block(LINES& lines);
 
     // Running text.
-    std::vector<VISUAL_LINE> Wrap(const RICH_LINE& rich, const QFont& base, double width,
-                                  const std::vector<double>& tabs_cm);
     void Place_Text_Lines(const std::vector<std::string>& payloads, int style,
                           const std::vector<double>& tabs_cm, double spacing);
 
     ULX_DOCUMENT& doc_;
+    const WRAP_WATCH& watch_;
     POSITION pos_;
     POSITION lowest_;
     std::array<POSITION, ULX_RENDER_Y_SLOTS> slots_{};
@@ -360,11 +345,13 @@ void LAYOUT::Contents(LINES& lines)
     }
 }
 
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Running text.
 
-std::vector<VISUAL_LINE> LAYOUT::Wrap(const RICH_LINE& rich, const QFont& base, double width,
-                                      const std::vector<double>& tabs_cm)
+std::vector<VISUAL_LINE> Wrap_Runs(const RICH_LINE& rich, const QFont& base, double width,
+                                   const std::vector<double>& tabs_cm)
 {
     std::vector<VISUAL_LINE> out(1);
     out[0].shapes = rich.shapes;
@@ -387,19 +374,27 @@ std::vector<VISUAL_LINE> LAYOUT::Wrap(const RICH_LINE& rich, const QFont& base, 
         }
         x += w;
     };
+    const auto new_line = [&]() {
+        out.emplace_back();
+        x = hang;
+        wrapped = true;
+        words_on_line = false;
+    };
+
+    // The line as pieces: the tabs, and the blanks and the letters of each
+    // run apart.
+    struct PIECE {
+        const RUN* run;
+        QString text;
+        QFont font;
+        double shift = 0;
+        double w = 0;
+        bool space = false;
+    };
+    std::vector<PIECE> pieces;
     for (const RUN& run : rich.runs) {
         if (run.tab) {
-            double next = -1.0;
-            for (double t : tabs_cm)
-                if (U(t) > x + 1.0) {
-                    next = U(t);
-                    break;
-                }
-            x = next >= 0 ? next : x + U(0.5);
-            if (!hang_set) {
-                hang = x;
-                hang_set = true;
-            }
+            pieces.push_back({&run, QString(), base});
             continue;
         }
         const QFont font = Run_Font(base, run.style);
@@ -413,49 +408,86 @@ std::vector<VISUAL_LINE> LAYOUT::Wrap(const RICH_LINE& rich, const QFont& base, 
             while (j < n && (run.text[j] == QLatin1Char(' ')) == space)
                 ++j;
             const QString piece = run.text.mid(i, j - i);
-            const double w = fm.horizontalAdvance(piece);
-            if (space) {
-                if (!(wrapped && !words_on_line))
-                    add(piece, font, run.colour, shift, w);
-            } else {
-                if (words_on_line && x + w > width) {
-                    out.emplace_back();
-                    x = hang;
-                    wrapped = true;
-                    words_on_line = false;
-                }
-                if (w > width - hang) {
-                    // A word wider than any line (a long path in a reason)
-                    // is broken where the line is full, so that none of it
-                    // runs off the page; each line takes one character at
-                    // least.
-                    int k = i;
-                    while (k < j) {
-                        int e = k + 1;
-                        double used = fm.horizontalAdvance(run.text[k]);
-                        while (e < j && x + used + fm.horizontalAdvance(run.text[e]) <= width)
-                            used += fm.horizontalAdvance(run.text[e++]);
-                        const QString part = run.text.mid(k, e - k);
-                        add(part, font, run.colour, shift, fm.horizontalAdvance(part));
-                        words_on_line = true;
-                        k = e;
-                        if (k < j) {
-                            out.emplace_back();
-                            x = hang;
-                            wrapped = true;
-                            words_on_line = false;
-                        }
-                    }
-                } else {
-                    add(piece, font, run.colour, shift, w);
-                    words_on_line = true;
-                }
-            }
+            pieces.push_back({&run, piece, font, shift, fm.horizontalAdvance(piece), space});
             i = j;
         }
     }
+    const auto letters = [&](size_t k) { return k < pieces.size() && !pieces[k].run->tab && !pieces[k].space; };
+
+    size_t i = 0;
+    while (i < pieces.size()) {
+        const PIECE& piece = pieces[i];
+        if (piece.run->tab) {
+            double next = -1.0;
+            for (double t : tabs_cm)
+                if (U(t) > x + 1.0) {
+                    next = U(t);
+                    break;
+                }
+            x = next >= 0 ? next : x + U(0.5);
+            if (!hang_set) {
+                hang = x;
+                hang_set = true;
+            }
+            ++i;
+            continue;
+        }
+        if (piece.space) {
+            if (!(wrapped && !words_on_line))
+                add(piece.text, piece.font, piece.run->colour, piece.shift, piece.w);
+            ++i;
+            continue;
+        }
+        // A word runs up to the next blank or tab, over every run it is
+        // written in: a letter and its subscript, "mm" and its exponent, a
+        // bold part. Its letters meet with no blank between the runs, so the
+        // line breaks before the word and never where one run ends.
+        size_t end = i;
+        double w = 0.0;
+        while (letters(end))
+            w += pieces[end++].w;
+        if (words_on_line && x + w > width)
+            new_line();
+        if (w > width - hang) {
+            // A word wider than any line (a long path in a reason) is
+            // broken where the line is full, so that none of it runs off
+            // the page; each line takes one character at least.
+            for (size_t k = i; k < end; ++k) {
+                const PIECE& p = pieces[k];
+                const QFontMetricsF fm(p.font);
+                const QString& text = p.text;
+                int c = 0;
+                while (c < text.size()) {
+                    int e = c;
+                    double used = 0.0;
+                    while (e < text.size()) {
+                        const double advance = fm.horizontalAdvance(text[e]);
+                        if (x + used + advance > width && (words_on_line || e > c))
+                            break;
+                        used += advance;
+                        ++e;
+                    }
+                    if (e > c) {
+                        const QString part = text.mid(c, e - c);
+                        add(part, p.font, p.run->colour, p.shift, fm.horizontalAdvance(part));
+                        words_on_line = true;
+                        c = e;
+                    }
+                    if (c < text.size())
+                        new_line();
+                }
+            }
+        } else {
+            for (size_t k = i; k < end; ++k)
+                add(pieces[k].text, pieces[k].font, pieces[k].run->colour, pieces[k].shift, pieces[k].w);
+            words_on_line = true;
+        }
+        i = end;
+    }
     return out;
 }
+
+namespace {
 
 void LAYOUT::Place_Text_Lines(const std::vector<std::string>& payloads, int style,
                               const std::vector<double>& tabs_cm, double spacing)
@@ -467,7 +499,10 @@ void LAYOUT::Place_Text_Lines(const std::vector<std::string>& payloads, int styl
     const double width = U(Width_Cm());
     for (const std::string& payload : payloads) {
         const RICH_LINE rich = Parse_Rich_Text(payload, colours_);
-        for (const VISUAL_LINE& vl : Wrap(rich, base, width, tabs_cm)) {
+        const std::vector<VISUAL_LINE> wrapped = Wrap_Runs(rich, base, width, tabs_cm);
+        if (watch_)
+            watch_(rich, wrapped);
+        for (const VISUAL_LINE& vl : wrapped) {
             Need(line_cm);
             const double top = Page_Y(), left = Left(), height = U(line_cm);
             const double baseline = top + (height - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
@@ -1038,7 +1073,7 @@ void Paint_Page_Head(QPainter& p, const QString& title, int page, int pages)
 
 using namespace ulxrender;
 
-ULX_DOCUMENT* ULX_Render_Load(const char* path)
+ULX_DOCUMENT* ulxrender::Load_Watched(const char* path, const WRAP_WATCH& watch)
 {
     if (!path)
         return nullptr;
@@ -1057,7 +1092,7 @@ ULX_DOCUMENT* ULX_Render_Load(const char* path)
         return nullptr;
     auto doc = std::make_unique<ULX_DOCUMENT>();
     LINES lines(std::move(text));
-    LAYOUT layout(*doc);
+    LAYOUT layout(*doc, watch);
     layout.Run(lines);
     // A last page that nothing was placed on is dropped.
     while (doc->pages.size() > 1 && doc->pages.back().items.empty()) {
@@ -1071,6 +1106,8 @@ ULX_DOCUMENT* ULX_Render_Load(const char* path)
     }
     return doc.release();
 }
+
+ULX_DOCUMENT* ULX_Render_Load(const char* path) { return Load_Watched(path, nullptr); }
 
 void ULX_Render_Free(ULX_DOCUMENT* document) { delete document; }
 

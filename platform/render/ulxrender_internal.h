@@ -120,6 +120,38 @@ double Runs_Width(const std::vector<RUN>& runs, const QFont& base);
 void Draw_Runs(QPainter& p, const std::vector<RUN>& runs, const QFont& base, QPointF baseline);
 
 // ---------------------------------------------------------------------------
+// Running text broken into the lines of a text width.
+
+// A piece of a laid-out line.
+struct FRAGMENT {
+    double x = 0;        // world units from the line's left edge
+    QString text;
+    QFont font;
+    QColor colour;
+    double shift = 0;    // baseline shift
+};
+
+struct VISUAL_LINE {
+    std::vector<FRAGMENT> fragments;
+    std::vector<INLINE_SHAPE> shapes;
+};
+
+// Breaks a line of runs drawn at the base font into lines of width world
+// units, at the blanks; tab stops in cm from the line's left edge. A word
+// goes whole onto the next line, however many runs it is written in; only
+// a word wider than a whole line is broken inside, where the line is full.
+// The blanks at a break stay at the end of the line before it.
+std::vector<VISUAL_LINE> Wrap_Runs(const RICH_LINE& rich, const QFont& base, double width,
+                                   const std::vector<double>& tabs_cm);
+
+// Shown each line of running text of a document as it is laid out, with
+// the lines it was broken into: how tests look at the layout of a whole
+// document.
+using WRAP_WATCH = std::function<void(const RICH_LINE& rich, const std::vector<VISUAL_LINE>& lines)>;
+// ULX_Render_Load, with every line of running text shown to watch.
+ULX_DOCUMENT* Load_Watched(const char* path, const WRAP_WATCH& watch);
+
+// ---------------------------------------------------------------------------
 // Fill patterns 0 .. 64 of the pen record, and the filled fields of tables.
 
 // Fills the path (world units) with the pattern: 0 .. 8 the fill colour
