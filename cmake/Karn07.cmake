@@ -46,14 +46,23 @@ set(KARN07_TEST_LIST_TIMEOUT 120)
 # properties. (Handed to gtest_discover_tests, a property of several
 # entries falls apart at its semicolons into names and values of its own.)
 # A long test that is no longer there fails the run, so that the list does
-# not go stale.
+# not go stale. OWN_TESTS names the tests ("Suite.Name") that the folder
+# registers itself under a name and environment of their own (a real
+# display): they are left out of the list, so that each test is listed once
+# and none stands there skipped for want of that environment.
 function(karn07_discover_tests exe)
-  cmake_parse_arguments(D "" "" "LABELS;ENVIRONMENT;PROPERTIES;LONG_TESTS" ${ARGN})
+  cmake_parse_arguments(D "" "" "LABELS;ENVIRONMENT;PROPERTIES;LONG_TESTS;OWN_TESTS" ${ARGN})
+  set(_filter)
+  if(D_OWN_TESTS)
+    list(JOIN D_OWN_TESTS ":" _own)
+    set(_filter TEST_FILTER "-${_own}")
+  endif()
   gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT ${KARN07_TEST_LIST_TIMEOUT}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       TEST_LIST ${exe}_TESTS
+      ${_filter}
       PROPERTIES ${D_PROPERTIES})
   string(CONCAT _text "set_tests_properties(\${${exe}_TESTS} PROPERTIES\n"
             "    LABELS \"${D_LABELS}\" ENVIRONMENT \"${D_ENVIRONMENT}\" TIMEOUT ${KARN07_TEST_TIMEOUT})\n")
@@ -75,9 +84,10 @@ function(karn07_discover_tests exe)
 endfunction()
 
 # One GoogleTest executable per tested folder; every test carries the folder's
-# label so that "ctest -L core" runs the tests of core.
+# label so that "ctest -L core" runs the tests of core. OWN_TESTS: see
+# karn07_discover_tests.
 function(karn07_tests folder)
-  cmake_parse_arguments(T "" "ASAN_OPTIONS_APPEND" "LIBS;LONG_TESTS" ${ARGN})
+  cmake_parse_arguments(T "" "ASAN_OPTIONS_APPEND" "LIBS;LONG_TESTS;OWN_TESTS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
     return()
@@ -98,7 +108,8 @@ function(karn07_tests folder)
       LABELS ${folder}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       PROPERTIES ${_more}
-      LONG_TESTS ${T_LONG_TESTS})
+      LONG_TESTS ${T_LONG_TESTS}
+      OWN_TESTS ${T_OWN_TESTS})
 endfunction()
 
 # Writes the list of the project's targets that scripts/link_cycles.sh holds
