@@ -490,8 +490,31 @@ void BM_Plavex_Example(benchmark::State& state)
     Scratch scratch;
     std::filesystem::copy_file(std::string(KARN07_SOURCE_DIR) + "/examples/knoten1/work/POS1_01_fem.inp",
                                scratch.dir + "/p.inp");
-    for (const char* folder : {"EXEC", "DRAM", "TEMP", "DATA"})
-        setenv(folder, scratch.dir.c_str(), 1);
+    // The folders point into the scratch folder for this case only: TEMP
+    // is also the system's temporary folder of the cases that follow.
+    struct Folders {
+        std::vector<std::pair<const char*, std::string>> old;
+        explicit Folders(const std::string& dir)
+        {
+            for (const char* folder : {"EXEC", "DRAM", "TEMP", "DATA"}) {
+                const char* value = std::getenv(folder);
+                old.emplace_back(folder, value ? value : "");
+                if (!value)
+                    old.back().first = nullptr;
+                setenv(folder, dir.c_str(), 1);
+            }
+        }
+        ~Folders()
+        {
+            const char* names[] = {"EXEC", "DRAM", "TEMP", "DATA"};
+            for (size_t i = 0; i < old.size(); ++i) {
+                if (old[i].first)
+                    setenv(names[i], old[i].second.c_str(), 1);
+                else
+                    unsetenv(names[i]);
+            }
+        }
+    } folders(scratch.dir);
     std::vector<double> cold, cold_cpu, cold_faults, warm, warm_cpu, warm_faults;
     if (!Plavex_In_Process(scratch.dir)) {   // the first run in this process
         state.SkipWithError("example not solved");
