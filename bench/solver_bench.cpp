@@ -493,23 +493,24 @@ void BM_Plavex_Example(benchmark::State& state)
     // The folders point into the scratch folder for this case only: TEMP
     // is also the system's temporary folder of the cases that follow.
     struct Folders {
-        std::vector<std::pair<const char*, std::string>> old;
+        const char* names[4] = {"EXEC", "DRAM", "TEMP", "DATA"};
+        std::string old[4];
+        bool had[4] = {};
         explicit Folders(const std::string& dir)
         {
-            for (const char* folder : {"EXEC", "DRAM", "TEMP", "DATA"}) {
-                const char* value = std::getenv(folder);
-                old.emplace_back(folder, value ? value : "");
-                if (!value)
-                    old.back().first = nullptr;
-                setenv(folder, dir.c_str(), 1);
+            for (int i = 0; i < 4; ++i) {
+                if (const char* value = std::getenv(names[i])) {
+                    old[i] = value;
+                    had[i] = true;
+                }
+                setenv(names[i], dir.c_str(), 1);
             }
         }
         ~Folders()
         {
-            const char* names[] = {"EXEC", "DRAM", "TEMP", "DATA"};
-            for (size_t i = 0; i < old.size(); ++i) {
-                if (old[i].first)
-                    setenv(names[i], old[i].second.c_str(), 1);
+            for (int i = 0; i < 4; ++i) {
+                if (had[i])
+                    setenv(names[i], old[i].c_str(), 1);
                 else
                     unsetenv(names[i]);
             }
@@ -550,7 +551,6 @@ void BM_Plavex_Example(benchmark::State& state)
     state.counters["cold_over_warm"] = Median(warm) > 0.0 ? Median(cold) / Median(warm) : 0.0;
     state.counters["cold_over_warm_cpu"] = Median(warm_cpu) > 0.0 ? Median(cold_cpu) / Median(warm_cpu) : 0.0;
 }
-
 
 // One kernel set of the elimination for a solver case: its name in the
 // case name, the set, and the vectors of the portable kernels.

@@ -277,8 +277,8 @@ int panel_width = 0;
 // With the AVX-512 and the AVX2 kernels the panel is filled node by node:
 // a node's rows first take the updates of the block's pivot rows before it
 // in one pass (instead of each node updating the rest of the block's rows
-// at once), then they join the panel. The panel then spans the widest column, and
-// its rows are zero from their end up to panel_filled.
+// at once), then they join the panel. The panel then spans the widest
+// column, and its rows are zero from their end up to panel_filled.
 bool fill_panel = false;
 int block_rows = 0;              // pivot rows in the panel so far
 int block_end[BLOCK_ROWS] = {};  // end of pivot row j in the panel
@@ -595,7 +595,6 @@ unsigned Group_Factors_Avx512(int x0, int group, int rows, const int* end, const
     return mask;
 }
 
-
 // The AVX2 kernels with fused multiply-adds, for processors without
 // AVX-512 (most desktops): the same work as the AVX-512 kernels, in
 // vectors of four. Two 256-bit FMA units do as much per cycle as one
@@ -817,6 +816,13 @@ inline __attribute__((always_inline)) double Dot_Body(const double* __restrict a
 }
 PORTABLE_VERSIONS(double, Dot, (const double* __restrict a, const double* __restrict b, int n), (a, b, n))
 
+// The dot product of the back substitution in the set in use: the AVX-512
+// path keeps the portable one.
+double Column_Dot(const double* a, const double* b, int n)
+{
+    return kernels == ENVELOPE_KERNELS_AVX2 ? Dot_Avx2(a, b, n) : Dot(a, b, n);
+}
+
 // Zero entries of the panel's pivot rows from panel_filled up to width.
 void Extend_Panel(int width)
 {
@@ -840,8 +846,8 @@ void Update_From_Panel(FEM_NODE* p, int k)
     Extend_Panel(std::min(panel_width, x0 + 8));
     double f[8 * BLOCK_ROWS];
     int row_end[8] = {};
-    const unsigned row_mask = Group_Factors(x0, 3, block_rows, block_end, block_pivot, f, row_end,
-                                                   rhs + 3 * k, rhs + base, rhs_stride, fem.load_cases);
+    const unsigned row_mask = Group_Factors(x0, 3, block_rows, block_end, block_pivot, f, row_end, rhs + 3 * k,
+                                            rhs + base, rhs_stride, fem.load_cases);
     if (!row_mask)
         return;
     int group_end = 0;
@@ -881,9 +887,9 @@ void Add_To_Panel(FEM_NODE* p, int k)
 // The rows m = below .. stop - 1 (equations) take the block's pivot rows,
 // G rows at a time: their factors, their right-hand sides, then their
 // entries. base is the block's first equation, rows its count of pivot
-// rows, end[j] the end of pivot row j in the panel. With G = 8 (AVX-512, AVX2) a
-// row whose factors are all zero is masked out; with G = 4 the four rows
-// go together where all four take part, else one by one. The rows of a
+// rows, end[j] the end of pivot row j in the panel. With G = 8 (AVX-512,
+// AVX2) a row whose factors are all zero is masked out; with G = 4 the four
+// rows go together where all four take part, else one by one. The rows of a
 // group are updated up to the group's longest row: past a row's own end
 // its panel entries are zero.
 template <int G>
@@ -1119,11 +1125,6 @@ int Envelope_Portable_Vectors(int set)
     return 1;
 }
 
-void Envelope_Use_Portable_Kernels(int on)
-{
-    Envelope_Use_Kernels(on ? ENVELOPE_KERNELS_PORTABLE : ENVELOPE_KERNELS_PROCESSOR);
-}
-
 void Envelope_Set_Recorder(const ENVELOPE_RECORDER* r)
 {
     recorder = r ? *r : ENVELOPE_RECORDER();
@@ -1273,9 +1274,7 @@ int Assemble_And_Solve()
         const int length = std::min(extent[r], total - r);
         for (int v = 0; v < cases; ++v) {
             double* xr = rhs + v * stride + r;
-            const double sum = kernels == ENVELOPE_KERNELS_AVX2 ? Dot_Avx2(column + 1, xr + 1, length - 1)
-                                                                : Dot(column + 1, xr + 1, length - 1);
-            xr[0] = (xr[0] - sum) / column[0];
+            xr[0] = (xr[0] - Column_Dot(column + 1, xr + 1, length - 1)) / column[0];
         }
         if (d == 0) {
             for (int q = 0; q < FEM_DOF; ++q) {

@@ -80,8 +80,6 @@ int Envelope_Kernels_By_Name(const char* name);
 // goes back to the widest. 0 (nothing changes) for vectors the processor
 // lacks.
 int Envelope_Portable_Vectors(int set);
-// 1 switches to the portable kernels, 0 back to the processor's choice.
-void Envelope_Use_Portable_Kernels(int on);
 
 // Sizes of the last system: equations, envelope entries (sum of the column
 // lengths), the largest node bandwidth and the smallest ratio of a pivot to

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gedruckt {
@@ -40,6 +41,19 @@ inline std::vector<std::string> Words(const std::string& text)
     for (std::string w; in >> w;)
         words.push_back(w);
     return words;
+}
+
+// The words of text that differ from those of reference, the two being of
+// the same length: each word's index and how many units of its last digit
+// apart the two print (-1 when either is no number).
+inline std::vector<std::pair<size_t, double>> Differing_Words(const std::vector<std::string>& reference,
+                                                              const std::vector<std::string>& words)
+{
+    std::vector<std::pair<size_t, double>> differing;
+    for (size_t i = 0; i < words.size() && i < reference.size(); ++i)
+        if (words[i] != reference[i])
+            differing.emplace_back(i, Printed_Units_Apart(reference[i], words[i]));
+    return differing;
 }
 
 }  // namespace gedruckt

@@ -339,16 +339,12 @@ TEST_F(BerichtBeispielFem, EveryKernelSetOfThePlateSolverPrintsTheSameReport)
             continue;
         }
         ASSERT_EQ(woerter.size(), portabel.size());
-        int anders = 0;
-        for (size_t i = 0; i < woerter.size(); ++i) {
-            if (woerter[i] == portabel[i])
-                continue;
-            ++anders;
-            const double einheiten = gedruckt::Printed_Units_Apart(portabel[i], woerter[i]);
+        const auto anders = gedruckt::Differing_Words(portabel, woerter);
+        for (const auto& [i, einheiten] : anders) {
             EXPECT_GE(einheiten, 0.0) << "word " << i << ": " << portabel[i] << " / " << woerter[i];
             EXPECT_LE(einheiten, 1.0) << "word " << i << ": " << portabel[i] << " / " << woerter[i];
         }
-        EXPECT_LT(anders, 100);
+        EXPECT_LT(anders.size(), 100u);
     }
 }
 

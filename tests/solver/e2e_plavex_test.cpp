@@ -266,17 +266,13 @@ TEST_F(PlavexRun, EveryKernelSetGivesTheExamplesResults)
             continue;
         const std::vector<std::string> words = gedruckt::Words(text);
         ASSERT_EQ(words.size(), reference.size()) << name;
-        int differing = 0;
-        for (size_t i = 0; i < words.size(); ++i) {
-            if (words[i] == reference[i])
-                continue;
-            ++differing;
-            const double units = gedruckt::Printed_Units_Apart(reference[i], words[i]);
+        const auto differing = gedruckt::Differing_Words(reference, words);
+        for (const auto& [i, units] : differing) {
             EXPECT_GE(units, 0.0) << name << " word " << i << ": " << reference[i] << " / " << words[i];
             EXPECT_LE(units, 1.0) << name << " word " << i << ": " << reference[i] << " / " << words[i];
         }
         // Round-off reaches the last digit of a few values at most.
-        EXPECT_LT(differing, 100) << name;
+        EXPECT_LT(differing.size(), 100u) << name;
     }
 }
 
