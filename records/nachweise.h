@@ -33,9 +33,13 @@ struct VM_POSITION {
     double a1_reihe = 9999.0; // spacing within the row, 9999 = no row
 };
 
-// Force of one fastener for one load combination. The moment share
-// (f_mx, f_my) is perpendicular to the radius from the centroid, so the
-// shares of a group carry exactly the moment m_v about the centroid.
+// Force of one fastener for one load combination, as the member puts it on
+// the plate. The moment share (f_mx, f_my), in node coordinates, is
+// perpendicular to the radius from the centroid, so the shares of a group
+// carry exactly the moment m_v about the centroid (clockwise in the node,
+// as the load table's moments turn). f_tot_h lies along the member's axis,
+// away from the node for tension, f_tot_v across it in the direction of the
+// member's V; alpha_tot is the angle between the force and the axis.
 struct VM_KRAFT {
     double m_v = 0.0;
     double f_m = 0.0;
@@ -108,8 +112,8 @@ struct VM_GRUPPE {
 };
 
 // The force of one fastener at (x, y) from the given group values, with the
-// formulas of VM_GRUPPE::cal_vm_kraefte; t is the member angle + 180 degrees
-// in radians.
+// formulas of VM_GRUPPE::cal_vm_kraefte; t is the member angle (as the load
+// table takes it) + 180 degrees, in radians.
 VM_KRAFT cal_vm_kraft_komponenten(double x, double y, double xs, double ys, double ip, int anzahl,
                                   double n, double v, double m_v, double t);
 

@@ -98,6 +98,16 @@ void VM_GRUPPE::cal_vm_gruppe(int typ, double winkel)
 VM_KRAFT cal_vm_kraft_komponenten(double x, double y, double x_s, double y_s, double i_p,
                                   int anzahl, double n, double v, double m_v, double t)
 {
+    // The load table resolves the members' forces in the node seen from
+    // behind (mirrored at its vertical axis): there a member of angle a
+    // points along (cos a, sin a), its V acts along (-sin a, cos a) and its
+    // M turns counter-clockwise, and the sums H, V and M of the table
+    // balance. The group values e_quer and e_laengs are taken in that frame
+    // too. In the node's own coordinates the member's axis therefore points
+    // along d = (-cos a, sin a) = (cos t, -sin t), V acts along q = (sin a,
+    // cos a) = (-sin t, -cos t), d turned clockwise, and M turns clockwise.
+    const double d_x = std::cos(t), d_y = -std::sin(t);
+    const double q_x = -std::sin(t), q_y = -std::cos(t);
     VM_KRAFT k;
     double dx = x - x_s, dy = y - y_s;
     double r = std::sqrt(dx * dx + dy * dy);
@@ -106,12 +116,15 @@ VM_KRAFT cal_vm_kraft_komponenten(double x, double y, double x_s, double y_s, do
     k.f_v = anzahl > 0 ? v / anzahl : 0.0;
     double m_ip = i_p > 0.0 ? m_v / i_p : 0.0;
     k.f_m = m_ip * r;
-    // Tangential to the radius from the centroid, counter-clockwise for a
-    // positive moment: sum over the group of (dx f_my - dy f_mx) = m_v.
-    k.f_mx = -m_ip * dy;
-    k.f_my = m_ip * dx;
-    k.f_mn = -k.f_mx * std::cos(t) - k.f_my * std::sin(t);
-    k.f_mv = k.f_mx * std::sin(t) - k.f_my * std::cos(t);
+    // Node coordinates, perpendicular to the radius from the centroid and
+    // clockwise for a positive moment: the group's shares carry m_v about
+    // the centroid, sum of (dy f_mx - dx f_my) = m_v.
+    k.f_mx = m_ip * dy;
+    k.f_my = -m_ip * dx;
+    // The moment share along the member and across it, in the frame of N
+    // and V, so that the three shares add up as vectors.
+    k.f_mn = k.f_mx * d_x + k.f_my * d_y;
+    k.f_mv = k.f_mx * q_x + k.f_my * q_y;
     k.f_tot_h = k.f_mn + k.f_n;
     k.f_tot_v = k.f_mv + k.f_v;
     k.f_tot = std::sqrt(k.f_tot_h * k.f_tot_h + k.f_tot_v * k.f_tot_v);

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr double PI = 3.14159265358979323846;
+
 std::vector<QString> meldungen;
 void merken(const QString& titel, const QString& text)
 {
@@ -363,26 +365,121 @@ TEST_F(PlattenModell, LoadsAreInEquilibriumWithTheMemberForces)
     int anzahl = 0;
     ASSERT_EQ(std::fscanf(f, "%31s %d", kopf, &anzahl), 2);
     ASSERT_EQ(anzahl, 4);
-    double sx = 0, sy = 0, mz = 0;
+    double sx = 0, sy = 0, mz = 0, m0 = 0;
     for (int i = 0; i < anzahl; ++i) {
         int lf = 0, h = 0;
         double fx = 0, fy = 0;
         ASSERT_EQ(std::fscanf(f, "%d %d %lf %lf", &lf, &h, &fx, &fy), 4);
         const FEM_SCHRAUBENLOCH& l = s[STIEL].fem_loecher[h - 1];
-        // Moment about the group centroid in the file's frame (y negated).
+        // Moments about the group centroid and about the node point in the
+        // file's frame (y negated).
         const double dx = l.x - g.xs, dy = -(l.y - g.ys);
         sx += fx;
         sy += fy;
         mz += dx * fy - dy * fx;
+        m0 += l.x * fy + l.y * fx;
     }
     std::fclose(f);
     // Resultant: F_x = V sin 90 = 2000, F_y = -N sin 90 = -10000 in the
     // file's frame (the post runs to -y there, so the force points along
-    // it). The tangential shares carry m_v about the centroid; mirrored,
-    // the file sees -m_v.
+    // it). The tangential shares carry m_v clockwise about the centroid in
+    // the node; mirrored, the file sees it counter-clockwise. About the node
+    // point the plate then carries the member's M as the fasteners do: m_v
+    // + e_laengs V = M (the shear 2000 in +x at the file's y of the
+    // centroid, -e_laengs, turns counter-clockwise there too).
     EXPECT_NEAR(sx, 2000.0, 1e-3);
     EXPECT_NEAR(sy, -10000.0, 1e-3);
-    EXPECT_NEAR(mz, -g.kraefte[0].m_v, 1e-3 * std::fabs(g.kraefte[0].m_v) + 1e-3);
+    EXPECT_NEAR(mz, g.kraefte[0].m_v, 1e-3 * std::fabs(g.kraefte[0].m_v) + 1e-3);
+    EXPECT_NEAR(m0, 1.0e6, 1e-3);
+}
+
+TEST_F(PlattenModell, InclinedMembersPutTheirForcesOnThePlateAsTheyAct)
+{
+    // A chord in two parts at 20 degrees, the post, a left diagonal at 45
+    // and a right one at 30 degrees, each with N, V and M; the plate takes
+    // every fastener as a hole. The fasteners' loads of each member carry
+    // the member's N along its axis d, its V along q (d turned clockwise, as
+    // the load table adds them up) and its M clockwise about the node point.
+    s[GURT_LINKS].zweiteilig = 1;
+    s[GURT_LINKS].winkel = 20.0;
+    s[GURT_RECHTS].vorhanden = 1;
+    s[GURT_RECHTS].winkel = 160.0;
+    for (int k : {GURT_LINKS, GURT_RECHTS, DIAGONALE_LINKS, DIAGONALE_RECHTS}) {
+        s[k].b = 140.0;
+        s[k].nicht_orthogonal = 0;
+        s[k].a3_min = 1;
+        s[k].spalten = 2;
+        s[k].zeilen = 2;
+        s[k].a1 = 40;
+        s[k].a2 = 32;
+        s[k].a3 = 205;
+    }
+    s[DIAGONALE_LINKS].vorhanden = 1;
+    s[DIAGONALE_LINKS].winkel = 45.0;
+    s[DIAGONALE_RECHTS].vorhanden = 1;
+    s[DIAGONALE_RECHTS].winkel = 30.0;
+    m->knoten.blech.b = 2000.0;
+    m->knoten.blech.h = 2000.0;
+    m->knoten.blech.dz = 500.0;
+    m->knoten.blech.limit_fem_loch = 0.5;
+    m->knoten.blech.fem_loch_last = 0;
+    struct Last {
+        int k;
+        double n, v, mm; // kN, kN, kNm
+    } lasten[] = {
+        {GURT_LINKS, -30.0, 1.5, 0.8},
+        {GURT_RECHTS, 12.0, -2.0, -0.5},
+        {STIEL, 8.0, 0.7, 0.3},
+        {DIAGONALE_LINKS, -5.0, 0.3, 0.04},
+        {DIAGONALE_RECHTS, 6.0, -0.4, 0.2},
+    };
+    for (const Last& l : lasten) {
+        m->lasten[0].stab[l.k].n_d = l.n;
+        m->lasten[0].stab[l.k].v_d = l.v;
+        m->lasten[0].stab[l.k].m_d = l.mm;
+    }
+    std::string fehler;
+    ASSERT_EQ(Check_Nachweise_Modell(*m, &fehler), 0) << fehler;
+    std::string text = schreiben();
+
+    // The holes in the order the loads number them: member by member.
+    std::vector<std::pair<int, const FEM_SCHRAUBENLOCH*>> loecher;
+    for (int k = 0; k < ANZAHL_STAEBE; ++k)
+        if (s[k].vorhanden && !s[k].vm_gruppe.positionen.empty())
+            for (const FEM_SCHRAUBENLOCH& l : s[k].fem_loecher)
+                loecher.push_back({k, &l});
+    FILE* f = text_datei(text.substr(text.find("HOLEBEARING")));
+    char kopf[32];
+    int anzahl = 0;
+    ASSERT_EQ(std::fscanf(f, "%31s %d", kopf, &anzahl), 2);
+    ASSERT_EQ(size_t(anzahl), loecher.size());
+    double fx_k[ANZAHL_STAEBE] = {}, fy_k[ANZAHL_STAEBE] = {}, m_k[ANZAHL_STAEBE] = {};
+    for (int i = 0; i < anzahl; ++i) {
+        int lf = 0, h = 0;
+        double fx = 0, fy = 0;
+        ASSERT_EQ(std::fscanf(f, "%d %d %lf %lf", &lf, &h, &fx, &fy), 4);
+        ASSERT_GE(h, 1);
+        const int k = loecher[size_t(h - 1)].first;
+        const FEM_SCHRAUBENLOCH& l = *loecher[size_t(h - 1)].second;
+        // Back in node coordinates (the file negates y).
+        fx_k[k] += fx;
+        fy_k[k] += -fy;
+        m_k[k] += l.x * -fy - l.y * fx;
+    }
+    std::fclose(f);
+    for (const Last& l : lasten) {
+        const double a = (l.k == DIAGONALE_RECHTS ? 180.0 - s[l.k].winkel : s[l.k].winkel) * PI / 180.0;
+        // Left diagonal, a = 45: d = (-0.7071, 0.7071), q = (0.7071,
+        // 0.7071): F = -5000 d + 300 q = (3747.6, -3323.4) N, moment -40000
+        // Nmm about the node point.
+        const double fx = -l.n * 1000.0 * std::cos(a) + l.v * 1000.0 * std::sin(a);
+        const double fy = l.n * 1000.0 * std::sin(a) + l.v * 1000.0 * std::cos(a);
+        EXPECT_NEAR(fx_k[l.k], fx, 1e-3) << l.k;
+        EXPECT_NEAR(fy_k[l.k], fy, 1e-3) << l.k;
+        EXPECT_NEAR(m_k[l.k], -l.mm * 1.0e6, 1.0) << l.k;
+    }
+    EXPECT_NEAR(fx_k[DIAGONALE_LINKS], 3747.6, 0.1);
+    EXPECT_NEAR(fy_k[DIAGONALE_LINKS], -3323.4, 0.1);
 }
 
 TEST_F(PlattenModell, PanelPlateWritesTheOrthotropicLine)

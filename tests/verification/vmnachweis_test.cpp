@@ -154,6 +154,98 @@ TEST(FastenerCheck, BoltGroupAlongAndAcrossTheGrain)
     }
 }
 
+TEST(FastenerCheck, InclinedChordAndDiagonalsTakeTheirForcesAtTheirAngles)
+{
+    // The post's bolt group and timber on a chord in two parts at 20
+    // degrees (its left part, with N = -20 kN, V = 3 kN, M = 1.2 kNm) and on
+    // a left diagonal at 45 and a right one at 30 degrees with V = +-2 kN:
+    // each group 150 and 210 mm out along its member's axis d and 24 mm
+    // either side, so the centroid lies 180 mm out, ip = 4 (30^2 + 24^2) =
+    // 5904 mm2, and the moment share of a bolt at s along d and c along q
+    // (the direction of V) is f_mn = -c m_v / ip, f_mv = s m_v / ip.
+    AnnexModus annex(Modus::EC_NAD);
+    auto m = modell();
+    m->knoten.stab[GURT_LINKS].zweiteilig = 1;
+    m->knoten.stab[GURT_LINKS].seite = 0;
+    struct Stab {
+        int k;
+        double winkel, last_winkel; // entered, and as the load table takes it
+        double n, v, mm;            // N, N, Nmm
+        double f_max, faser_grad, u; // the largest force, its angle to the grain, its utilisation
+        double u_max;                 // the member's utilisation
+    } staebe[] = {
+        // Chord: m_v = 1.2e6 - 3000 * 180 = 660000, m_v / ip = 111.788618.
+        // Bolt s = 30, c = 24: f_tot_h = -5000 - 24 * 111.7886 = -7682.927,
+        // f_tot_v = 750 + 30 * 111.7886 = 4103.659; F = 8710.188 at
+        // atan2(4103.659, -7682.927) = 151.892 degrees, 28.108 to the grain.
+        // f_h = 24.969 / (1.545 sin^2 + cos^2) = 22.27442; thin 1.15 sqrt(2
+        // 69070.88 22.27442 12) = 6988.021, thick 2.3 sqrt(69070.88 22.27442
+        // 12) = 9882.554; F_v,Rk = 6988.021 + (9882.554 - 6988.021) / 3 =
+        // 7952.865, F_v,Rd = 2 0.9 7952.865 / 1.3 = 11011.660: U_Fv =
+        // 0.790997. n_ef = 2 28.108/90 + 1.469548 61.892/90 = 1.635213,
+        // U_nef = 7682.927 2 / (1.635213 11011.660) = 0.853355.
+        // The chord is governed by the row check of the bolt s = -30, c =
+        // 24 with the same part along the grain but at a flatter angle:
+        // (-7682.927, 750 - 3353.659 = -2603.659), -161.279 degrees, 18.721
+        // to the grain; f_h = 23.64168, thin 7199.298, thick 10181.345,
+        // F_v,Rk = 8193.314, F_v,Rd = 11344.588; n_ef = 2 18.721/90 +
+        // 1.469548 71.279/90 = 1.579887: U_nef = 7682.927 2 / (1.579887
+        // 11344.588) = 0.857318.
+        {GURT_LINKS, 20.0, 20.0, -20000.0, 3000.0, 1.2e6, 8710.188, 28.108, 0.853355, 0.857318},
+        // Left diagonal: m_v = -2000 * 180 = -360000, m_v / ip = -60.97561.
+        // Bolt s = -30, c = 24: (1463.415, 500 + 1829.268 = 2329.268), F =
+        // 2750.831 at 57.860 degrees (the bolt s = -30, c = -24 carries the
+        // same at 122.140 degrees, as far from the grain). f_h = 17.95352; thin 6273.729, thick
+        // 8872.393; F_v,Rk = 7139.951, F_v,Rd = 9886.086: U_Fv = 0.278253;
+        // n_ef = 2 57.86/90 + 1.469548 32.14/90 = 1.810570, U_nef =
+        // 1463.415 2 / (1.810570 9886.086) = 0.163515.
+        {DIAGONALE_LINKS, 45.0, 45.0, 0.0, 2000.0, 0.0, 2750.831, 57.860, 0.278253, 0.278253},
+        // Right diagonal, V = -2000: the same forces turned to the other
+        // side of the axis, at -57.860 and -122.140 degrees.
+        {DIAGONALE_RECHTS, 30.0, 150.0, 0.0, -2000.0, 0.0, 2750.831, 57.860, 0.278253, 0.278253},
+    };
+    for (const Stab& st : staebe) {
+        SCOPED_TRACE(st.k);
+        KARN07_STAB& s = m->knoten.stab[st.k];
+        s = m->knoten.stab[STIEL];
+        s.position = st.k;
+        s.winkel = st.winkel;
+        const double a = st.last_winkel * 3.14159265358979323846 / 180.0;
+        const double d_x = -std::cos(a), d_y = std::sin(a), q_x = std::sin(a), q_y = std::cos(a);
+        std::vector<QPointF> punkte;
+        for (double l : {150.0, 210.0})
+            for (double c : {-24.0, 24.0})
+                punkte.push_back(QPointF(l * d_x + c * q_x, l * d_y + c * q_y));
+        VM_GRUPPE& g = s.vm_gruppe;
+        g.positionen.clear();
+        g.kraefte.clear();
+        for (const QPointF& p : punkte) {
+            VM_POSITION v;
+            v.x = p.x();
+            v.y = p.y();
+            g.positionen.push_back(v);
+        }
+        g.cal_vm_gruppe(st.k, st.winkel);
+        ASSERT_EQ(get_stab_winkel(s), st.last_winkel);
+        g.cal_vm_kraefte(st.n, st.mm, st.v, 0.9, 0, get_stab_winkel(s));
+        m->lasten.assign(1, KNOTEN_SCHNITTGROESSEN());
+        m->lasten[0].klasse = KLED_KURZ;
+        set_vm_teile(s, m->knoten.blech);
+        EXPECT_EQ(Cal_Nw_Verbindungsmittel(*m, s), 0);
+        const std::vector<VM_KRAFT>& kr = g.kraefte[0].vm_kraefte;
+        size_t j = 0;
+        for (size_t i = 1; i < kr.size(); ++i)
+            if (kr[i].f_tot > kr[j].f_tot + 1e-9)
+                j = i;
+        EXPECT_NEAR(kr[j].f_tot, st.f_max, 1e-3);
+        const double faser = std::acos(std::fabs(std::cos(kr[j].alpha_tot)));
+        EXPECT_NEAR(faser * 180.0 / 3.14159265358979323846, st.faser_grad, 1e-3);
+        ASSERT_EQ(s.nw_vm.size(), 1u);
+        EXPECT_NEAR(s.nw_vm[0].vm[j].ausnutzung, st.u, 1e-5);
+        EXPECT_NEAR(s.nw_vm_max.max_ausnutzung, st.u_max, 1e-5);
+    }
+}
+
 TEST(FastenerCheck, ShearPlanesOfThePlateArrangement)
 {
     AnnexModus annex(Modus::EC);
