@@ -8,12 +8,21 @@ snidef_<chord>[_Stiel][_Dlinks][_Drechts].png with <chord> one of Gges
 Each member carries its positive design forces: N along the member away from
 the node (tension positive), V across it, M as a turning arrow.
 
+The report names the same sketches as symbols of the output-list viewer,
+%FONT%\\snidef_....ocm: each drawing is written a second time as
+snidef_....ocm, an 8-bit run-length encoded BMP under the symbol's name
+(the drawings have six colours, so a sketch takes a few kilobytes).
+
 Usage: python3 scripts/draw_snidef_pictures.py [out-folder ...]
-(default: data/bitmaps/snidef and the example's program data folder)
+(default: the pictures into data/bitmaps/snidef and the example's program
+data folder EXEC/7r-krn07/data/snidef, the symbols into data/bitmaps/snidef
+and the example's symbol folder EXEC/FONT; folders given on the command
+line get both)
 """
 import itertools
 import math
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -90,14 +99,51 @@ def namen():
             yield name, (gurt, st, dl, dr)
 
 
+def symbol(b, path):
+    """8-bit BMP, run-length encoded (BI_RLE8), bottom row first; the palette
+    holds the picture's colours in the order they first appear."""
+    farben = {}
+    zeilen = []
+    for y in range(b.h):
+        zeile = bytearray()
+        for x in range(b.w):
+            c = tuple(b.p[y * b.w + x][:3])
+            zeile.append(farben.setdefault(c, len(farben)))
+        zeilen.append(zeile)
+    if len(farben) > 256:
+        raise ValueError(path + ': more than 256 colours')
+    data = bytearray()
+    for zeile in reversed(zeilen):
+        x = 0
+        while x < b.w:
+            n = 1
+            while x + n < b.w and n < 255 and zeile[x + n] == zeile[x]:
+                n += 1
+            data += bytes((n, zeile[x]))
+            x += n
+        data += b'\0\0'  # end of the row
+    data += b'\0\1'      # end of the picture
+    pal = b''.join(bytes((bl, g, r, 0)) for r, g, bl in farben)
+    offset = 14 + 40 + len(pal)
+    head = struct.pack('<2sIHHI', b'BM', offset + len(data), 0, 0, offset)
+    info = struct.pack('<IiiHHIIiiII', 40, b.w, b.h, 1, 8, 1, len(data), 2835, 2835, len(farben), 0)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(head + info + pal + bytes(data))
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     ziele = sys.argv[1:] or [os.path.join(root, 'data', 'bitmaps', 'snidef'),
                              os.path.join(root, 'examples', 'knoten1', 'EXEC', '7r-krn07', 'data', 'snidef')]
+    symbole = sys.argv[1:] or [os.path.join(root, 'data', 'bitmaps', 'snidef'),
+                               os.path.join(root, 'examples', 'knoten1', 'EXEC', 'FONT')]
     for name, art in namen():
         b = bild(*art)
         for z in ziele:
             b.png(os.path.join(z, name + '.png'))
+        for z in symbole:
+            symbol(b, os.path.join(z, name + '.ocm'))
 
 
 if __name__ == '__main__':

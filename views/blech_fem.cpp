@@ -333,15 +333,35 @@ void BlechFem::set_modus(blechfem_modus typ, int lastfall, int ergebnis)
             if (ergebnis < static_cast<int>(std::min(mn.size(), mx.size()))) {
                 const double lo = mn[static_cast<size_t>(ergebnis)];
                 const double hi = mx[static_cast<size_t>(ergebnis)];
+                const QString text_lo = Zahl(lo, nk), text_hi = Zahl(hi, nk);
                 if (lbl_min)
-                    lbl_min->setText(QStringLiteral(" ") + Zahl(lo, nk));
+                    lbl_min->setText(QStringLiteral(" ") + text_lo);
                 if (lbl_max)
-                    lbl_max->setText(Zahl(hi, nk) + QStringLiteral(" "));
-                // The colour bar's end colours stand for the outer
-                // thresholds, not for the extremes: say so where the bar is.
+                    lbl_max->setText(text_hi + QStringLiteral(" "));
                 if (lbl_skala && typ == BLECHFEM_KONTUREN) {
-                    double lo_s = 0.99 * lo, hi_s = 0.99 * hi;
-                    Kontur_Bereich(&lo_s, &hi_s);
+                    // The range of the drawing is symmetric about zero, so
+                    // a result of one sign uses only half of the rainbow,
+                    // and the end colours hold everything beyond 78 % of
+                    // it: the whole rainbow between the extremes would name
+                    // every colour falsely. The bar is drawn as a value axis
+                    // instead, from the value of the minimum label at its
+                    // left edge to that of the maximum label at its right
+                    // edge, each column in the colour the drawing gives its
+                    // value. Its ends are the numbers as the labels print
+                    // them, so that a reading between them is not off by
+                    // their rounding; where both print alike, the extremes
+                    // themselves.
+                    double von = text_lo.toDouble(), bis = text_hi.toDouble();
+                    if (!(bis > von)) {
+                        von = lo;
+                        bis = hi;
+                    }
+                    double lo_s = 0.0, hi_s = 0.0;
+                    Kontur_Auto_Bereich(lo, hi, &lo_s, &hi_s);
+                    // The size of the form's picture: the label scales it
+                    // to its own size, and its size hints stay as they are.
+                    lbl_skala->setPixmap(QPixmap::fromImage(
+                        Kontur_Skala(von, bis, lo_s, hi_s, KONTUR_SKALA_BREITE, KONTUR_SKALA_HOEHE)));
                     float s[KONTUR_SCHWELLEN];
                     Kontur_Schwellen(lo_s, hi_s, s);
                     lbl_skala->setToolTip(QStringLiteral("Farbstufen von %1 bis %2 %3; Werte darunter "

@@ -9,6 +9,7 @@
 #include "model/karn07data.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QPolygon>
 
@@ -78,12 +79,27 @@ void Blechfem_Nur_Umrisse(QPainter& p, const KARN07_BLECH& b, const BLECHFEM_TRA
 
 constexpr int KONTUR_SCHWELLEN = 99;
 constexpr int KONTUR_FARBEN = 100;
+// The colour bar of the form: two pixels per colour of the rainbow.
+constexpr int KONTUR_SKALA_BREITE = 200;
+constexpr int KONTUR_SKALA_HOEHE = 20;
 
 // Range and thresholds of a contour drawing: the range is made symmetric
 // about zero, [-R, R] with R = max(|min|, |max|), and the 99 thresholds run
 // from -0.784 R to 0.784 R in steps of 0.016 R.
 void Kontur_Bereich(double* min, double* max);
 void Kontur_Schwellen(double min, double max, float* schwellen);
+// The range that the drawing takes from a load case's extremes of the
+// component: 0.99 of each, then made symmetric.
+void Kontur_Auto_Bereich(double ergebnis_min, double ergebnis_max, double* min, double* max);
+
+// The colour bar beside the drawing, w x h pixels: a linear value axis from
+// the value von at the left edge to bis at the right edge, each column in
+// the colour that the drawing over the range [min, max] (after
+// Kontur_Bereich) gives the value at the column's centre. Where von and bis
+// are the values of the labels at the bar's ends, a colour of the plate is
+// read off the bar as the value the plate has there, and the bar holds only
+// the part of the rainbow that the bands between them use.
+QImage Kontur_Skala(double von, double bis, double min, double max, int w, int h);
 
 // The contour state that all drawings share: thresholds, colours and the
 // bands last found at the two ends of a row.

@@ -93,6 +93,35 @@ void Kontur_Schwellen(double min, double max, float* schwellen)
         schwellen[j] = static_cast<float>(unten + (j + 1) * schritt);
 }
 
+void Kontur_Auto_Bereich(double ergebnis_min, double ergebnis_max, double* min, double* max)
+{
+    *min = 0.99 * ergebnis_min;
+    *max = 0.99 * ergebnis_max;
+    Kontur_Bereich(min, max);
+}
+
+QImage Kontur_Skala(double von, double bis, double min, double max, int w, int h)
+{
+    QImage bild(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    Kontur_Bereich(&min, &max);
+    float schwellen[KONTUR_SCHWELLEN];
+    Kontur_Schwellen(min, max, schwellen);
+    QColor farben[KONTUR_FARBEN];
+    fill_farbskala(farben, KONTUR_FARBEN);
+    for (int x = 0; x < bild.width(); ++x) {
+        // The value at the column's centre, in single precision as the
+        // drawing takes the node values; its band by the drawing's rule
+        // (the number of thresholds strictly below it).
+        const float wert = static_cast<float>(von + (x + 0.5) / bild.width() * (bis - von));
+        const int band = static_cast<int>(
+            std::count_if(schwellen, schwellen + KONTUR_SCHWELLEN, [wert](float s) { return wert > s; }));
+        const QRgb farbe = farben[band % KONTUR_FARBEN].rgb();
+        for (int y = 0; y < bild.height(); ++y)
+            bild.setPixel(x, y, farbe);
+    }
+    return bild;
+}
+
 KONTUR_ZUSTAND::~KONTUR_ZUSTAND()
 {
     Tabellen_Freigeben(*this);
@@ -354,8 +383,8 @@ void BlechFem::Draw_Contours(int auto_scale_, double Min_, double Max_)
             Blechfem_Nur_Umrisse(p, b, t);
             return;
         }
-        Max_ = 0.99 * b.fem_max_werte[static_cast<size_t>(lc)][static_cast<size_t>(e)];
-        Min_ = 0.99 * b.fem_min_werte[static_cast<size_t>(lc)][static_cast<size_t>(e)];
+        Kontur_Auto_Bereich(b.fem_min_werte[static_cast<size_t>(lc)][static_cast<size_t>(e)],
+                            b.fem_max_werte[static_cast<size_t>(lc)][static_cast<size_t>(e)], &Min_, &Max_);
     }
     Kontur_Bereich(&Min_, &Max_);
     float schwellen[KONTUR_SCHWELLEN];

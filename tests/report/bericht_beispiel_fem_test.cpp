@@ -14,8 +14,11 @@
 #include "verification/verifikation.h"
 #include "tests/gedruckte_zahlen.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -516,6 +519,92 @@ TEST_F(BerichtBeispielFem, FailedSolverRunGivesTheSolversReason)
 // U = 14 000 / 17 133.01 = 0.8171 for the left diagonal in combination 1;
 // the left chord's bolts carry N/4 = 8.854 / 4 = 2.21 kN each, F_v,Rd =
 // 11.6587 kN.
+// The example with its own options and "Skizze mit Vorzeicheichendefinition
+// der Schnittgrößen" ticked: the report names the sketch of its layout
+// (chord on both sides, post, both diagonals) as a symbol of the viewer's
+// symbol folder, and the viewer, given the example's symbol folder, draws
+// it under the heading of the load combinations instead of its stand-in
+// frame.
+TEST_F(BerichtBeispielFem, SignConventionSketchAboveTheLoadTables)
+{
+    *m = KARN07_MODELL();
+    Init_Model_Defaults(*m);
+    ASSERT_EQ(Read_Project_File(*m, Quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
+              PROJEKT_GELESEN);
+    m->skizze_snidef = 1;
+    m->ergebnisse_gueltig = 0;
+    ASSERT_EQ(Bericht_Schreiben(*m, dokument.c_str(), 0, Bericht_Berechnen), 0);
+    const std::string doc = Lies(dokument);
+    if (const char* kopie = std::getenv("KARN07_BERICHT_ULX"))
+        std::ofstream(kopie, std::ios::binary) << doc;
+    // Block 5 x 3 cm, the picture from its top left corner.
+    const std::string block = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.000000 0 3.000000\n"
+                              "27 0 3.000000 %FONT%\\snidef_Gges_Stiel_Dlinks_Drechts.ocm\n-1\n";
+    const size_t b = doc.find(block);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(doc.find("Lastkombinationen (Bemessungsschnittgr\x94\xE1" "en)"), b);
+
+    const std::string pdf = ordner + "/POS1_01.pdf";
+    setenv("FONT", Quelle("examples/knoten1/EXEC/FONT").c_str(), 1);
+    const int gerendert = Starte({KARN07_ULX2PDF, dokument, pdf});
+    unsetenv("FONT");
+    ASSERT_EQ(gerendert, 0);
+    const std::string info = ordner + "/POS1_01.txt";
+    ASSERT_EQ(Starte({"pdfinfo", pdf}, info), 0);
+    const std::string pdfinfo = Lies(info);
+    const size_t p = pdfinfo.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << pdfinfo;
+    const int seiten = std::atoi(pdfinfo.c_str() + p + 6);
+    int seite = 0;
+    for (int s = 1; s <= seiten && !seite; ++s) {
+        ASSERT_EQ(Starte({"pdftotext", "-f", std::to_string(s), "-l", std::to_string(s), pdf, info}), 0);
+        if (Lies(info).find("Lastkombinationen (Bemessungsschnittgr") != std::string::npos)
+            seite = s;
+    }
+    ASSERT_GT(seite, 0);
+
+    // The page at 200 pixels per inch: the sketch is 3 cm = 236.2 pixels
+    // high, 0.9085 pixels for each of its 260, from the text area's left
+    // edge at 2.5 cm = 196.9 pixels. Its wood and its red force arrows
+    // cover its pixels 20 to 299 across and 35 to 200 down: from x = 196.9 +
+    // 20 * 0.9085 = 215.0, 280 * 0.9085 = 254.4 pixels wide and 166 *
+    // 0.9085 = 150.8 high (the scaled arrow tips blend into the white and
+    // give a few pixels less); its 11135 wood pixels become about 9190.
+    const std::string bild = ordner + "/seite";
+    ASSERT_EQ(Starte({"pdftoppm", "-png", "-r", "200", "-f", std::to_string(seite), "-l", std::to_string(seite),
+                      "-singlefile", pdf, bild}),
+              0);
+    const QImage png = QImage(QString::fromStdString(bild + ".png")).convertToFormat(QImage::Format_RGB32);
+    ::remove((bild + ".png").c_str());
+    ASSERT_FALSE(png.isNull());
+    // Each channel within 30: the PDF may hold the picture with losses.
+    auto nahe = [](QRgb p, QRgb c) {
+        return std::abs(qRed(p) - qRed(c)) <= 30 && std::abs(qGreen(p) - qGreen(c)) <= 30
+               && std::abs(qBlue(p) - qBlue(c)) <= 30;
+    };
+    int holz = 0, pfeil = 0;
+    int x0 = png.width(), x1 = -1, y0 = png.height(), y1 = -1;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb c = png.pixel(x, y);
+            const bool h = nahe(c, qRgb(222, 190, 140)), r = nahe(c, qRgb(200, 30, 30));
+            holz += h;
+            pfeil += r;
+            if (h || r) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    EXPECT_GT(holz, 7500);
+    EXPECT_LT(holz, 10500);
+    EXPECT_GT(pfeil, 100);
+    EXPECT_NEAR(x0, 215.0, 6);
+    EXPECT_NEAR(x1 - x0 + 1, 254.4, 10);
+    EXPECT_NEAR(y1 - y0 + 1, 150.8, 10);
+}
+
 TEST_F(BerichtBeispielFem, PreviewDocumentOfAFreshlyReadNode)
 {
     static_cast<KARN07_MODELL&>(karn07_data) = *m;

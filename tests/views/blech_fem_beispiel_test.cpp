@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +158,84 @@ TEST_F(BlechFemBeispiel, FourModesOfTheCalculatedPlate)
         }
     EXPECT_GT(blau, 200);
     EXPECT_GT(rot, 200);
+}
+
+// What a user does with the colour bar: take the colour of the plate at a
+// node, find that colour on the bar, and read its place against the labels
+// at the bar's ends (linear between them). The value read must lie within
+// one band of the node's value. Bands by hand: with R = 0.99 max(|min|,
+// |max|) of the load case, the thresholds are t_j = -0.784 R + 0.016 R j
+// (j = 0 .. 98) and a value's band is the number of t_j below it; for the
+// example's U (0 .. about 0.1) a band is 0.0016 wide.
+TEST_F(BlechFemBeispiel, ColourBarTellsTheValueOfAColourAtTheNodes)
+{
+    QLabel lo, hi, einheit, skala;
+    BlechFem view(&lo, &hi, &einheit, &skala);
+    view.resize(640, 420);
+    const KARN07_BLECH& b = karn07_data.knoten.blech;
+    QColor tabelle[100];
+    fill_farbskala(tabelle, 100);
+    const char* ziel = std::getenv("KARN07_VIEW_PNG");
+    for (int e : {7, 3, 6}) { // U, sigma_x (both signs), sigma_v
+        view.set_modus(BLECHFEM_KONTUREN, 0, e);
+        const QImage bild = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bar = skala.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+        if (ziel) {
+            bild.save(QString::fromLocal8Bit(ziel) + QStringLiteral("/konturen_%1.png").arg(e));
+            bar.save(QString::fromLocal8Bit(ziel) + QStringLiteral("/skala_%1.png").arg(e));
+        }
+        ASSERT_GT(bar.width(), 0);
+        const double von = lo.text().toDouble(), bis = hi.text().toDouble();
+        const double mn = b.fem_min_werte[0][static_cast<size_t>(e)], mx = b.fem_max_werte[0][static_cast<size_t>(e)];
+        const double r = 0.99 * std::max(std::fabs(mn), std::fabs(mx));
+        auto band = [r](double v) {
+            int n = 0;
+            for (int j = 0; j < 99; ++j)
+                n += -0.784 * r + 0.016 * r * j < v;
+            return n;
+        };
+        int geprueft = 0, nahe_null = 0;
+        for (const FEM_NETZKNOTEN& k : b.netzknoten) {
+            const double v = k.werte[0][static_cast<size_t>(e)];
+            const int px = static_cast<int>(view.px_mitte + (k.x - view.x_mitte) * view.massstab);
+            const int py = static_cast<int>(view.py_mitte + (k.y - view.y_mitte) * view.massstab);
+            if (px < 1 || py < 1 || px + 1 >= bild.width() || py + 1 >= bild.height())
+                continue;
+            // Only where the 3 x 3 pixels about the node share one colour of
+            // the rainbow: a steep field changes band within a pixel.
+            const QRgb farbe = bild.pixel(px, py);
+            bool einheitlich = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    einheitlich = einheitlich && bild.pixel(px + dx, py + dy) == farbe;
+            int index = -1;
+            for (int i = 0; i < 100; ++i)
+                if (tabelle[i].rgb() == farbe)
+                    index = i;
+            if (!einheitlich || index < 0)
+                continue;
+            // The columns of that colour on the bar; the value at their
+            // middle.
+            int summe = 0, anzahl = 0;
+            for (int x = 0; x < bar.width(); ++x)
+                if (bar.pixel(x, bar.height() / 2) == farbe) {
+                    summe += x;
+                    ++anzahl;
+                }
+            ASSERT_GT(anzahl, 0) << "result " << e << ": colour " << index << " of the node at " << k.x << ", "
+                                 << k.y << " (value " << v << ") is not on the bar";
+            const double gelesen = von + (static_cast<double>(summe) / anzahl + 0.5) / bar.width() * (bis - von);
+            EXPECT_LE(std::abs(band(gelesen) - band(v)), 1)
+                << "result " << e << ": node at " << k.x << ", " << k.y << " has " << v << ", the bar reads "
+                << gelesen << " at its colour " << index;
+            ++geprueft;
+            nahe_null += std::fabs(v) < 0.02 * r;
+        }
+        EXPECT_GT(geprueft, 300) << e;
+        // The free ends of the members, where the plate carries next to
+        // nothing, are among them.
+        EXPECT_GT(nahe_null, 10) << e;
+    }
 }
 
 } // namespace

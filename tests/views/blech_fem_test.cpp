@@ -428,6 +428,82 @@ TEST_F(BlechFemTest, OtherwiseTheLabelsShowTheExtremesAndThePicture)
     EXPECT_TRUE(skala.toolTip().contains("3.881"));
 }
 
+// In the contour mode the colour bar is a value axis from the minimum
+// label's value at its left edge to the maximum label's at its right edge,
+// each of its 200 columns in the colour the drawing gives the value at the
+// column's centre, v = von + (x + 0.5) / 200 (bis - von). The drawing's
+// range is 0.99 of the extremes made symmetric, [-R, R]; its thresholds are
+// t_j = -0.784 R + 0.016 R j and a value's band is the number of t_j below
+// it. The plate runs from x = 0 to 100 and the value from a to b.
+TEST_F(BlechFemTest, ContourBarIsTheValueAxisBetweenItsLabels)
+{
+    struct Spalte {
+        int x;
+        Rgb farbe;
+    };
+    struct Case {
+        const char* name;
+        int ergebnis;
+        double a, b;
+        const char *lo, *hi;
+        std::vector<Spalte> spalten;
+        int farben; // distinct colours of the bar
+    } cases[] = {
+        // U 0 .. 1: R = 0.99, t_j = -0.77616 + 0.01584 j. Column 0, v =
+        // 0.0025: j < 49.16 gives band 50, (127, 255, 127); column 100, v =
+        // 0.5025: j < 80.72, band 81, (255, floor(255 * 0.26) = 66, 0);
+        // column 154, v = 0.7725: band 98, (floor(255 * 0.58) = 147, 0, 0);
+        // from column 155 (v = 0.7775 > t_98 = 0.77616) band 99, (137, 0, 0):
+        // the bar holds the bands 50 to 99 only, no blue.
+        {"U", 7, 0.0, 1.0, " 0.00", "1.00 ",
+         {{0, Rgb(127, 255, 127)}, {100, Rgb(255, 66, 0)}, {154, Rgb(147, 0, 0)}, {155, Rgb(137, 0, 0)},
+          {199, Rgb(137, 0, 0)}},
+         50},
+        // sigma -10 .. 4: R = 9.9, t_j = -7.7616 + 0.1584 j. Column 0, v =
+        // -9.965: band 0, (0, 0, 127); column 142, v = -0.025: j < 48.84,
+        // band 49, (117, 255, 137); column 143, v = 0.045: band 50; column
+        // 199, v = 3.965: j < 74.03, band 75, (255, 127, 0).
+        {"sigma", 3, -10.0, 4.0, " -10.00", "4.00 ",
+         {{0, Rgb(0, 0, 127)}, {142, Rgb(117, 255, 137)}, {143, Rgb(127, 255, 127)}, {199, Rgb(255, 127, 0)}},
+         76},
+        // U 0.001 .. 0.004 prints 0.00 at both ends: the bar runs between
+        // the extremes. R = 0.00396, t_j = -0.00310464 + 0.00006336 j;
+        // column 0, v = 0.0010075: j < 64.9, band 65, (255, floor(255 *
+        // 0.9) = 229, 0); column 199, v = 0.0039925 > t_98: (137, 0, 0).
+        {"klein", 7, 0.001, 0.004, " 0.00", "0.00 ", {{0, Rgb(255, 229, 0)}, {199, Rgb(137, 0, 0)}}, 35},
+        // A zero field: every threshold 0, every value in band 0, dark
+        // blue as the drawing paints it.
+        {"null", 7, 0.0, 0.0, " 0.00", "0.00 ", {{0, Rgb(0, 0, 127)}, {199, Rgb(0, 0, 127)}}, 1},
+    };
+    for (const Case& c : cases) {
+        blech() = Kleines_Blech();
+        Ergebnisse(blech(), [&c](const FEM_NETZKNOTEN& k) {
+            std::vector<double> w(FEM_KNOTEN_WERTE, 0.0);
+            w[c.ergebnis] = c.a + (c.b - c.a) * k.x / 100.0;
+            return w;
+        });
+        karn07_data.tabelle_nachkomma = 2;
+        view->set_modus(BLECHFEM_KONTUREN, 0, c.ergebnis);
+        // The extremes stay where they are written.
+        EXPECT_EQ(min_.text(), QString::fromLatin1(c.lo)) << c.name;
+        EXPECT_EQ(max_.text(), QString::fromLatin1(c.hi)) << c.name;
+        const QImage bar = skala.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(bar.size(), QSize(200, 20)) << c.name;
+        for (const Spalte& s : c.spalten)
+            for (int y : {0, 19})
+                EXPECT_EQ(Rgb_Von(Farbe(bar, s.x, y)), s.farbe) << c.name << " column " << s.x;
+        std::set<QRgb> farben;
+        for (int x = 0; x < 200; ++x)
+            farben.insert(bar.pixel(x, 10));
+        EXPECT_EQ(static_cast<int>(farben.size()), c.farben) << c.name;
+    }
+    // Back in the vector mode the bar is the form's picture again.
+    view->set_modus(BLECHFEM_VEKTOREN, 0, 7);
+    const QImage bild = skala.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Rgb_Von(Farbe(bild, 0, 0)), Rgb(0, 0, 127));
+    EXPECT_EQ(Rgb_Von(Farbe(bild, 199, 0)), Rgb(137, 0, 0));
+}
+
 // The deformed shape plots displacements: its legend says mm and gives the
 // largest displacement, whichever stress the component combo still holds.
 TEST_F(BlechFemTest, DeformationLegendShowsMillimetres)
