@@ -5,8 +5,13 @@ One picture per member layout that the main window can ask for:
 snidef_Glinks_Grechts.png (chord joint alone) and
 snidef_<chord>[_Stiel][_Dlinks][_Drechts].png with <chord> one of Gges
 (chord through the node), Geins_links and Geins_rechts (chord on one side).
-Each member carries its positive design forces: N along the member away from
-the node (tension positive), V across it, M as a turning arrow.
+Each member carries its positive design forces as the load table adds them
+up: N along the member away from the node (tension positive), V across it on
+its right-hand side looking out from the node (the axis turned clockwise),
+M as an arrow turning clockwise. The sums of the table (H = sum of N cos a -
+V sin a, V = sum of N sin a + V cos a, M = sum of M) resolve the members in
+the node seen from behind, where these directions are the axis, the axis
+turned counter-clockwise and the counter-clockwise turn.
 
 The report names the same sketches as symbols of the output-list viewer,
 %FONT%\\snidef_....ocm: each drawing is written a second time as
@@ -60,17 +65,18 @@ def kraefte(b, winkel, laenge):
     # N away from the node at the member end.
     pfeil(b, x1 + ex * 4, y1 + ey * 4, x1 + ex * 34, y1 + ey * 34)
     b.text(int(x1 + ex * 40 - 5), int(y1 + ey * 40 - 7), 'N', SCHRIFT, 2)
-    # V across the member, on its left side.
+    # V across the member, on its right-hand side seen from the node (n is
+    # the axis turned clockwise on the screen, whose y runs downwards).
     xm, ym = MX + ex * laenge * 0.75, MY + ey * laenge * 0.75
-    pfeil(b, xm - nx * 4, ym - ny * 4, xm - nx * 30, ym - ny * 30)
-    b.text(int(xm - nx * 40 - 5), int(ym - ny * 40 - 7), 'V', SCHRIFT, 2)
-    # M turning counter-clockwise about the member end.
+    pfeil(b, xm + nx * 4, ym + ny * 4, xm + nx * 30, ym + ny * 30)
+    b.text(int(xm + nx * 40 - 5), int(ym + ny * 40 - 7), 'V', SCHRIFT, 2)
+    # M turning clockwise about the member end: the arc runs from 330 down
+    # to 200 degrees and ends in its arrow head.
     cx, cy = x1 - ex * 10, y1 - ey * 10
-    pts = [(cx + 14 * math.cos(math.radians(t)), cy - 14 * math.sin(math.radians(t))) for t in range(200, 340, 10)]
-    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+    pts = [(cx + 14 * math.cos(math.radians(t)), cy - 14 * math.sin(math.radians(t))) for t in range(330, 190, -10)]
+    for (xa, ya), (xb, yb) in zip(pts[:-1], pts[1:-1]):
         b.line(xa, ya, xb, yb, (20, 120, 20), 2)
-    xe, ye = pts[-1]
-    b.disc(xe, ye, 3.5, (20, 120, 20))
+    pfeil(b, *pts[-2], *pts[-1], (20, 120, 20))
 
 
 def bild(gurt, stiel, dlinks, drechts):
