@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -64,7 +67,9 @@ struct INPUT_STATE {
     bool deadline_set = false;
     std::chrono::steady_clock::time_point deadline;
     QEventLoop* loop = nullptr;
-    SCREEN_WIDGET* widget = nullptr;
+    // The window belongs to the dialog it was shown from, which deletes it
+    // with itself: the pointer then reads null.
+    QPointer<SCREEN_WIDGET> widget;
     std::map<int, QImage> snapshots;
 };
 
@@ -130,7 +135,8 @@ int Key_Code(const QKeyEvent* e)
 
 class SCREEN_WIDGET : public QWidget {
 public:
-    SCREEN_WIDGET()
+    explicit SCREEN_WIDGET(QWidget* owner)
+        : QWidget(owner, Qt::Window)
     {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -274,6 +280,33 @@ void Wait_For_Window(int ms)
     I().loop = outer;
 }
 
+// The window that a sheet or box shown now belongs to: the modal dialog
+// that is open, else the dialog the user works in. While a modal dialog is
+// open Qt takes no mouse or key input in any other window, so a screen that
+// stood beside it could be seen but never answered.
+QWidget* Screen_Owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    return qobject_cast<QDialog*>(active) ? active : nullptr;
+}
+
+// Puts the window over the middle of its owner, inside the owner's screen:
+// the box stands where the user was looking, also without a window
+// manager, which would otherwise leave it at the screen's corner.
+void Place_Over(QWidget* window, QWidget* owner)
+{
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(owner->frameGeometry().center());
+    if (QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    }
+    window->move(frame.topLeft());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -339,13 +372,27 @@ void Screen_Show(const char* title)
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    if (!s.widget)
-        s.widget = new SCREEN_WIDGET();
+    const bool new_window = !s.widget;
+    if (new_window) {
+        // Shown from a dialog, the window is that dialog's: it is not blocked
+        // by it, stays above it under a window manager, and is itself modal
+        // to it, so that the dialog takes no clicks while a sheet or box
+        // waits for its answer.
+        QWidget* owner = Screen_Owner();
+        s.widget = new SCREEN_WIDGET(owner);
+        if (owner)
+            s.widget->setWindowModality(Qt::WindowModal);
+    }
     s.widget->setWindowTitle(Screen_Dos_Text(title ? title : "", -1));
     s.widget->setFixedSize(NPIXEL_X, NPIXEL_Y);
+    if (new_window && s.widget->parentWidget())
+        Place_Over(s.widget, s.widget->parentWidget()->window());
     s.widget->show();
     s.widget->raise();
+    // The keys go to the screen: without a window manager nobody else
+    // gives it the keyboard.
     s.widget->activateWindow();
+    s.widget->setFocus(Qt::ActiveWindowFocusReason);
     s.widget->update();
     QApplication::processEvents();
 }
@@ -354,10 +401,15 @@ void Screen_Hide()
 {
     INPUT_STATE& s = I();
     if (s.widget) {
+        QPointer<QWidget> owner = s.widget->parentWidget();
         s.widget->hide();
         s.widget->deleteLater();
         s.widget = nullptr;
         s.queue.clear();
+        // The keyboard goes back to the dialog the screen was shown from
+        // (without a window manager it would stay with nobody).
+        if (owner && owner->isVisible())
+            owner->window()->activateWindow();
         QApplication::processEvents();
     }
 }

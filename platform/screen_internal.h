@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ int Screen_Print_Message(const char* text);
 std::vector<std::string> Message_Box_Lines(const std::vector<std::string>& lines, int text_left);
 // The rectangle of the message box last drawn (left, top, right, bottom).
 void Message_Box_Rect(int rect[4]);
+// The buttons of the message box last drawn, in their order ("OK"; "Ja",
+// "Nein"), each left, top, right, bottom; none for a box without buttons.
+std::vector<std::array<int, 4>> Message_Box_Buttons();
 // The close callback of the solver's window.
 int Screen_Call_Close_Function();
 

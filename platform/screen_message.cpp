@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@ struct MESSAGE_BOX {
     int symbol = 0;
     bool shown = false;
     int rect[4] = {0, 0, 0, 0};
+    int kind = -1;   // the buttons last drawn: -1 none, 0 "OK", 1 "Ja" and "Nein"
 };
 
 MESSAGE_BOX& M()
@@ -168,6 +170,7 @@ void Draw_Box(int kind)
         pxText(r[0] + text_left, y, line.c_str(), -1);
         y += line_height;
     }
+    m.kind = kind;
     if (kind >= 0)
         for (const BUTTON_RECT& b : Layout_Buttons(kind))
             Screen_Button(b.left, b.top, b.right, b.bottom, b.text, 1);
@@ -244,6 +247,15 @@ int Run_Box(int kind)
 }
 
 }  // namespace
+
+std::vector<std::array<int, 4>> Message_Box_Buttons()
+{
+    std::vector<std::array<int, 4>> rects;
+    if (M().kind >= 0)
+        for (const BUTTON_RECT& b : Layout_Buttons(M().kind))
+            rects.push_back({b.left, b.top, b.right, b.bottom});
+    return rects;
+}
 
 // ---------------------------------------------------------------------------
 // Frames shared by the boxes and the property sheets.

@@ -5,6 +5,7 @@
 #include "core/ttool.h"
 #include "platform/dostext.h"
 #include "platform/varnwin.h"
+#include "resources/resources.h"
 
 #include <QFile>
 #include <QLayoutItem>
@@ -19,6 +20,9 @@ NA_SelectDialog::NA_SelectDialog()
     : QDialog(nullptr)
 {
     setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The form reads the tool button's icon, and the rows the flags, from
+    // the embedded resources.
+    karn07_init_resources();
     setupUi(this);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &NA_SelectDialog::storedata);
     connect(pb_tool, &QPushButton::clicked, this, &NA_SelectDialog::start_tool);
