@@ -2,6 +2,8 @@
 // conversion file.
 #include "qimport.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/ttool.h"
 #include "core/zahllesen.h"
 #include "platform/nuvwerkzeug.h"
+#include "steel/qimport_text.h"
 
 namespace {
 
@@ -89,6 +92,7 @@ void Delete_Imported_Section(Imported_Section* record)
         tail = record->prev;
     if (cursor && record->text && cursor >= record->text && cursor < record->text + record->text_length)
         cursor = nullptr;
+    Forget_Imported_Geometry(record);
     Release(record->text);
     Release(record);
 }
@@ -210,19 +214,27 @@ void Select_Imported_Section(Imported_Section* record)
         record->selected = 1;
 }
 
-int Get_Imported_Section_Value(const Imported_Section* record, const char* key, double* value)
+const char* Imported_Section_Value_Line(const Imported_Section* record, const char* key)
 {
-    if (!record || !record->text || !key || !value)
-        return 0;
+    if (!record || !record->text || !key)
+        return nullptr;
     const char* line = record->text;
     while (line && !Starts_With(line, "VALUES"))
         line = Next_Line(line);
     if (!line)
-        return 0;
+        return nullptr;
     for (line = Next_Line(line); line; line = Next_Line(line))
         if (std::strncmp(line, key, 4) == 0)
-            return Sscan_Finite(line + 4, "%lf", value) == 1 ? 1 : 0;
-    return 0;
+            return line;
+    return nullptr;
+}
+
+int Get_Imported_Section_Value(const Imported_Section* record, const char* key, double* value)
+{
+    if (!value)
+        return 0;
+    const char* line = Imported_Section_Value_Line(record, key);
+    return line && Sscan_Finite(line + 4, "%lf", value) == 1 ? 1 : 0;
 }
 
 int Find_Imported_Section_Block(const Imported_Section* record, const char* keyword, int* value)
@@ -247,6 +259,72 @@ const char* Next_Imported_Section_Line()
     const char* line = cursor;
     cursor = Next_Line(line);
     return line;
+}
+
+int Section_Text_Line(const Imported_Section* record, const char* p)
+{
+    if (!record || !record->text || !p || p < record->text || p >= record->text + record->text_length)
+        return 0;
+    int line = 1;
+    for (const char* c = record->text; c < p; ++c)
+        if (*c == '\n')
+            ++line;
+    return line;
+}
+
+Section_Reference Read_Section_Reference(const Imported_Section* record)
+{
+    Section_Reference r;
+    if (const char* line = Imported_Section_Value_Line(record, ".EY_"))
+        r.at_y = Sscan_Finite(line + 4, "%lf", &r.y) == 1 ? line : nullptr;
+    if (const char* line = Imported_Section_Value_Line(record, ".EZ_"))
+        r.at_z = Sscan_Finite(line + 4, "%lf", &r.z) == 1 ? line : nullptr;
+    return r;
+}
+
+bool Check_Section_Values(const Imported_Section* record, Section_Fault* fault)
+{
+    // The keys of the value table of the output list and the reference
+    // point of the geometry and of the picture's axes.
+    static const char* const keys[] = {".A__", ".ALF", ".I11", ".I22", ".W1+",
+                                       ".W1-", ".W2+", ".W2-", ".EY_", ".EZ_"};
+    for (const char* key : keys) {
+        const char* line = Imported_Section_Value_Line(record, key);
+        double v = 0.0;
+        if (line && Sscan_Finite(line + 4, "%lf", &v) != 1) {
+            if (fault) {
+                fault->line = Section_Text_Line(record, line);
+                fault->reason = std::string("VALUES: ") + key + " ist keine endliche Zahl";
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void Largest_Number::Offer(double value, const char* at, const char* name, const char* unit)
+{
+    if (std::fabs(value) > magnitude_) {
+        magnitude_ = std::fabs(value);
+        value_ = value;
+        at_ = at;
+        name_ = name;
+        unit_ = unit;
+    }
+}
+
+Section_Fault Largest_Number::Fault(const Imported_Section* record, const char* sizes) const
+{
+    Section_Fault f;
+    f.line = Section_Text_Line(record, at_);
+    f.reason = sizes;
+    if (magnitude_ >= 0.0) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%g", value_);
+        f.reason += std::string(" sind mit ") + name_ + " = " + number + unit_;
+    }
+    f.reason += " keine endlichen Zahlen";
+    return f;
 }
 
 int Rename_Imported_Section(Imported_Section* record, const char* name)
@@ -277,6 +355,11 @@ void Set_Imported_Section(Imported_Section* record, int type, const char* name, 
         return;
     record->type = type;
     Set_Name(record, name);
+    // Neither the text cursor nor the geometry may keep the text that is
+    // released.
+    if (cursor && record->text && cursor >= record->text && cursor < record->text + record->text_length)
+        cursor = nullptr;
+    Forget_Imported_Geometry(record);
     Release(record->text);
     record->text = nullptr;
     record->text_length = 0;

@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/varnwin.h"
 #include "steel/dwqb.h"
+#include "steel/qimport_text.h"
 
 namespace {
 
@@ -42,6 +43,35 @@ void Installation_Message()
 bool File_Exists(const std::string& path)
 {
     return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+// Whether the section that the program left can be taken: every number
+// that the library reads from it (values, nodes, walls, polygons, the
+// preview) is a finite number, and so are the sizes that the geometry and
+// the output list work out from them.
+bool Check_Imported_Section(const Imported_Section* record, Section_Fault* fault)
+{
+    if (!Check_Section_Values(record, fault))
+        return false;
+    const Section_Reference ref = Read_Section_Reference(record);
+    std::vector<Section_Node> nodes;
+    std::vector<Section_Wall> walls;
+    if (Read_Section_Walls(record, &ref, &nodes, &walls, fault) == Walls_Read::refused)
+        return false;
+    if (record->type == IMPORTED_THIN_WALLED && !Check_Section_Picture(record, fault))
+        return false;
+    return Check_Section_Polygons(record, fault) && Check_Section_Preview(record, fault);
+}
+
+void Refusal_Message(const Section_Fault& fault)
+{
+    Init_Message();
+    Fill_Message("Die Austauschdatei von 7R-ZELO");
+    Fill_Message(Exchange_File_Path().c_str());
+    const std::string where = fault.line > 0 ? "Zeile " + std::to_string(fault.line) + ": " : std::string();
+    Fill_Message((where + fault.reason).c_str());
+    Fill_Message("Der Querschnitt wird nicht \x81" "bernommen.");
+    Draw_Message();
 }
 
 }  // namespace
@@ -180,6 +210,15 @@ void Read_Exchange_File(Imported_Section* record)
     if (record->text) {
         std::memcpy(record->text, text.data(), got + 1);
         record->text_length = static_cast<int>(got + 1);
+    }
+    // A section with a number that is not one is not taken: the record is
+    // emptied as for a file without a valid head, and the user is told
+    // which line of the file holds the number.
+    Section_Fault fault;
+    if (record->text && !Check_Imported_Section(record, &fault)) {
+        Refusal_Message(fault);
+        Set_Imported_Section(record, IMPORTED_NONE, "", nullptr);
+        record->name[0] = '\0';
     }
 }
 

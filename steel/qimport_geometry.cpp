@@ -4,50 +4,38 @@
 #include "qimport.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/zahllesen.h"
 #include "platform/screen.h"
+#include "steel/qimport_text.h"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int POLYGONS_MAX = 100;
 
-struct Geo_Node {
-    int number;
-    double y, z;
-};
-struct Geo_Line {
-    int number;
-    double thickness;
-    int a, b;
-};
 struct Geo_Point {
     double y, z, bulge;
 };
 
 struct Thin_Cache {
     const Imported_Section* record = nullptr;
-    std::vector<Geo_Node> nodes;
-    std::vector<Geo_Line> lines;
+    std::vector<Section_Node> nodes;  // relative to the reference point
+    std::vector<Section_Wall> lines;
 } thin;
 
 struct Polygon_Cache {
     const Imported_Section* record = nullptr;
     std::vector<std::vector<Geo_Point>> polygons;
 } poly;
-
-void Reference_Point(const Imported_Section* record, double* y, double* z)
-{
-    *y = *z = 0.0;
-    if (!Get_Imported_Section_Value(record, ".EY_", y))
-        *y = 0.0;
-    if (!Get_Imported_Section_Value(record, ".EZ_", z))
-        *z = 0.0;
-}
 
 void Set(QIMPORT_POINT* p, double y, double z)
 {
@@ -58,6 +46,35 @@ void Set(QIMPORT_POINT* p, double y, double z)
     p->z = z;
 }
 
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// "<item> enthält keine endliche Zahl (erwartet: <fields>)".
+std::string No_Number(const std::string& item, const char* fields)
+{
+    return item + " enth\x84lt keine endliche Zahl (erwartet: " + fields + ")";
+}
+
+Section_Fault Fault_At(const Imported_Section* record, const char* at, std::string reason)
+{
+    Section_Fault f;
+    f.line = Section_Text_Line(record, at);
+    f.reason = std::move(reason);
+    return f;
+}
+
+Walls_Read Refuse(const Imported_Section* record, const char* at, std::string reason, Section_Fault* fault)
+{
+    if (fault)
+        *fault = Fault_At(record, at, std::move(reason));
+    return Walls_Read::refused;
+}
+
 // The wall of a cached line: start, unit direction, left normal, half
 // thickness vector; false for zero length or an invalid line.
 bool Wall_Of(const Imported_Section* record, int line, double* ay, double* az, double* by, double* bz,
@@ -65,9 +82,9 @@ bool Wall_Of(const Imported_Section* record, int line, double* ay, double* az, d
 {
     if (!record || record != thin.record || line < 0 || line >= static_cast<int>(thin.lines.size()))
         return false;
-    const Geo_Line& l = thin.lines[static_cast<size_t>(line)];
-    const Geo_Node& a = thin.nodes[static_cast<size_t>(l.a)];
-    const Geo_Node& b = thin.nodes[static_cast<size_t>(l.b)];
+    const Section_Wall& l = thin.lines[static_cast<size_t>(line)];
+    const Section_Node& a = thin.nodes[static_cast<size_t>(l.a)];
+    const Section_Node& b = thin.nodes[static_cast<size_t>(l.b)];
     const double length = std::hypot(b.y - a.y, b.z - a.z);
     if (length <= 0.0)
         return false;
@@ -124,15 +141,180 @@ void Expand_Arcs(std::vector<Geo_Point>* polygon)
         }
         const double phi = std::fabs(sweep);
         const int k = std::max(3, static_cast<int>(5.0 * phi));
+        std::vector<Geo_Point> arc;
         for (int j = 1; j <= k; ++j) {
             const double a = phi_p + sweep * j / (k + 1);
-            out.push_back({my + r * std::cos(a), mz + r * std::sin(a), 0.0});
+            arc.push_back({my + r * std::cos(a), mz + r * std::sin(a), 0.0});
         }
+        // A centre and radius near the end of the range can still put an
+        // arc point beyond it: then too the edge stays straight.
+        if (std::all_of(arc.begin(), arc.end(), [](const Geo_Point& a) { return Finite({a.y, a.z}); }))
+            out.insert(out.end(), arc.begin(), arc.end());
     }
     *polygon = out;
 }
 
+// "POLYS" n, then n + 1 polygons (n at most 99), each a point count and
+// that many lines of number, y, z, bulge, taken relative to the reference
+// point, with the points of their arcs. A point line without four finite
+// numbers, or a point that is none measured from the reference point,
+// ends its polygon and is the fault. So is a box of the polygons whose
+// sides are not finite (corners at 1e308 and -1e308): such polygons are
+// kept, and their queries take halved differences, but the sizes of the
+// section are no numbers.
+bool Read_Section_Polygons(const Imported_Section* record, std::vector<std::vector<Geo_Point>>* polygons,
+                           Section_Fault* fault)
+{
+    polygons->clear();
+    bool read = true;
+    auto refuse = [&](Section_Fault f) {
+        if (read && fault)
+            *fault = std::move(f);
+        read = false;
+    };
+    const Section_Reference ref = Read_Section_Reference(record);
+    int n = 0;
+    if (!Find_Imported_Section_Block(record, "POLYS", &n))
+        return true;
+    Largest_Number largest;
+    largest.Offer(ref.y, ref.at_y, ".EY_");
+    largest.Offer(ref.z, ref.at_z, ".EZ_");
+    n = std::min(n, POLYGONS_MAX - 1);
+    for (int p = 0; p <= n; ++p) {
+        const char* head = Next_Imported_Section_Line();
+        int k = 0;
+        if (!head || std::sscanf(head, "%d", &k) != 1)
+            break;
+        std::vector<Geo_Point> points;
+        for (int i = 0; i < k; ++i) {
+            const char* line = Next_Imported_Section_Line();
+            int number = 0;
+            Geo_Point pt{};
+            const int got = line ? Sscan_Finite(line, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.bulge) : EOF;
+            if (got != 4) {
+                if (got != EOF)
+                    refuse(Fault_At(record, line,
+                                    No_Number("POLYS: Punkt " + std::to_string(i + 1) + " des Polygons " +
+                                                  std::to_string(p + 1),
+                                              "Nummer, y, z, Stich")));
+                break;
+            }
+            largest.Offer(pt.y, line, "y");
+            largest.Offer(pt.z, line, "z");
+            largest.Offer(pt.bulge, line, "Stich", "");
+            if (!Finite({pt.y - ref.y, pt.z - ref.z})) {
+                Largest_Number here;
+                here.Offer(pt.y, line, "y");
+                here.Offer(pt.z, line, "z");
+                here.Offer(ref.y, ref.at_y, ".EY_");
+                here.Offer(ref.z, ref.at_z, ".EZ_");
+                refuse(here.Fault(record, "die Abmessungen des Querschnitts"));
+                break;
+            }
+            pt.y -= ref.y;
+            pt.z -= ref.z;
+            points.push_back(pt);
+        }
+        Expand_Arcs(&points);
+        polygons->push_back(points);
+    }
+    double y_lo = 0, y_hi = 0, z_lo = 0, z_hi = 0;
+    bool first = true;
+    for (const auto& polygon : *polygons)
+        for (const Geo_Point& pt : polygon) {
+            y_lo = first ? pt.y : std::min(y_lo, pt.y);
+            y_hi = first ? pt.y : std::max(y_hi, pt.y);
+            z_lo = first ? pt.z : std::min(z_lo, pt.z);
+            z_hi = first ? pt.z : std::max(z_hi, pt.z);
+            first = false;
+        }
+    if (!Finite({y_hi - y_lo, z_hi - z_lo}))
+        refuse(largest.Fault(record, "die Abmessungen des Querschnitts"));
+    return read;
+}
+
 }  // namespace
+
+Walls_Read Read_Section_Walls(const Imported_Section* record, const Section_Reference* origin,
+                              std::vector<Section_Node>* nodes, std::vector<Section_Wall>* walls, Section_Fault* fault)
+{
+    nodes->clear();
+    walls->clear();
+    int n = 0, m = 0;
+    if (!Find_Imported_Section_Block(record, "NODES", &n) || n < 0)
+        return Walls_Read::missing;
+    for (int i = 0; i < n; ++i) {
+        const char* line = Next_Imported_Section_Line();
+        Section_Node node{0, 0.0, 0.0, line};
+        const int got = line ? Sscan_Finite(line, "%d%lf%lf", &node.number, &node.y, &node.z) : EOF;
+        if (got == EOF)
+            return Walls_Read::missing;
+        if (got != 3)
+            return Refuse(record, line,
+                          No_Number("NODES: Knoten " + std::to_string(i + 1), "Nummer, y, z"), fault);
+        nodes->push_back(node);
+    }
+    if (!Find_Imported_Section_Block(record, "LINES", &m) || m < 0)
+        return Walls_Read::missing;
+    for (int i = 0; i < m; ++i) {
+        const char* text = Next_Imported_Section_Line();
+        int na = 0, nb = 0;
+        Section_Wall l{0, 0.0, -1, -1, text};
+        const int got = text ? Sscan_Finite(text, "%d%d%d%lf", &l.number, &na, &nb, &l.thickness) : EOF;
+        if (got == EOF)
+            return Walls_Read::missing;
+        if (got != 4)
+            return Refuse(record, text,
+                          No_Number("LINES: Linie " + std::to_string(i + 1), "Nummer, Knoten A, Knoten B, Dicke"),
+                          fault);
+        for (size_t k = 0; k < nodes->size(); ++k) {
+            if ((*nodes)[k].number == na && l.a < 0)
+                l.a = static_cast<int>(k);
+            if ((*nodes)[k].number == nb && l.b < 0)
+                l.b = static_cast<int>(k);
+        }
+        if (l.a < 0 || l.b < 0)
+            return Walls_Read::missing;
+        walls->push_back(l);
+    }
+
+    // The box of the section, its nodes widened by the thickest wall and
+    // measured from the origin, holds every corner of every wall: when its
+    // sides are finite, so are the walls' lengths, directions and corners.
+    const double oy = origin ? origin->y : 0.0, oz = origin ? origin->z : 0.0;
+    double t = 0.0;
+    for (const Section_Wall& l : *walls)
+        t = std::max(t, std::fabs(l.thickness));
+    double y_lo = 0, y_hi = 0, z_lo = 0, z_hi = 0;
+    for (size_t k = 0; k < nodes->size(); ++k) {
+        const double y = (*nodes)[k].y - oy, z = (*nodes)[k].z - oz;
+        y_lo = k == 0 ? y : std::min(y_lo, y);
+        y_hi = k == 0 ? y : std::max(y_hi, y);
+        z_lo = k == 0 ? z : std::min(z_lo, z);
+        z_hi = k == 0 ? z : std::max(z_hi, z);
+    }
+    y_lo -= t;
+    y_hi += t;
+    z_lo -= t;
+    z_hi += t;
+    if (!Finite({y_lo, y_hi, z_lo, z_hi, y_hi - y_lo, z_hi - z_lo})) {
+        Largest_Number largest;
+        for (const Section_Node& node : *nodes) {
+            largest.Offer(node.y, node.at, "y");
+            largest.Offer(node.z, node.at, "z");
+        }
+        for (const Section_Wall& l : *walls)
+            largest.Offer(l.thickness, l.at, "Dicke");
+        if (origin) {
+            largest.Offer(origin->y, origin->at_y, ".EY_");
+            largest.Offer(origin->z, origin->at_z, ".EZ_");
+        }
+        if (fault)
+            *fault = largest.Fault(record, "die Abmessungen des Querschnitts");
+        return Walls_Read::refused;
+    }
+    return Walls_Read::read;
+}
 
 int Load_Thin_Walled_Geometry(const Imported_Section* record)
 {
@@ -141,39 +323,13 @@ int Load_Thin_Walled_Geometry(const Imported_Section* record)
     thin = Thin_Cache{};
     if (!record)
         return 0;
-    double ry, rz;
-    Reference_Point(record, &ry, &rz);
+    const Section_Reference ref = Read_Section_Reference(record);
     Thin_Cache c;
-    int n = 0, m = 0;
-    if (!Find_Imported_Section_Block(record, "NODES", &n) || n < 0)
+    if (Read_Section_Walls(record, &ref, &c.nodes, &c.lines, nullptr) != Walls_Read::read)
         return 0;
-    for (int i = 0; i < n; ++i) {
-        const char* line = Next_Imported_Section_Line();
-        Geo_Node node{};
-        if (!line || Sscan_Finite(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
-            return 0;
-        node.y -= ry;
-        node.z -= rz;
-        c.nodes.push_back(node);
-    }
-    if (!Find_Imported_Section_Block(record, "LINES", &m) || m < 0)
-        return 0;
-    for (int i = 0; i < m; ++i) {
-        const char* text = Next_Imported_Section_Line();
-        int number = 0, na = 0, nb = 0;
-        double t = 0;
-        if (!text || Sscan_Finite(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
-            return 0;
-        Geo_Line l{number, t, -1, -1};
-        for (size_t k = 0; k < c.nodes.size(); ++k) {
-            if (c.nodes[k].number == na && l.a < 0)
-                l.a = static_cast<int>(k);
-            if (c.nodes[k].number == nb && l.b < 0)
-                l.b = static_cast<int>(k);
-        }
-        if (l.a < 0 || l.b < 0)
-            return 0;
-        c.lines.push_back(l);
+    for (Section_Node& node : c.nodes) {
+        node.y -= ref.y;
+        node.z -= ref.z;
     }
     c.record = record;
     thin = c;
@@ -240,31 +396,13 @@ void Load_Polygon_Geometry(const Imported_Section* record)
     if (!record)
         return;
     poly.record = record;
-    double ry, rz;
-    Reference_Point(record, &ry, &rz);
-    int n = 0;
-    if (!Find_Imported_Section_Block(record, "POLYS", &n))
-        return;
-    n = std::min(n, POLYGONS_MAX - 1);
-    for (int p = 0; p <= n; ++p) {
-        const char* head = Next_Imported_Section_Line();
-        int k = 0;
-        if (!head || std::sscanf(head, "%d", &k) != 1)
-            break;
-        std::vector<Geo_Point> points;
-        for (int i = 0; i < k; ++i) {
-            const char* line = Next_Imported_Section_Line();
-            int number = 0;
-            Geo_Point pt{};
-            if (!line || Sscan_Finite(line, "%d%lf%lf%lf", &number, &pt.y, &pt.z, &pt.bulge) != 4)
-                break;
-            pt.y -= ry;
-            pt.z -= rz;
-            points.push_back(pt);
-        }
-        Expand_Arcs(&points);
-        poly.polygons.push_back(points);
-    }
+    Read_Section_Polygons(record, &poly.polygons, nullptr);
+}
+
+bool Check_Section_Polygons(const Imported_Section* record, Section_Fault* fault)
+{
+    std::vector<std::vector<Geo_Point>> polygons;
+    return Read_Section_Polygons(record, &polygons, fault);
 }
 
 int Polygon_Count()
@@ -273,6 +411,19 @@ int Polygon_Count()
 }
 
 namespace {
+
+// b - a, or half of it for points at the two ends of the double range
+// (1e308 and -1e308), whose difference is not finite: halving is exact, so
+// the direction is the same.
+void Difference(const Geo_Point& b, const Geo_Point& a, double* dy, double* dz)
+{
+    *dy = b.y - a.y;
+    *dz = b.z - a.z;
+    if (!std::isfinite(*dy) || !std::isfinite(*dz)) {
+        *dy = b.y / 2.0 - a.y / 2.0;
+        *dz = b.z / 2.0 - a.z / 2.0;
+    }
+}
 
 const std::vector<Geo_Point>* Polygon_Of(const Imported_Section* record, int polygon)
 {
@@ -305,7 +456,9 @@ int Polygon_Edge_Normal(const Imported_Section* record, int polygon, int edge, i
         return 0;
     const Geo_Point& a = (*p)[static_cast<size_t>(edge)];
     const Geo_Point& b = (*p)[(static_cast<size_t>(edge) + 1) % p->size()];
-    const double dy = b.y - a.y, dz = b.z - a.z, length = std::hypot(dy, dz);
+    double dy, dz;
+    Difference(b, a, &dy, &dz);
+    const double length = std::hypot(dy, dz);
     if (length <= 0.0)
         return 0;
     Set(normal, dz / length, -dy / length);
@@ -324,12 +477,14 @@ int Polygon_Vertex_Bisector(const Imported_Section* record, int polygon, int ver
     const Geo_Point& before = (*p)[static_cast<size_t>((v + n - 1) % n)];
     const Geo_Point& after = (*p)[static_cast<size_t>((v + 1) % n)];
     Set(point, at.y, at.z);
-    const double l1 = std::hypot(at.y - before.y, at.z - before.z);
-    const double l2 = std::hypot(at.y - after.y, at.z - after.z);
+    double d1y, d1z, d2y, d2z;
+    Difference(at, before, &d1y, &d1z);
+    Difference(at, after, &d2y, &d2z);
+    const double l1 = std::hypot(d1y, d1z), l2 = std::hypot(d2y, d2z);
     int t = 0;
     if (l1 > 0.0 && l2 > 0.0) {
-        const double u1y = (at.y - before.y) / l1, u1z = (at.z - before.z) / l1;
-        const double u2y = (at.y - after.y) / l2, u2z = (at.z - after.z) / l2;
+        const double u1y = d1y / l1, u1z = d1z / l1;
+        const double u2y = d2y / l2, u2z = d2z / l2;
         const double bisector_y = u1y + u2y, bisector_z = u1z + u2z;
         const int sense = bisector_z * (u1y - u2y) - bisector_y * (u1z - u2z) > 0.0 ? -1 : 1;
         const double b2 = bisector_y * bisector_y + bisector_z * bisector_z;
@@ -350,22 +505,105 @@ void Release_Imported_Geometry()
     poly = Polygon_Cache{};
 }
 
+void Forget_Imported_Geometry(const Imported_Section* record)
+{
+    if (record && thin.record == record)
+        thin = Thin_Cache{};
+    if (record && poly.record == record)
+        poly = Polygon_Cache{};
+}
+
 namespace {
 
-// One wall of the picture as a filled rectangle with its outline.
+// The "PICTURE" block of the preview: a count, then for a thin-walled
+// section that many walls (y1, z1, y2, z2, t), for a thick-walled one
+// count + 1 polygons (a point count, then y, z per point), in picture
+// units. A line without its finite numbers ends the walls or its polygon
+// and is the fault.
+struct Preview_Picture {
+    bool present = false;  // a "PICTURE" line with its count
+    std::vector<std::array<double, 5>> walls;
+    std::vector<std::vector<std::array<double, 2>>> polygons;
+};
+
+bool Read_Preview_Picture(const Imported_Section* record, Preview_Picture* picture, Section_Fault* fault)
+{
+    int count = 0;
+    if (!record || !record->text || !Find_Imported_Section_Block(record, "PICTURE", nullptr))
+        return true;
+    const char* count_line = Next_Imported_Section_Line();
+    if (!count_line || std::sscanf(count_line, "%d", &count) != 1)
+        return true;
+    picture->present = true;
+    bool read = true;
+    auto refuse = [&](const char* at, const std::string& reason) {
+        if (read)
+            Refuse(record, at, reason, fault);
+        read = false;
+    };
+    if (record->type == IMPORTED_THIN_WALLED) {
+        for (int i = 0; i < count; ++i) {
+            const char* line = Next_Imported_Section_Line();
+            std::array<double, 5> w{};
+            const int got = line ? Sscan_Finite(line, "%lf%lf%lf%lf%lf", &w[0], &w[1], &w[2], &w[3], &w[4]) : EOF;
+            if (got != 5) {
+                if (got != EOF)
+                    refuse(line, No_Number("PICTURE: Wand " + std::to_string(i + 1), "y1, z1, y2, z2, t"));
+                break;
+            }
+            picture->walls.push_back(w);
+        }
+    } else if (record->type == IMPORTED_THICK_WALLED) {
+        for (int p = 0; p <= count; ++p) {
+            const char* head = Next_Imported_Section_Line();
+            int k = 0;
+            if (!head || std::sscanf(head, "%d", &k) != 1)
+                break;
+            std::vector<std::array<double, 2>> points;
+            for (int i = 0; i < k; ++i) {
+                const char* line = Next_Imported_Section_Line();
+                std::array<double, 2> pt{};
+                const int got = line ? Sscan_Finite(line, "%lf%lf", &pt[0], &pt[1]) : EOF;
+                if (got != 2) {
+                    if (got != EOF)
+                        refuse(line, No_Number("PICTURE: Punkt " + std::to_string(i + 1) + " des Polygons " +
+                                                   std::to_string(p + 1),
+                                               "y, z"));
+                    break;
+                }
+                points.push_back(pt);
+            }
+            picture->polygons.push_back(points);
+        }
+    }
+    return read;
+}
+
+// The pixel of a picture coordinate; false when it is no pixel of the
+// screen's int range (a coordinate near the end of the double range).
+bool To_Pixel(double centre, double scale, double v, int* pixel)
+{
+    const double p = centre + scale * v;
+    if (!std::isfinite(p) || p < INT_MIN || p > INT_MAX)
+        return false;
+    *pixel = static_cast<int>(std::lround(p));
+    return true;
+}
+
+// One wall of the picture as a filled rectangle with its outline; a wall
+// with a corner off the pixel range is left out.
 void Draw_Preview_Wall(double y1, double z1, double y2, double z2, double t, double cx, double cy, double s,
                        int fill, int edge)
 {
     const double length = std::hypot(y2 - y1, z2 - z1);
-    if (length <= 0.0)
+    if (!(length > 0.0))
         return;
     const double wy = -(z2 - z1) / length * t / 2.0, wz = (y2 - y1) / length * t / 2.0;
     const double corners[4][2] = {{y1 - wy, z1 - wz}, {y2 - wy, z2 - wz}, {y2 + wy, z2 + wz}, {y1 + wy, z1 + wz}};
     int x[4], y[4];
-    for (int i = 0; i < 4; ++i) {
-        x[i] = static_cast<int>(std::lround(cx + s * corners[i][0]));
-        y[i] = static_cast<int>(std::lround(cy + s * corners[i][1]));
-    }
+    for (int i = 0; i < 4; ++i)
+        if (!To_Pixel(cx, s, corners[i][0], &x[i]) || !To_Pixel(cy, s, corners[i][1], &y[i]))
+            return;
     pxFgc(fill);
     pxFill(4, x, y);
     pxFgc(edge);
@@ -375,6 +613,12 @@ void Draw_Preview_Wall(double y1, double z1, double y2, double z2, double t, dou
 
 }  // namespace
 
+bool Check_Section_Preview(const Imported_Section* record, Section_Fault* fault)
+{
+    Preview_Picture picture;
+    return Read_Preview_Picture(record, &picture, fault);
+}
+
 void Draw_Imported_Section_Preview(const Imported_Section* record, int x1, int y1, int x2, int y2, int margin,
                                    int type_filter)
 {
@@ -383,11 +627,9 @@ void Draw_Imported_Section_Preview(const Imported_Section* record, int x1, int y
     pxRect(x1, y1, x2, y2);
     if (!record || !record->text || (type_filter != 3 && type_filter != record->type))
         return;
-    int count = 0;
-    if (!Find_Imported_Section_Block(record, "PICTURE", nullptr))
-        return;
-    const char* count_line = Next_Imported_Section_Line();
-    if (!count_line || std::sscanf(count_line, "%d", &count) != 1)
+    Preview_Picture picture;
+    Read_Preview_Picture(record, &picture, nullptr);
+    if (!picture.present)
         return;
 
     int view[4];
@@ -398,30 +640,17 @@ void Draw_Imported_Section_Preview(const Imported_Section* record, int x1, int y
     const double cx = x1 + margin + w / 2.0, cy = y1 + margin + h / 2.0;
     if (record->type == IMPORTED_THIN_WALLED) {
         const int fill = Nearest_Color_Index(128, 192, 192), edge = Nearest_Color_Index(64, 96, 128);
-        for (int i = 0; i < count; ++i) {
-            const char* line = Next_Imported_Section_Line();
-            double a = 0, b = 0, c = 0, d = 0, t = 0;
-            if (!line || Sscan_Finite(line, "%lf%lf%lf%lf%lf", &a, &b, &c, &d, &t) != 5)
-                break;
-            Draw_Preview_Wall(a, b, c, d, t, cx, cy, s, fill, edge);
-        }
+        for (const auto& wall : picture.walls)
+            Draw_Preview_Wall(wall[0], wall[1], wall[2], wall[3], wall[4], cx, cy, s, fill, edge);
     } else if (record->type == IMPORTED_THICK_WALLED) {
         const int solid = Nearest_Color_Index(200, 200, 170);
-        for (int p = 0; p <= count; ++p) {
-            const char* head = Next_Imported_Section_Line();
-            int k = 0;
-            if (!head || std::sscanf(head, "%d", &k) != 1)
-                break;
-            std::vector<int> x, y;
-            for (int i = 0; i < k; ++i) {
-                const char* line = Next_Imported_Section_Line();
-                double py = 0, pz = 0;
-                if (!line || Sscan_Finite(line, "%lf%lf", &py, &pz) != 2)
-                    break;
-                x.push_back(static_cast<int>(std::lround(cx + s * py)));
-                y.push_back(static_cast<int>(std::lround(cy + s * pz)));
-            }
-            if (x.size() < 2)
+        for (size_t p = 0; p < picture.polygons.size(); ++p) {
+            const auto& points = picture.polygons[p];
+            std::vector<int> x(points.size()), y(points.size());
+            bool on_screen = true;
+            for (size_t i = 0; i < points.size() && on_screen; ++i)
+                on_screen = To_Pixel(cx, s, points[i][0], &x[i]) && To_Pixel(cy, s, points[i][1], &y[i]);
+            if (x.size() < 2 || !on_screen)
                 continue;
             pxFgc(p == 0 ? solid : background);
             pxFill(static_cast<int>(x.size()), x.data(), y.data());

@@ -1,75 +1,103 @@
 // The imported sections in the output list: a thin-walled section as a
 // dimensioned graphic with its point and line tables, a thick-walled one as
-// a table of its section values.
+// a table of its section values. A thin-walled section with a number that
+// is not one, or whose picture's size, scale or a position would not be a
+// finite number, is not drawn: the list names it and says why.
 #include "qimport.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
-#include "core/zahllesen.h"
+#include "steel/qimport_text.h"
 
 namespace {
 
 int graphic_factor = 1710;
 
-struct Print_Node {
-    int number;
-    double y, z;
-};
-struct Print_Line {
-    int number;
-    double thickness;
-    int a, b;  // indexes into the nodes
+// The points of one labelled axis arrow, in mm of the list.
+struct Arrow {
+    bool drawn = false;  // false for a zero direction
+    double shaft[4] = {};
+    double head[6] = {};
+    double label[2] = {};
 };
 
-// The "NODES" and "LINES" blocks of the text; false when one is missing, a
-// count exceeds the lines of the text or a line names an unknown node.
-bool Read_Walls(const Imported_Section* record, std::vector<Print_Node>* nodes, std::vector<Print_Line>* lines)
+// The arrow from P towards D, its shaft ending halfway to the nearest side
+// of the picture; false when one of its points is not a finite number.
+bool Plan_Axis_Arrow(double py, double pz, double dir_y, double dir_z, double y_lo, double y_hi, double z_lo,
+                     double z_hi, double k, double m, Arrow* arrow)
 {
-    int n = 0;
-    if (!Find_Imported_Section_Block(record, "NODES", &n) || n < 0)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        const char* line = Next_Imported_Section_Line();
-        Print_Node node{};
-        if (!line || Sscan_Finite(line, "%d%lf%lf", &node.number, &node.y, &node.z) != 3)
+    *arrow = Arrow{};
+    const double dy = dir_y - py, dz = dir_z - pz, length = std::hypot(dy, dz);
+    if (length == 0.0)
+        return true;
+    const double uy = dy / length, uz = dz / length;
+    const double a = std::min({z_hi - pz, pz - z_lo, y_hi - py, py - y_lo}) / 2.0;
+    const double ey = py + a * uy, ez = pz + a * uz;
+    const double tip_y = k * ey + 0.3 * m * uy, tip_z = k * ez + 0.3 * m * uz;
+    const double ly = k * (py + (a + 0.6 * m / k) * uy), lz = k * (pz + (a + 0.6 * m / k) * uz);
+    *arrow = Arrow{true,
+                   {k * py, k * pz, k * ey, k * ez},
+                   {tip_y, tip_z, k * ey + 0.1 * m * uz, k * ez - 0.1 * m * uy, k * ey - 0.1 * m * uz,
+                    k * ez + 0.1 * m * uy},
+                   {ly, lz}};
+    for (double v : arrow->shaft)
+        if (!std::isfinite(v))
             return false;
-        nodes->push_back(node);
-    }
-    int m = 0;
-    if (!Find_Imported_Section_Block(record, "LINES", &m) || m < 0)
-        return false;
-    for (int i = 0; i < m; ++i) {
-        const char* text = Next_Imported_Section_Line();
-        int number = 0, na = 0, nb = 0;
-        double t = 0;
-        if (!text || Sscan_Finite(text, "%d%d%d%lf", &number, &na, &nb, &t) != 4)
+    for (double v : arrow->head)
+        if (!std::isfinite(v))
             return false;
-        Print_Line l{number, t, -1, -1};
-        for (size_t k = 0; k < nodes->size(); ++k) {
-            if ((*nodes)[k].number == na && l.a < 0)
-                l.a = static_cast<int>(k);
-            if ((*nodes)[k].number == nb && l.b < 0)
-                l.b = static_cast<int>(k);
-        }
-        if (l.a < 0 || l.b < 0)
+    return std::isfinite(ly) && std::isfinite(lz);
+}
+
+void Write_Axis_Arrow(FILE* list, const Arrow& arrow, const char* label)
+{
+    if (!arrow.drawn)
+        return;
+    const double* s = arrow.shaft;
+    const double* h = arrow.head;
+    std::fprintf(list, " 6 0.04\n 1 %f %f %f %f\n 6 0.01\n 20 10\n", s[0], s[1], s[2], s[3]);
+    std::fprintf(list, "18 3 %f %f %f %f %f %f\n", h[0], h[1], h[2], h[3], h[4], h[5]);
+    std::fprintf(list, " 7 5\n 23 0 0\n 9 %f %f %f %f 210 \xAE%s\xAF\n", arrow.label[0], arrow.label[1],
+                 arrow.label[0], arrow.label[1], label ? label : "");
+}
+
+// One wall of the picture in mm: its ends and half the thickness across it.
+struct Picture_Wall {
+    double ay, az, by, bz, wy, wz;
+    bool drawn;  // false for zero length
+};
+
+// Everything that the graphic writes, worked out before a line of it is
+// written, so that a section whose sizes are not finite writes none.
+struct Picture {
+    double y_lo, y_hi, z_lo, z_hi;  // the padded picture in cm
+    double margin, s;
+    int size;
+    std::vector<Picture_Wall> walls;
+    bool axes = false;
+    double sy = 0, sz = 0;  // the centroid S, cm
+    Arrow m, n;
+};
+
+bool Finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
             return false;
-        lines->push_back(l);
-    }
     return true;
 }
 
-void Draw_Imported_Section(FILE* list, const Imported_Section* record)
+bool Plan_Picture(const Imported_Section* record, const std::vector<Section_Node>& nodes,
+                  const std::vector<Section_Wall>& lines, Picture* p, Section_Fault* fault)
 {
-    std::vector<Print_Node> nodes;
-    std::vector<Print_Line> lines;
-    if (!Read_Walls(record, &nodes, &lines) || nodes.empty())
-        return;
-
     double y_min = nodes[0].y, y_max = nodes[0].y, z_min = nodes[0].z, z_max = nodes[0].z;
-    for (const Print_Node& n : nodes) {
+    for (const Section_Node& n : nodes) {
         y_min = std::min(y_min, n.y);
         y_max = std::max(y_max, n.y);
         z_min = std::min(z_min, n.z);
@@ -77,57 +105,142 @@ void Draw_Imported_Section(FILE* list, const Imported_Section* record)
     }
     const double cy = (y_min + y_max) / 2.0, cz = (z_min + z_max) / 2.0;
     double t_max = 0.0;
-    for (const Print_Line& l : lines)
+    for (const Section_Wall& l : lines)
         t_max = std::max(t_max, l.thickness);
     double e = y_max + t_max - y_min, g = z_max + t_max - z_min;
+    // The margin makes the padded area 1.5 e g. Its square of e + g is the
+    // first size to leave the double range (nodes some 1e154 cm apart).
     const double c = std::sqrt((e + g) * (e + g) / 4.0 + e * g / 2.0) - (e + g) / 2.0;
     e += c;
     g += c;
 
-    double width, height, margin;
+    double width, height;
     if (g > 0.0 && e / g > 7.0 / 9.0) {
         width = 7.0;
         height = 7.0 * g / e;
-        margin = 8.5;
+        p->margin = 8.5;
     } else {
         width = g > 0.0 ? 9.0 * e / g : 0.0;
         height = 9.0;
-        margin = width + 1.5;
+        p->margin = width + 1.5;
     }
-    const int size = static_cast<int>(graphic_factor * width * height);
-    const double s = width > 0.0 ? e * 10.0 / width : 0.0;
-    const double y_lo = cy - e / 2.0, y_hi = cy + e / 2.0, z_lo = cz - g / 2.0, z_hi = cz + g / 2.0;
+    const double size = graphic_factor * width * height;
+    p->s = width > 0.0 ? e * 10.0 / width : 0.0;
+    p->y_lo = cy - e / 2.0;
+    p->y_hi = cy + e / 2.0;
+    p->z_lo = cz - g / 2.0;
+    p->z_hi = cz + g / 2.0;
+    bool finite = Finite({e, g, width, height, size, p->margin, p->s, p->y_lo * 10.0, p->y_hi * 10.0,
+                          p->z_lo * 10.0, p->z_hi * 10.0});
 
-    std::fprintf(list, "#SETFLAGS\n %d\n\n#SETYPOS\n%d 1\n#SHOWGRAFIC\n1 0 1\n", 4295, 768);
-    std::fprintf(list, " Sonderquerschnitt: %s\n", record->name);
-    std::fprintf(list, " importiert aus dem Programm \xCEH\xCE_7R-ZELO\xCEr,  Typ: d\x81nnwandig\n0 0 0\n");
-    std::fprintf(list, "%d\n%f %f %f %f\n20 11\n", size, y_hi * 10.0, y_lo * 10.0, z_hi * 10.0, z_lo * 10.0);
-
-    struct Wall {
-        double ay, az, by, bz, wy, wz;
-        bool drawn;
-    };
-    std::vector<Wall> walls;
-    for (const Print_Line& l : lines) {
-        const Print_Node& a = nodes[static_cast<size_t>(l.a)];
-        const Print_Node& b = nodes[static_cast<size_t>(l.b)];
+    p->walls.clear();
+    for (const Section_Wall& l : lines) {
+        const Section_Node& a = nodes[static_cast<size_t>(l.a)];
+        const Section_Node& b = nodes[static_cast<size_t>(l.b)];
         const double dy = b.y - a.y, dz = b.z - a.z, length = std::hypot(dy, dz);
-        Wall w{a.y * 10, a.z * 10, b.y * 10, b.z * 10, 0, 0, length > 0.0};
+        Picture_Wall w{a.y * 10, a.z * 10, b.y * 10, b.z * 10, 0, 0, length > 0.0};
         if (w.drawn) {
             w.wy = l.thickness / 2.0 * -dz / length * 10.0;
             w.wz = l.thickness / 2.0 * dy / length * 10.0;
         }
-        walls.push_back(w);
+        finite = finite && Finite({w.ay + w.wy, w.az + w.wz, w.ay - w.wy, w.az - w.wz, w.by + w.wy, w.bz + w.wz,
+                                   w.by - w.wy, w.bz - w.wz, (w.ay + w.by) / 2.0, (w.az + w.bz) / 2.0,
+                                   l.thickness * 10});
+        p->walls.push_back(w);
     }
-    for (const Wall& w : walls) {
+    for (const Section_Node& n : nodes)
+        finite = finite && Finite({n.y * 10, n.z * 10, n.y * 10 - 0.2 * p->s, n.z * 10 - 0.1 * p->s});
+
+    const Section_Reference centroid = Read_Section_Reference(record);
+    p->axes = centroid.at_y && centroid.at_z;
+    if (p->axes) {
+        p->sy = centroid.y;
+        p->sz = centroid.z;
+        finite = finite &&
+                 Plan_Axis_Arrow(p->sy, p->sz, p->sy + 1000.0, p->sz, p->y_lo, p->y_hi, p->z_lo, p->z_hi, 10.0,
+                                 p->s, &p->m) &&
+                 Plan_Axis_Arrow(p->sy, p->sz, p->sy, p->sz + 1000.0, p->y_lo, p->y_hi, p->z_lo, p->z_hi, 10.0,
+                                 p->s, &p->n) &&
+                 Finite({p->sy * 10, p->sz * 10, p->sy * 10 - 0.3 * p->s, p->sz * 10 - 0.1 * p->s});
+    }
+    if (!finite) {
+        Largest_Number largest;
+        for (const Section_Node& n : nodes) {
+            largest.Offer(n.y, n.at, "y");
+            largest.Offer(n.z, n.at, "z");
+        }
+        for (const Section_Wall& l : lines)
+            largest.Offer(l.thickness, l.at, "Dicke");
+        if (p->axes) {
+            largest.Offer(centroid.y, centroid.at_y, ".EY_");
+            largest.Offer(centroid.z, centroid.at_z, ".EZ_");
+        }
+        if (fault)
+            *fault = largest.Fault(record, "Gr\x94\xE1" "e und Ma\xE1stab der Abbildung");
+        return false;
+    }
+    // The factor is the caller's: a factor beyond the int range of the
+    // list's size field gives no size.
+    if (size < INT_MIN || size >= 2147483648.0) {
+        if (fault) {
+            fault->line = 0;
+            fault->reason = "die Gr\x94\xE1" "e der Abbildung ist mit dem Faktor " + std::to_string(graphic_factor) +
+                            " keine ganze Zahl der Liste";
+        }
+        return false;
+    }
+    p->size = static_cast<int>(size);
+    return true;
+}
+
+// In place of the graphic: the section's head and, in a table like that
+// of the thick-walled values, why it is not drawn.
+void Write_Refusal(FILE* list, const Imported_Section* record, const Section_Fault& fault)
+{
+    std::fprintf(list, "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: %s\n", record->name);
+    std::fputs(" importiert aus dem Programm \xCEH\xCE_7R-ZELO\xCEr,  Typ: d\x81nnwandig\n"
+               " 1 0 -1 -1 0\n Abbildung\n",
+               list);
+    if (fault.line > 0)
+        std::fprintf(list, "     nicht dargestellt: Zeile %d der Querschnittsdaten:\n", fault.line);
+    else
+        std::fputs("     nicht dargestellt:\n", list);
+    std::fprintf(list, "     %s\n#END_OF_TEXT\n", fault.reason.c_str());
+}
+
+void Draw_Imported_Section(FILE* list, const Imported_Section* record)
+{
+    std::vector<Section_Node> nodes;
+    std::vector<Section_Wall> lines;
+    Section_Fault fault;
+    const Walls_Read read = Read_Section_Walls(record, nullptr, &nodes, &lines, &fault);
+    if (read == Walls_Read::refused) {
+        Write_Refusal(list, record, fault);
+        return;
+    }
+    if (read == Walls_Read::missing || nodes.empty())
+        return;
+    Picture p;
+    if (!Plan_Picture(record, nodes, lines, &p, &fault)) {
+        Write_Refusal(list, record, fault);
+        return;
+    }
+
+    std::fprintf(list, "#SETFLAGS\n %d\n\n#SETYPOS\n%d 1\n#SHOWGRAFIC\n1 0 1\n", 4295, 768);
+    std::fprintf(list, " Sonderquerschnitt: %s\n", record->name);
+    std::fprintf(list, " importiert aus dem Programm \xCEH\xCE_7R-ZELO\xCEr,  Typ: d\x81nnwandig\n0 0 0\n");
+    std::fprintf(list, "%d\n%f %f %f %f\n20 11\n", p.size, p.y_hi * 10.0, p.y_lo * 10.0, p.z_hi * 10.0,
+                 p.z_lo * 10.0);
+
+    for (const Picture_Wall& w : p.walls) {
         if (!w.drawn)
             continue;
         std::fprintf(list, "18 4\n%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", w.ay + w.wy, w.az + w.wz,
                      w.ay - w.wy, w.az - w.wz, w.by - w.wy, w.bz - w.wz, w.by + w.wy, w.bz + w.wz);
     }
     std::fputs(" 7 3\n 20 0\n 21 1\n 23 1 0\n", list);
-    for (size_t k = 0; k < walls.size(); ++k) {
-        const Wall& w = walls[k];
+    for (size_t k = 0; k < p.walls.size(); ++k) {
+        const Picture_Wall& w = p.walls[k];
         if (!w.drawn)
             continue;
         const double corners[4][2] = {{w.ay + w.wy, w.az + w.wz},
@@ -143,38 +256,48 @@ void Draw_Imported_Section(FILE* list, const Imported_Section* record)
         std::fprintf(list, " 9 %f %f %f %f 210 \xAE%d \xAF\n", my, mz, my, mz, lines[k].number);
     }
     std::fputs(" 7 2\n", list);
-    for (const Print_Node& n : nodes) {
+    for (const Section_Node& n : nodes) {
         std::fprintf(list, " 34 %f %f Global_Node_Mask\n", n.y * 10, n.z * 10);
-        const double ly = n.y * 10 - 0.2 * s, lz = n.z * 10 - 0.1 * s;
+        const double ly = n.y * 10 - 0.2 * p.s, lz = n.z * 10 - 0.1 * p.s;
         std::fprintf(list, " 9 %f %f %f %f 210 \xAE %d  \xAF\n", ly, lz, ly, lz, n.number);
     }
-    double sy = 0, sz = 0;
-    if (Get_Imported_Section_Value(record, ".EY_", &sy) && Get_Imported_Section_Value(record, ".EZ_", &sz)) {
-        Draw_Axis_Arrow(list, sy, sz, sy + 1000.0, sz, "m", y_lo, y_hi, z_lo, z_hi, 10.0, s);
-        Draw_Axis_Arrow(list, sy, sz, sy, sz + 1000.0, "n", y_lo, y_hi, z_lo, z_hi, 10.0, s);
-        std::fprintf(list, " 34 %f %f Global_Node_Mask\n", sy * 10, sz * 10);
-        const double ly = sy * 10 - 0.3 * s, lz = sz * 10 - 0.1 * s;
+    if (p.axes) {
+        Write_Axis_Arrow(list, p.m, "m");
+        Write_Axis_Arrow(list, p.n, "n");
+        std::fprintf(list, " 34 %f %f Global_Node_Mask\n", p.sy * 10, p.sz * 10);
+        const double ly = p.sy * 10 - 0.3 * p.s, lz = p.sz * 10 - 0.1 * p.s;
         std::fprintf(list, " 9 %f %f %f %f 210 \xAES\xAF\n", ly, lz, ly, lz);
     }
-    std::fprintf(list, "-1\n\n#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n%d 1.0\n", 257, margin, 1024, 256);
+    std::fprintf(list, "-1\n\n#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n%d 1.0\n", 257, p.margin, 1024, 256);
 
     std::fputs("#SHOWTABLE\n 0 1 0\n \xCEH\xCE_Punktkoordinaten\xCEr\n 1 1 -1 -1 1\n 5.4\n"
                "   Nr.      y       z\n    -      mm      mm\n",
                list);
-    for (const Print_Node& n : nodes)
+    for (const Section_Node& n : nodes)
         std::fprintf(list, " \xCE" "b%4d\xCEr %8.1f%8.1f\n", n.number, n.y * 10, n.z * 10);
     std::fputs("#END_OF_TEXT\n", list);
 
     std::fputs("#SHOWTABLE\n 0 1 0\n \xCEH\xCE_Linienelemente\xCEr\n 1 1 -1 -1 1\n 5.4\n"
                "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n",
                list);
-    for (const Print_Line& l : lines)
+    for (const Section_Wall& l : lines)
         std::fprintf(list, " \xCE" "b%4d\xCEr %5d%5d %6.1f\n", l.number, nodes[static_cast<size_t>(l.a)].number,
                      nodes[static_cast<size_t>(l.b)].number, l.thickness * 10);
     std::fprintf(list, "#END_OF_TEXT\n#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n", 257, 4);
 }
 
 }  // namespace
+
+bool Check_Section_Picture(const Imported_Section* record, Section_Fault* fault)
+{
+    std::vector<Section_Node> nodes;
+    std::vector<Section_Wall> lines;
+    const Walls_Read read = Read_Section_Walls(record, nullptr, &nodes, &lines, fault);
+    if (read != Walls_Read::read || nodes.empty())
+        return read != Walls_Read::refused;
+    Picture p;
+    return Plan_Picture(record, nodes, lines, &p, fault);
+}
 
 void Set_Section_Graphic_Factor(int factor)
 {
@@ -184,18 +307,9 @@ void Set_Section_Graphic_Factor(int factor)
 void Draw_Axis_Arrow(FILE* list, double py, double pz, double dir_y, double dir_z, const char* label, double y_lo,
                      double y_hi, double z_lo, double z_hi, double k, double m)
 {
-    const double dy = dir_y - py, dz = dir_z - pz, length = std::hypot(dy, dz);
-    if (!list || length <= 0.0)
-        return;
-    const double uy = dy / length, uz = dz / length;
-    const double a = std::min({z_hi - pz, pz - z_lo, y_hi - py, py - y_lo}) / 2.0;
-    const double ey = py + a * uy, ez = pz + a * uz;
-    std::fprintf(list, " 6 0.04\n 1 %f %f %f %f\n 6 0.01\n 20 10\n", k * py, k * pz, k * ey, k * ez);
-    const double tip_y = k * ey + 0.3 * m * uy, tip_z = k * ez + 0.3 * m * uz;
-    std::fprintf(list, "18 3 %f %f %f %f %f %f\n", tip_y, tip_z, k * ey + 0.1 * m * uz, k * ez - 0.1 * m * uy,
-                 k * ey - 0.1 * m * uz, k * ez + 0.1 * m * uy);
-    const double ly = k * (py + (a + 0.6 * m / k) * uy), lz = k * (pz + (a + 0.6 * m / k) * uz);
-    std::fprintf(list, " 7 5\n 23 0 0\n 9 %f %f %f %f 210 \xAE%s\xAF\n", ly, lz, ly, lz, label ? label : "");
+    Arrow arrow;
+    if (list && Plan_Axis_Arrow(py, pz, dir_y, dir_z, y_lo, y_hi, z_lo, z_hi, k, m, &arrow))
+        Write_Axis_Arrow(list, arrow, label);
 }
 
 void Print_Thin_Walled_Section(FILE* list, const Imported_Section* record)

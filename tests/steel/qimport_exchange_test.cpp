@@ -173,6 +173,128 @@ TEST_F(Section_Exchange, BrokenOrHugeExchangeFilesEmptyTheRecord)
 }
 
 namespace {
+
+// The L of the cross-section program: legs 10 cm and 6 cm, walls 1 cm.
+// Line 7 holds the area, 8 and 9 the centroid, 13 to 15 the nodes, 18 and
+// 19 the walls.
+const char* const L_LINES[] = {"",
+                               "OBJECT",
+                               "1 1000 1001",
+                               "\xAEL-Sonder                \xAF",
+                               "",
+                               "VALUES",
+                               ".A__ 16",
+                               ".EY_ 1.5",
+                               ".EZ_ 3.5",
+                               ".W1- -12.5",
+                               "",
+                               "NODES 3",
+                               "1 0 10",
+                               "2 0 0",
+                               "3 6 0",
+                               "",
+                               "LINES 2",
+                               "1 1 2 1",
+                               "2 2 3 1"};
+
+// The L with line n (1-based) replaced.
+std::string L_With(int n, const std::string& line)
+{
+    std::string text;
+    for (int i = 1; i <= static_cast<int>(std::size(L_LINES)); ++i)
+        text += (i == n ? line : std::string(L_LINES[i - 1])) + "\n";
+    return text;
+}
+
+}  // namespace
+
+// A section with a number that is not one is not taken from the exchange
+// file: the record is emptied as for a file without a valid head, and the
+// message names the file and the line that holds the number. "abc" and
+// "nan" are refused alike; so are finite coordinates and thicknesses that
+// leave the section's sizes beyond a double.
+TEST_F(Section_Exchange, SectionWithANumberThatIsNoNumberIsRefusedWithItsLine)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* line;  // the message's line, in the program's code page
+    };
+    const std::string thick = "\nOBJECT\n2 0 0\n\xAE" "Dick                    \xAF\n\nPOLYS 0\n3\n";
+    const Case cases[] = {
+        // The fuzz finding: node 1 at z = 2.2e165 cm and nodes at z = 0; the
+        // picture's margin squares the height e + g = 2.2e165 to 4.9e330.
+        {"Fund des Fuzzers", Slurp(std::string(KARN07_SOURCE_DIR) + "/fuzz/corpus/qimport_xprt/riesige_koordinate"),
+         "Zeile 13: Gr\x94\xE1" "e und Ma\xE1stab der Abbildung sind mit z = 2.22222e+165 cm keine endlichen Zahlen"},
+        // Height 2e165 + 1 cm: squared beyond 1.8e308.
+        {"riesige Koordinate", L_With(13, "1 0 2e165"),
+         "Zeile 13: Gr\x94\xE1" "e und Ma\xE1stab der Abbildung sind mit z = 2e+165 cm keine endlichen Zahlen"},
+        {"nan", L_With(13, "1 0 nan"),
+         "Zeile 13: NODES: Knoten 1 enth\x84lt keine endliche Zahl (erwartet: Nummer, y, z)"},
+        {"inf", L_With(14, "2 -inf 0"),
+         "Zeile 14: NODES: Knoten 2 enth\x84lt keine endliche Zahl (erwartet: Nummer, y, z)"},
+        {"jenseits des Zahlenbereichs", L_With(15, "3 6 1e999"),
+         "Zeile 15: NODES: Knoten 3 enth\x84lt keine endliche Zahl (erwartet: Nummer, y, z)"},
+        {"keine Zahl", L_With(15, "3 6 abc"),
+         "Zeile 15: NODES: Knoten 3 enth\x84lt keine endliche Zahl (erwartet: Nummer, y, z)"},
+        {"Dicke nan", L_With(19, "2 2 3 nan"),
+         "Zeile 19: LINES: Linie 2 enth\x84lt keine endliche Zahl (erwartet: Nummer, Knoten A, Knoten B, Dicke)"},
+        // Width 6 + 1e300 cm: squared beyond the range.
+        {"riesige Dicke", L_With(19, "2 2 3 1e300"),
+         "Zeile 19: Gr\x94\xE1" "e und Ma\xE1stab der Abbildung sind mit Dicke = 1e+300 cm keine endlichen Zahlen"},
+        // The box widened by the wall on both sides: 2 x 1.7e308 cm.
+        {"Dicke am Ende des Zahlenbereichs", L_With(18, "1 1 2 1.7e308"),
+         "Zeile 18: die Abmessungen des Querschnitts sind mit Dicke = 1.7e+308 cm keine endlichen Zahlen"},
+        {"Kennwert", L_With(7, ".A__ nan"), "Zeile 7: VALUES: .A__ ist keine endliche Zahl"},
+        // The centroid in mm, 1.7e309, is beyond the range.
+        {"Schwerpunkt", L_With(8, ".EY_ 1.7e308"),
+         "Zeile 8: Gr\x94\xE1" "e und Ma\xE1stab der Abbildung sind mit .EY_ = 1.7e+308 cm keine endlichen Zahlen"},
+        {"Polygonpunkt", thick + "1 0 0 0\n2 2 0 0\n3 1 inf 0\n",
+         "Zeile 10: POLYS: Punkt 3 des Polygons 1 enth\x84lt keine endliche Zahl (erwartet: Nummer, y, z, Stich)"},
+        // 1e308 - (-1e308) is beyond the range.
+        {"Polygon am Ende des Zahlenbereichs", thick + "1 1e308 0 0\n2 -1e308 0 0\n3 0 1 0\n",
+         "Zeile 8: die Abmessungen des Querschnitts sind mit y = 1e+308 cm keine endlichen Zahlen"},
+        {"Vorschau", L_With(19, "2 2 3 1\n\nPICTURE\n1\n0 0 nan 0.4 0.1"),
+         "Zeile 23: PICTURE: Wand 1 enth\x84lt keine endliche Zahl (erwartet: y1, z1, y2, z2, t)"},
+    };
+    Imported_Section* r = New_Imported_Section();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(Exchange(), std::ios::binary) << c.text;
+        Message_Box_Record_Clear();
+        Read_Exchange_File(r);
+        EXPECT_EQ(r->type, IMPORTED_NONE);
+        EXPECT_EQ(r->text, nullptr);
+        EXPECT_EQ(r->text_length, 0);
+        EXPECT_STREQ(r->name, "");
+        EXPECT_TRUE(Message_Shown("Die Austauschdatei von 7R-ZELO"));
+        EXPECT_TRUE(Message_Shown(Exchange()));
+        EXPECT_TRUE(Message_Shown(c.line)) << testing::PrintToString(Message_Box_Recorded());
+        EXPECT_TRUE(Message_Shown("Der Querschnitt wird nicht \x81" "bernommen."));
+        // Nothing of it is drawn or printed: the record stays in the list,
+        // empty, and the list shows an empty table of values for it.
+        Select_Imported_Section(r);
+        FILE* list = std::tmpfile();
+        Print_Selected_Imported_Sections(list);
+        const std::string printed = Stream_Text(list);
+        std::fclose(list);
+        EXPECT_EQ(printed.find("#SHOWGRAFIC"), std::string::npos);
+        EXPECT_EQ(printed.find('='), std::string::npos);
+        EXPECT_EQ(Load_Thin_Walled_Geometry(r), 0);
+    }
+    EXPECT_EQ(Imported_Section_Count(), 1);
+
+    // The L itself is taken without a word.
+    std::ofstream(Exchange(), std::ios::binary) << L_With(0, "");
+    Message_Box_Record_Clear();
+    Read_Exchange_File(r);
+    EXPECT_EQ(r->type, IMPORTED_THIN_WALLED);
+    EXPECT_STREQ(r->name, "L-Sonder                ");
+    EXPECT_EQ(Load_Thin_Walled_Geometry(r), 2);
+    EXPECT_TRUE(Message_Box_Recorded().empty());
+}
+
+namespace {
 int Node(int index, QIMPORT_NODE* node, void*)
 {
     node->number = index + 1;

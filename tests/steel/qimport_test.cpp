@@ -372,6 +372,87 @@ TEST_F(Imported_Sections, NumbersThatAreNotFiniteAreNoNumbers)
     EXPECT_TRUE(all_points_finite(far));
 }
 
+// Finite numbers can still give sizes beyond a double. The geometry then
+// hands on no direction that is not finite: walls whose box (the nodes
+// widened by the thickest wall, measured from the reference point) is not
+// finite give no geometry; polygons keep their points, and their normals
+// and bisectors come from halved differences.
+TEST_F(Imported_Sections, SizesBeyondADoubleGiveNoDirectionThatIsNotFinite)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int lines;
+    };
+    const Case cases[] = {
+        // Nodes 1.4e165 cm apart: a box of 1e165 by 1e165, finite.
+        {"weit entfernt", "\nNODES 2\n1 0 0\n2 1e165 1e165\n\nLINES 1\n1 1 2 0.5\n", 1},
+        // A wall 1.7e308 cm thick: the box is 3.4e308 wide.
+        {"dick", "\nNODES 2\n1 0 0\n2 2 0\n\nLINES 1\n1 1 2 1.7e308\n", 0},
+        // Nodes 2e308 apart.
+        {"Enden", "\nNODES 2\n1 -1e308 0\n2 1e308 0\n\nLINES 1\n1 1 2 1\n", 0},
+        // 1e308 measured from the reference point -1e308 is 2e308.
+        {"Bezugspunkt", "\nVALUES\n.EY_ -1e308\n\nNODES 2\n1 1e308 0\n2 1e308 1\n\nLINES 1\n1 1 2 1\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Imported_Section* r = Make(IMPORTED_THIN_WALLED, c.what, c.text);
+        ASSERT_EQ(Load_Thin_Walled_Geometry(r), c.lines);
+        for (int k = 0; k <= 4 && c.lines > 0; ++k) {
+            QIMPORT_POINT normal{}, point{}, direction{};
+            int flag = 0;
+            ASSERT_EQ(Wall_Side_Normal(r, 0, k, 0, &normal), 1);
+            ASSERT_EQ(Wall_Side_Point(r, 0, k, 0, &flag, &point, &direction), 1);
+            for (double v : {normal.y, normal.z, point.y, point.z, direction.y, direction.z})
+                EXPECT_TRUE(std::isfinite(v)) << k;
+        }
+    }
+
+    // Corners at both ends of the range: the edge (1e308, 0) -> (-1e308, 0)
+    // points along -y, so its normal (dz, -dy)/L is (0, 1), the way back
+    // (0, -1); at the first corner both neighbours lie at -y, the bisector
+    // points along +y.
+    Imported_Section* far = Make(IMPORTED_THICK_WALLED, "F", "\nPOLYS 0\n2\n1 1e308 0 0\n2 -1e308 0 0\n");
+    Load_Polygon_Geometry(far);
+    ASSERT_EQ(Polygon_Point_Count(far, 0), 2);
+    QIMPORT_POINT n{}, point{}, direction{};
+    ASSERT_EQ(Polygon_Edge_Normal(far, 0, 0, 0, &n), 1);
+    EXPECT_EQ(n.y, 0.0);
+    EXPECT_EQ(n.z, 1.0);
+    ASSERT_EQ(Polygon_Edge_Normal(far, 0, 1, 0, &n), 1);
+    EXPECT_EQ(n.z, -1.0);
+    int turn = 0;
+    ASSERT_EQ(Polygon_Vertex_Bisector(far, 0, 0, 0, &turn, &point, &direction), 1);
+    EXPECT_EQ(turn, 1);
+    EXPECT_EQ(direction.y, 1.0);
+    EXPECT_EQ(direction.z, 0.0);
+
+    // A point that is none measured from the reference point ends its
+    // polygon, as a number that is not one does.
+    Imported_Section* shifted =
+        Make(IMPORTED_THICK_WALLED, "S", "\nVALUES\n.EY_ -1e308\n\nPOLYS 0\n2\n1 1e308 0 0\n2 0 0 0\n");
+    Load_Polygon_Geometry(shifted);
+    ASSERT_EQ(Polygon_Count(), 1);
+    EXPECT_EQ(Polygon_Point_Count(shifted, 0), 0);
+}
+
+// The geometry is that of the record's text as it stands: a new text is
+// read anew.
+TEST_F(Imported_Sections, GeometryFollowsTheTextOfItsRecord)
+{
+    Imported_Section* r = Make(IMPORTED_THIN_WALLED, "W", "\nNODES 2\n1 0 0\n2 2 0\n\nLINES 1\n7 1 2 0.2\n");
+    ASSERT_EQ(Load_Thin_Walled_Geometry(r), 1);
+    Set_Imported_Section(r, IMPORTED_THIN_WALLED, "L", L_TEXT);
+    EXPECT_EQ(Load_Thin_Walled_Geometry(r), 2);
+
+    Imported_Section* p = Make(IMPORTED_THICK_WALLED, "P", "\nPOLYS 0\n3\n1 0 0 0\n2 2 0 0\n3 1 -2 0\n");
+    Load_Polygon_Geometry(p);
+    ASSERT_EQ(Polygon_Point_Count(p, 0), 3);
+    Set_Imported_Section(p, IMPORTED_THICK_WALLED, "P", "\nPOLYS 0\n4\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 0 2 0\n");
+    Load_Polygon_Geometry(p);
+    EXPECT_EQ(Polygon_Point_Count(p, 0), 4);
+}
+
 TEST_F(Imported_Sections, ThickWalledValueTable)
 {
     Imported_Section* r = Make(IMPORTED_THICK_WALLED, "Block", "\nVALUES\n.A__ 12.5\n.W1- -40.25\n");
