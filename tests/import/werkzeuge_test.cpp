@@ -282,7 +282,8 @@ TEST_F(Tools, ToolThatCannotStartIsNamedOnceInTheProgramsWords)
     };
     const Case cases[] = {
         {"Quirnelo", [] { EXPECT_EQ(Select_Component_By_Tool(3), nullptr); }, "zur Auswahl von Bauteilen (Quirnelo)"},
-        {"Korvamel", [] { EXPECT_EQ(Start_Korvamel("POS1.EX2", 1000, 45119, 0, 1, 0, nullptr), KORVAMEL_START_ZU_LANG); },
+        {"Korvamel",
+         [] { EXPECT_EQ(Start_Korvamel("POS1.EX2", 1000, 45119, 0, 1, 0, nullptr), KORVAMEL_START_ZU_LANG); },
          "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en (Korvamel)"},
         {"7za",
          [&] { EXPECT_EQ(Unpack_7z_Archive(archiv.c_str(), "AAAA.EX2", Import_Temp_Folder()), UNPACK_FAILED); },
