@@ -264,9 +264,15 @@ int Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n,
 
     // posix_spawn reports a program that cannot start at once; the 30
     // seconds of the start are thus spent only by a start that fails.
-    const int process = NUVSpawnve(NUV_SPAWN_HANDLE, program.c_str(), argv.data(), env.data(), nullptr);
-    if (process < 0)
+    // A tool that is there but does not start is named in the import's
+    // dialog with the reason; the start itself opens no box of its own.
+    const int process =
+        NUVSpawnve(NUV_SPAWN_HANDLE | NUV_SPAWN_QUIET, program.c_str(), argv.data(), env.data(), nullptr);
+    if (process < 0) {
+        Import_Werkzeug_Startfehler(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel",
+                                    NUVSpawnLastError());
         return KORVAMEL_START_ZU_LANG;
+    }
     // The tool's end is awaited without a time limit, as the user works in
     // it; its exit code is not read.
     while (!CheckNUVProcess(process, nullptr))

@@ -2,6 +2,7 @@
 
 #include "core/textfile.h"
 #include "core/ttool.h"
+#include "platform/dateigrund.h"
 #include "platform/nuvfenster.h"
 #include "platform/nuvwerkzeug.h"
 #include "platform/pixel.h"
@@ -46,9 +47,18 @@ bool is_regular_file(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string& werkzeug_fehler()
+{
+    static std::string text;
+    return text;
+}
+
 // Starts a tool with the private folder as its TEMP (when there is one).
+// A tool of the import (beschreibung and name given) that cannot be
+// started leaves the reason in Import_Werkzeug_Fehler, which the import's
+// dialog shows: the start itself then opens no box of its own.
 int start_tool(int mode, const std::string& program, const std::vector<std::string>& arguments,
-               const char* output_file)
+               const char* output_file, const char* beschreibung = nullptr, const char* name = nullptr)
 {
     std::vector<const char*> argv;
     argv.push_back(program.c_str());
@@ -62,7 +72,12 @@ int start_tool(int mode, const std::string& program, const std::vector<std::stri
         env.push_back(temp.c_str());
     }
     env.push_back(nullptr);
-    return NUVSpawnve(mode, program.c_str(), argv.data(), env.data(), output_file);
+    const bool gemeldet = beschreibung && name;
+    const int r = NUVSpawnve(gemeldet ? mode | NUV_SPAWN_QUIET : mode, program.c_str(), argv.data(), env.data(),
+                             output_file);
+    if (r < 0 && gemeldet && NUVSpawnLastError() != 0)
+        Import_Werkzeug_Startfehler(program, beschreibung, name, NUVSpawnLastError());
+    return r;
 }
 
 bool still_running(int handle)
@@ -320,14 +335,6 @@ void Import_Temp_Folder_Remove()
     folder.clear();
 }
 
-namespace {
-std::string& werkzeug_fehler()
-{
-    static std::string text;
-    return text;
-}
-} // namespace
-
 const std::string& Import_Werkzeug_Fehler()
 {
     return werkzeug_fehler();
@@ -345,6 +352,14 @@ int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, con
     werkzeug_fehler() = std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name +
                         ") ist nicht installiert:\n" + program + "\n";
     return 0;
+}
+
+void Import_Werkzeug_Startfehler(const std::string& program, const char* beschreibung, const char* name,
+                                 int fehler)
+{
+    werkzeug_fehler() = std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name +
+                        ") kann nicht gestartet werden:\n" + program + ": " +
+                        Datei_Fehler_Grund_Text(fehler, DATEI_AUSFUEHREN) + "\n";
 }
 
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
@@ -371,7 +386,8 @@ BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
     ::unlink(result.c_str());
 
     std::fflush(nullptr);
-    tool = start_tool(NUV_SPAWN_HANDLE, program, {std::to_string(n)}, nullptr);
+    tool = start_tool(NUV_SPAWN_HANDLE, program, {std::to_string(n)}, nullptr, "zur Auswahl von Bauteilen",
+                      "Quirnelo");
     if (tool < 0)
         return nullptr;
     const Wait_Box box = wait_box_open("Bitte w\x84hlen Sie ein Bauteil aus", -110);
@@ -428,7 +444,7 @@ int Unpack_7z_Archive(const char* archive, const char* names, const char* target
     arguments.insert(arguments.end(), files.begin(), files.end());
     const std::string protocol = NUV_Path(temp, SIEBENZIP_PROTOKOLL);
     const int rc = start_tool(NUV_SPAWN_WAIT, NUV_Program_Path(exec, SIEBENZIP_PROGRAMM), arguments,
-                              protocol.c_str());
+                              protocol.c_str(), "zum Entpacken von Archiven", "7za");
     setMouseCursor(cursor);
     if (rc != 0)
         return UNPACK_FAILED;

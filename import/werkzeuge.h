@@ -63,15 +63,21 @@ int Read_Component_Selection(FILE* file, BAUTEIL_AUSWAHL* selection);
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n);
 
 // Why the last tool start of the import did not happen when the tool is
-// not installed (its program is missing from EXEC): a German line that
-// names the tool and its path, in UTF-8; empty otherwise. Set by
-// Select_Component_By_Tool and the starts of the internal-force selection,
-// cleared by Import_Werkzeug_Fehler_Loeschen.
+// not installed (its program is missing from EXEC) or cannot be started: a
+// German line that names the tool and its path (with the reason of a start
+// that failed), in UTF-8; empty otherwise. Set by Select_Component_By_Tool,
+// the extraction from an archive and the starts of the internal-force
+// selection, cleared by Import_Werkzeug_Fehler_Loeschen.
 const std::string& Import_Werkzeug_Fehler();
 void Import_Werkzeug_Fehler_Loeschen();
 // 1 when the program is installed (a file that may be run); else 0 and
 // Import_Werkzeug_Fehler names the tool by its description and name.
 int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, const char* name);
+// A tool that is there but could not be started (fehler: the system's
+// code, NUVSpawnLastError): Import_Werkzeug_Fehler names it with its path
+// and the reason in the words of the file messages.
+void Import_Werkzeug_Startfehler(const std::string& program, const char* beschreibung, const char* name,
+                                 int fehler);
 
 // Results of Unpack_7z_Archive.
 enum {

@@ -78,6 +78,18 @@ public:
     // field ("field: old → new"); shown once after the window is shown.
     QStringList geaendert_beim_oeffnen;
     void aenderungen_zeigen();
+    // The member as it stood before its fastener dialog opened (vm_offen:
+    // its number while the dialog is open, else -1). What the dialog's
+    // rules changed on opening is told in the note "geändert beim Öffnen"
+    // over the dialog, and Ok marks the input as changed only where the
+    // member's input differs from it. While the dialog fills its form on
+    // opening, its widgets' signals mark nothing (markierung_ruht).
+    KARN07_STAB vm_vor_dem_oeffnen;
+    int vm_offen = -1;
+    bool markierung_ruht = false;
+    QStringList vm_dialog_aenderungen() const;
+    void vm_dialog_geoeffnet();
+    void vm_dialog_uebernommen(int k);
     // The catalogues the program could not read at its start, named once
     // after the window is shown.
     void kataloge_zeigen();
@@ -239,6 +251,11 @@ private:
 // from the project file and the model the form gives after opening, as
 // lines "field: old → new". Values the form derives are left out.
 QStringList Aenderungen_Beim_Oeffnen(const KARN07_MODELL& datei, const KARN07_MODELL& form);
+// The input fields of a member (named "wer, field") that differ between the
+// member before its fastener dialog opened and after, as lines
+// "wer, field: old → new". Values the dialog derives, and fields that the
+// calculation reads for neither state of the member, are left out.
+QStringList Aenderungen_Im_VM_Dialog(const KARN07_STAB& vorher, const KARN07_STAB& nachher, const QString& wer);
 
 // The first scale of a new 2D view for a drawing of this bounding
 // rectangle: the drawing fits 400 x 500 pixels.

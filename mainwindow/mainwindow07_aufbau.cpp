@@ -367,8 +367,17 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     connect_2d_view();
 
     // 31. The fastener dialogs hold their members without being shown.
+    // Loading is part of opening the file: what a dialog's rules change of
+    // a member here (a post or diagonal stored staggered is set
+    // orthogonal) is listed in the note with the form's changes.
+    const std::vector<KARN07_STAB> vor_den_dialogen(std::begin(m.knoten.stab), std::end(m.knoten.stab));
     for (int k : {0, 2, 3, 4, 1})
         vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 1);
+    if (gelesen)
+        for (int k = 0; k < ANZAHL_STAEBE; ++k)
+            if (m.knoten.stab[k].vorhanden)
+                geaendert_beim_oeffnen << Aenderungen_Im_VM_Dialog(vor_den_dialogen[size_t(k)], m.knoten.stab[k],
+                                                                   Stab_Name(k));
     for (int k = 0; k < ANZAHL_STAEBE; ++k)
         lochblech_vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 1);
 
@@ -572,6 +581,8 @@ void MainWindow07::connect_signals()
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &MainWindow07::tabwidgetchanged);
     connect(ui.cob_holzguete_gurt, cidx, this, &MainWindow07::set_eq_all_mat);
     for (int k : {0, 2, 3, 4, 1}) {
+        connect(vm_dialog[k], &VerbindungsmittelDialog::valueChanged, this, [this, k] { vm_dialog_uebernommen(k); });
+        connect(vm_dialog[k], &VerbindungsmittelDialog::abbruch, this, [this] { vm_offen = -1; });
         connect(vm_dialog[k], &VerbindungsmittelDialog::valueChanged, this, &MainWindow07::set_eq_all_vm);
         connect(vm_dialog[k], &VerbindungsmittelDialog::valueChanged, this, &MainWindow07::refresh_plot);
     }

@@ -185,6 +185,8 @@ void MainWindow07::init_display_nachweise()
 
 void MainWindow07::check_actionbuttons()
 {
+    if (markierung_ruht)
+        return;
     KARN07_DATA& m = karn07_data;
     ui.actionDaten_sichern->setEnabled(true);
     m.ergebnisse_gueltig = 0;

@@ -56,11 +56,18 @@ double zellen_wert(const QStandardItem* it)
     return roh.toString().toDouble();
 }
 
+// A sum of the node's equilibrium: green while the loads balance, red
+// otherwise.
+QColor summen_farbe(double v)
+{
+    return std::fabs(v) < 0.0001 ? QColor(Qt::darkGreen) : QColor(Qt::darkRed);
+}
+
 QStandardItem* summen_zelle(double v)
 {
     QStandardItem* i = new QStandardItem(zahl3(v));
     i->setEditable(false);
-    i->setForeground(std::fabs(v) < 0.0001 ? QColor(Qt::darkGreen) : QColor(Qt::darkRed));
+    i->setForeground(summen_farbe(v));
     return i;
 }
 
@@ -321,10 +328,17 @@ void MainWindow07::update_last_summen(QStandardItem* item)
         cal_last_summen(L);
         const int s = kombi->rowCount() - 1;
         const double summen[] = {L.summen[0], L.summen[2], L.summen[1]};
+        // The colour follows the sum as it does when the table is built:
+        // a sum left green for loads that no longer balance would tell the
+        // engineer a node in equilibrium that is not.
         for (int c = 0; c < 3; ++c)
-            if (QStandardItem* it = kombi->child(s, c + 2))
+            if (QStandardItem* it = kombi->child(s, c + 2)) {
                 if (it->text() != zahl3(summen[c]))
                     it->setText(zahl3(summen[c]));
+                const QColor farbe = summen_farbe(summen[c]);
+                if (it->foreground().color() != farbe)
+                    it->setForeground(farbe);
+            }
     }
     check_actionbuttons();
 }

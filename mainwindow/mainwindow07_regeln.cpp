@@ -157,6 +157,14 @@ void MainWindow07::show_verbindungsmittel()
         k = 4;
     if (k < 0)
         return;
+    if (m.knoten.blech.form != 3) {
+        // The dialog's rules fill its form first (ranges, minimum spacings,
+        // washers from the table): what they change of the member is judged
+        // afterwards, field by field, not by the signals of the widgets.
+        vm_vor_dem_oeffnen = m.knoten.stab[k];
+        vm_offen = k;
+        markierung_ruht = true;
+    }
     for (int i = 0; i < ANZAHL_STAEBE; ++i) {
         vm_dialog[i]->set_a3_enabled(true);
         vm_dialog[i]->set_vm_enabled(!ui.cb_eq_all_vm->isChecked());
@@ -177,6 +185,8 @@ void MainWindow07::show_verbindungsmittel()
     }
     vm_dialog[0]->set_vm_enabled(true);
     vm_dialog[k]->show_stab(&m.knoten.stab[k], &m.knoten.blech, 0);
+    markierung_ruht = false;
+    vm_dialog_geoeffnet();
 }
 
 // ---------------------------------------------------------------------------

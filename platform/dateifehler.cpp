@@ -20,7 +20,15 @@ const char* Datei_Fehler_Grund_Text(int fehler, DATEI_ZUGRIFF zugriff)
     case EACCES:
     case EPERM:
     case EROFS:
+        if (zugriff == DATEI_AUSFUEHREN)
+            return "keine Berechtigung zum Starten";
         return zugriff == DATEI_SCHREIBEN ? "keine Schreibberechtigung" : "keine Leseberechtigung";
+    case ENOEXEC:
+        // A file in the program's place that is no program of this system
+        // (a Windows program, a script without its interpreter line).
+        if (zugriff == DATEI_AUSFUEHREN)
+            return "kein startbares Programm";
+        return std::strerror(fehler);
     case ENOENT:
         return "Datei oder Ordner nicht vorhanden";
     case EISDIR:

@@ -1,5 +1,7 @@
 #include "platform/varnwin.h"
 
+#include "platform/dateigrund.h"
+
 #include <spawn.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -33,6 +35,13 @@ std::map<pid_t, NUV_PROCESS_INFO>& watched()
 {
     static std::map<pid_t, NUV_PROCESS_INFO> processes;
     return processes;
+}
+
+// Why the last start failed, for the caller that tells the user itself.
+int& last_error()
+{
+    static int error = 0;
+    return error;
 }
 
 void reap_unwatched()
@@ -146,6 +155,11 @@ void NUVSleep(int milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+int NUVSpawnLastError()
+{
+    return last_error();
+}
+
 int NUVSpawnv(int mode, const char* path, const char* const* argv)
 {
     return NUVSpawnve(mode, path, argv, nullptr, nullptr);
@@ -154,8 +168,12 @@ int NUVSpawnv(int mode, const char* path, const char* const* argv)
 int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* const* environment,
                const char* output_file)
 {
-    if (mode < NUV_SPAWN_WAIT || mode > NUV_SPAWN_BOUND || !path || !*path)
+    const bool quiet = (mode & NUV_SPAWN_QUIET) != 0;
+    mode &= ~NUV_SPAWN_QUIET;
+    if (mode < NUV_SPAWN_WAIT || mode > NUV_SPAWN_BOUND || !path || !*path) {
+        last_error() = EINVAL;
         return -1;
+    }
     reap_unwatched();
 
     // The argument vector goes to the program as it stands: posix_spawn
@@ -198,13 +216,18 @@ int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* 
                        ? spawn_bound(&pid, path, args.data(), environment ? env.data() : environ, output_file)
                        : spawn_plain(&pid, path, args.data(), environment ? env.data() : environ, output_file);
     if (rc != 0) {
-        std::string text = "Das Programm ";
-        text += path;
-        text += " kann nicht gestartet werden: ";
-        text += std::strerror(rc);
-        PrintMessage(text.c_str());
+        last_error() = rc;
+        if (!quiet) {
+            // In the words of every file message, not the system's text.
+            std::string text = "Das Programm ";
+            text += path;
+            text += " kann nicht gestartet werden: ";
+            text += Datei_Fehler_Grund_Text(rc, DATEI_AUSFUEHREN);
+            PrintMessage(text.c_str());
+        }
         return -1;
     }
+    last_error() = 0;
 
     switch (mode) {
     case NUV_SPAWN_WAIT: {

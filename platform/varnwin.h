@@ -89,12 +89,19 @@ enum {
     NUV_SPAWN_BOUND = 3
 };
 
+// Our own, or'ed into a mode: the caller tells the user itself why a start
+// failed, in its own message (one failure, one box), with the reason of
+// NUVSpawnLastError; the start then says nothing.
+constexpr int NUV_SPAWN_QUIET = 0x100;
+
 // Starts the program at path with the argument vector argv (argv[0] the
 // program path, ended by a null entry; a null argv passes the path alone).
 // The arguments reach the program exactly as given: no shell ever reads
 // them. Result as the mode says; -1 when the program cannot be started
-// (with a message through PrintMessage) or the mode is unknown; in mode 0
-// also -1 when the program ended by a signal.
+// (with the message "Das Programm ... kann nicht gestartet werden: ..." and
+// the reason in the words of the file messages through PrintMessage, unless
+// the mode holds NUV_SPAWN_QUIET) or the mode is unknown; in mode 0 also -1
+// when the program ended by a signal.
 int NUVSpawnv(int mode, const char* path, const char* const* argv);
 // The same with a changed environment and an output file: environment, when
 // given, is a list of "NAME=value" entries ended by a null entry that the
@@ -104,6 +111,11 @@ int NUVSpawnv(int mode, const char* path, const char* const* argv);
 // when it cannot be opened the start fails with -1).
 int NUVSpawnve(int mode, const char* path, const char* const* argv, const char* const* environment,
                const char* output_file);
+// The system's error code of the last start that failed (ENOENT for a
+// program that is not there); 0 after a start that worked. The reason for
+// the user is Datei_Fehler_Grund_Text (code, DATEI_AUSFUEHREN) of
+// platform/dateigrund.h.
+int NUVSpawnLastError();
 
 struct NUV_PROCESS_INFO {
     int ended = 0;        // 1 when the process has ended

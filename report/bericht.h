@@ -162,7 +162,10 @@ int print_nw_blech_holzwerkstoff(FILE* file, KARN07_MODELL& m);
 // waiting: 1 when it was started, 0 when its window is open already, EXEC
 // is not set, the path does not fit or the program cannot be started.
 // Every refusal but the first (which has its own box) leaves a German
-// message naming the tool in *fehler when fehler is given.
+// message naming the tool in *fehler when fehler is given; a program that
+// cannot be started is named on a line of its own with the reason
+// ("<path>: Datei oder Ordner nicht vorhanden"), and nothing else tells of
+// it. Without fehler the start's own message says why.
 int start_planbearbeitung(const char* a, const char* b, QString* fehler = nullptr);
 int run_planbearbeitung(const char* bauteil, QString* fehler = nullptr);
 

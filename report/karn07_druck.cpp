@@ -521,9 +521,14 @@ int start_planbearbeitung(const char* a, const char* b, QString* fehler)
     // The arguments reach the tool as they are: no shell reads them.
     const char* argv[4] = {programm.c_str(), a ? a : "", b, nullptr};
     std::fflush(nullptr);
-    if (NUVSpawnv(NUV_SPAWN_NOWAIT, programm.c_str(), argv) < 0) {
+    // A caller that shows the message gets the reason with it, as every
+    // file message gives it; the start itself then says nothing, so that
+    // the user meets one box, not the system's words and then ours.
+    const int modus = fehler ? NUV_SPAWN_NOWAIT | NUV_SPAWN_QUIET : NUV_SPAWN_NOWAIT;
+    if (NUVSpawnv(modus, programm.c_str(), argv) < 0) {
         if (fehler)
-            *fehler = nicht_gestartet + QString::fromUtf8(":\n") + QString::fromLocal8Bit(programm.c_str());
+            *fehler = nicht_gestartet + QString::fromUtf8(":\n")
+                      + Datei_Fehler_Zeile(programm.c_str(), NUVSpawnLastError(), DATEI_AUSFUEHREN);
         return 0;
     }
     return 1;

@@ -436,10 +436,13 @@ int Cal_FEM_Blech(KARN07_MODELL& m)
     // beside the exchange files. It ends with the program: a window that
     // is closed or killed leaves no solver behind that writes its files
     // later.
-    const int prozess =
-        NUVSpawnve(NUV_SPAWN_BOUND, programm.c_str(), argv, umgebung.data(), log.c_str());
+    // A solver that does not start is named in the plate check with the
+    // reason; the start itself opens no box of its own beside it.
+    const int prozess = NUVSpawnve(NUV_SPAWN_BOUND | NUV_SPAWN_QUIET, programm.c_str(), argv, umgebung.data(),
+                                   log.c_str());
     if (prozess < 0) {
-        m.fem_fehler_grund = Fem_Datei_Zeile(programm, ::access(programm.c_str(), X_OK) != 0 ? errno : ENOEXEC, 0);
+        const int grund = NUVSpawnLastError() ? NUVSpawnLastError() : ENOEXEC;
+        m.fem_fehler_grund = dos_zeile(Datei_Fehler_Zeile(programm.c_str(), grund, DATEI_AUSFUEHREN));
         return FEM_NICHT_GESTARTET;
     }
 

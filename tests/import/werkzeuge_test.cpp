@@ -1,5 +1,7 @@
 #include "import/werkzeuge.h"
 
+#include "import/korvamel.h"
+
 #include "platform/nuvwerkzeug.h"
 #include "platform/pixel.h"
 #include "platform/messagebox_record.h"
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -260,6 +263,58 @@ TEST_F(Tools, PhotoViewerStartsOnceWhileItRuns)
     Start_Photo_Viewer("bild 3.png");
     EXPECT_EQ(Message_Title(), "Installationsfehler");
     EXPECT_TRUE(Has_Line(Message_Box_Recorded(), "message_line \"ist nicht ermittelbar!\""));
+}
+
+// A tool that is there but that the system cannot start (a file that is no
+// program of this system) is named once, with its path and the reason in
+// the words of the file messages. The tools of the import leave it for the
+// import's dialog and show nothing themselves; the photo viewer and the
+// waiting plan tool, which have no dialog to tell it, give the start's own
+// message, and only that one.
+TEST_F(Tools, ToolThatCannotStartIsNamedOnceInTheProgramsWords)
+{
+    const fs::path archiv = root / "POS1.7z";
+    Write_All(archiv, "ein Archiv\n");
+    struct Case {
+        const char* datei;   // in EXEC
+        std::function<void()> starten;
+        const char* werkzeug;   // the import's words for the tool; null: the start's message
+    };
+    const Case cases[] = {
+        {"Quirnelo", [] { EXPECT_EQ(Select_Component_By_Tool(3), nullptr); }, "zur Auswahl von Bauteilen (Quirnelo)"},
+        {"Korvamel",
+         [] { EXPECT_EQ(Start_Korvamel("POS1.EX2", 1000, 45119, 0, 1, 0, nullptr), KORVAMEL_START_ZU_LANG); },
+         "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en (Korvamel)"},
+        {"7za",
+         [&] { EXPECT_EQ(Unpack_7z_Archive(archiv.c_str(), "AAAA.EX2", Import_Temp_Folder()), UNPACK_FAILED); },
+         "zum Entpacken von Archiven (7za)"},
+        {"Brustane", [] { Start_Photo_Viewer("bild.png"); }, nullptr},
+        {"Vandorik", [] { EXPECT_EQ(Start_Plan_Editor_Simple("POS1"), 0); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.datei);
+        const fs::path programm = exec / c.datei;
+        Write_All(programm, "MZ\x90 ein Programm eines anderen Systems\n");
+        fs::permissions(programm, fs::perms::owner_all);
+        Import_Werkzeug_Fehler_Loeschen();
+        Message_Box_Record_Clear();
+        testing::internal::CaptureStderr();
+        c.starten();
+        const std::string konsole = testing::internal::GetCapturedStderr();
+        // No box of the environment's message box either.
+        EXPECT_FALSE(Has_Line(Message_Box_Recorded(), "message_init"));
+        const std::string grund = programm.string() + ": kein startbares Programm";
+        if (c.werkzeug) {
+            EXPECT_EQ(konsole, "");
+            EXPECT_EQ(Import_Werkzeug_Fehler(), std::string("Das NUV-Werkzeug ") + c.werkzeug +
+                                                    " kann nicht gestartet werden:\n" + grund + "\n");
+        } else {
+            EXPECT_EQ(konsole, "Das Programm " + programm.string() +
+                                   " kann nicht gestartet werden: kein startbares Programm\n");
+            EXPECT_EQ(Import_Werkzeug_Fehler(), "");
+        }
+        fs::remove(programm);
+    }
 }
 
 // ---------------------------------------------------------------------------

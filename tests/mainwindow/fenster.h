@@ -225,6 +225,18 @@ protected:
 
     std::string datei(const char* name) const { return ordner + "/" + name; }
 
+    // The example with the edit, as the component's project file, for the
+    // window that the test opens next.
+    void projekt_schreiben(const std::function<void(KARN07_MODELL&)>& aendern)
+    {
+        std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
+        Init_Model_Defaults(*m);
+        ASSERT_EQ(Read_Project_File(*m, quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
+                  PROJEKT_GELESEN);
+        aendern(*m);
+        ASSERT_EQ(Write_Project_File(*m, inp_file), 1);
+    }
+
     // A window as the program builds it.
     std::unique_ptr<MainWindow07> fenster()
     {

@@ -36,17 +36,6 @@ class Oeffnen : public Fenster {
 protected:
     std::string projekt() override { return std::string(); }
 
-    // The example with the edit, as the component's project file.
-    void schreiben(const std::function<void(KARN07_MODELL&)>& aendern)
-    {
-        std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
-        Init_Model_Defaults(*m);
-        ASSERT_EQ(Read_Project_File(*m, fenster::quelle("examples/knoten1/work/POS1_01.inp").c_str(), nullptr),
-                  PROJEKT_GELESEN);
-        aendern(*m);
-        ASSERT_EQ(Write_Project_File(*m, inp_file), 1);
-    }
-
     std::unique_ptr<KARN07_MODELL> gespeichert()
     {
         std::unique_ptr<KARN07_MODELL> m(new KARN07_MODELL);
@@ -80,7 +69,7 @@ TEST_F(Oeffnen, StoredTensionOfACompressionMemberIsAskedForAndKeptUnlessYes)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        schreiben(stiel_unter_zug);
+        projekt_schreiben(stiel_unter_zug);
         if (!*f.knopf)
             setenv("KARN07_CLOSE_AFTER_MS", "100", 1);
         Init_Model_Defaults(karn07_data);
@@ -122,7 +111,7 @@ TEST_F(Oeffnen, ChordCompressionFlagActsOnlyWhereTheFormShowsIt)
     } faelle[] = {{"Gurt in einem Stück", 0, false}, {"Gurt zweiteilig", 1, true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        schreiben([&f](KARN07_MODELL& m) {
+        projekt_schreiben([&f](KARN07_MODELL& m) {
             for (int k : {GURT_LINKS, GURT_RECHTS}) {
                 m.knoten.stab[k].seite = 0;
                 m.knoten.stab[k].zweiteilig = f.zweiteilig;
@@ -159,7 +148,7 @@ TEST_F(Oeffnen, ChordCompressionFlagActsOnlyWhereTheFormShowsIt)
 // force: the bending box's question; "nein" ticks "Biegestab" and both stay.
 TEST_F(Oeffnen, StoredMomentOfANonBendingMemberIsAskedFor)
 {
-    schreiben([](KARN07_MODELL& m) {
+    projekt_schreiben([](KARN07_MODELL& m) {
         m.knoten.stab[DIAGONALE_LINKS].vorhanden = 1;
         m.knoten.stab[DIAGONALE_LINKS].biegestab = 0;
         m.lasten.at(0).name = QStringLiteral("Eigengewicht");
@@ -239,7 +228,7 @@ TEST_F(Oeffnen, ChangesOfTheFileAreListedAndDerivedValuesAreNot)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        schreiben(f.aendern);
+        projekt_schreiben(f.aendern);
         Init_Model_Defaults(karn07_data);
         std::unique_ptr<MainWindow07> w;
         {
@@ -260,7 +249,7 @@ TEST_F(Oeffnen, ChangesOfTheFileAreListedAndDerivedValuesAreNot)
 // is NaN, which no tolerance test sees).
 TEST_F(Oeffnen, NoteShowsStoredSwitchesLargeNumbersAndNonFiniteValues)
 {
-    schreiben([](KARN07_MODELL& m) {
+    projekt_schreiben([](KARN07_MODELL& m) {
         m.nw_blech = 4;
         m.knoten.blech.h = 1e20;
     });
@@ -317,7 +306,7 @@ TEST_F(Oeffnen, NoteShowsStoredSwitchesLargeNumbersAndNonFiniteValues)
 // The list is shown once, as a note beside the window, after it is shown.
 TEST_F(Oeffnen, ChangesAreShownOnceAfterTheWindowIsShown)
 {
-    schreiben([](KARN07_MODELL& m) {
+    projekt_schreiben([](KARN07_MODELL& m) {
         m.knoten.blech.anschlusstyp = 1;
         m.knoten.stab[GURT_LINKS].t = 120.0;
         m.knoten.stab[STIEL].vorhanden = 1;
@@ -352,7 +341,7 @@ namespace {
 // the value the file holds, and what the user enters in a cell.
 TEST_F(Oeffnen, StoredForcesAndKmodKeepTheirDecimalsThroughTheTable)
 {
-    schreiben([](KARN07_MODELL& m) {
+    projekt_schreiben([](KARN07_MODELL& m) {
         m.knoten.stab[STIEL].vorhanden = 1;
         m.knoten.stab[STIEL].druckstab = 0;
         m.knoten.stab[STIEL].biegestab = 1;

@@ -395,6 +395,53 @@ TEST_F(Lasten, AddRenameEditSumAndDelete)
     EXPECT_FALSE(ui.actionCalculation->isEnabled());
 }
 
+// The sums row says whether the loads balance while they are edited, not
+// only when the table is built. The example's first combination
+// ("Eigengewicht + Schnee") balances; N_d of the left diagonal, whose load
+// angle is 50 degrees, from -28 to -35 kN adds dN = -7 kN:
+// sum H = -7 cos 50 = -4.4995 ("-4.500"), sum V = -7 sin 50 = -5.3623
+// ("-5.362"), both red; sum M stays 0 and green. Back at -28 kN the node
+// balances again and the sums are green.
+TEST_F(Lasten, SumsTakeTheirColourAsAForceIsEdited)
+{
+    auto w = fenster();
+    w->maske2Last();
+    ASSERT_FALSE(karn07_data.lasten.empty());
+    ASSERT_NEAR(karn07_data.lasten[0].stab[DIAGONALE_LINKS].winkel, 50.0, 1e-9);
+    QStandardItem* k = kombi(*w, 0);
+    const int summen = k->rowCount() - 1;
+    int diagonale = -1;
+    for (int r = 0; r < summen; ++r)
+        if (k->child(r, 1)->data(Qt::UserRole + 1).toInt() == DIAGONALE_LINKS)
+            diagonale = r;
+    ASSERT_GE(diagonale, 0);
+    // Colours by name, so that a failure reads "#800000", not bytes.
+    const QString gruen = QColor(Qt::darkGreen).name(), rot = QColor(Qt::darkRed).name();
+    struct Case {
+        double nd;
+        const char *h, *v;
+        QString farbe_h, farbe_v;
+    } cases[] = {
+        {-28.0, nullptr, nullptr, gruen, gruen},   // as built
+        {-35.0, "-4.500", "-5.362", rot, rot},
+        {-28.0, nullptr, nullptr, gruen, gruen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nd);
+        k->child(diagonale, 2)->setData(c.nd, Qt::EditRole);
+        QStandardItem* h = k->child(summen, 2);
+        QStandardItem* m = k->child(summen, 3);
+        QStandardItem* v = k->child(summen, 4);
+        if (c.h)
+            EXPECT_EQ(h->text(), QString::fromLatin1(c.h));
+        if (c.v)
+            EXPECT_EQ(v->text(), QString::fromLatin1(c.v));
+        EXPECT_EQ(h->foreground().color().name(), c.farbe_h) << h->text().toStdString();
+        EXPECT_EQ(v->foreground().color().name(), c.farbe_v) << v->text().toStdString();
+        EXPECT_EQ(m->foreground().color().name(), gruen) << m->text().toStdString();
+    }
+}
+
 TEST_F(Lasten, KmodFollowsTheClassAndFreiKeepsTheEnteredValue)
 {
     auto w = fenster();

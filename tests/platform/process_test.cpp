@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -121,6 +122,51 @@ TEST(Spawn, MissingProgramOrBadModeFails)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(NUVSpawnv(NUV_SPAWN_WAIT, "true", bare), -1);
     ::testing::internal::GetCapturedStderr();
+}
+
+// A program that cannot be started is named with the reason in the words
+// of every file message, never the system's English text; with
+// NUV_SPAWN_QUIET the caller says it in its own box and the start says
+// nothing, while NUVSpawnLastError keeps the reason.
+TEST(Spawn, FailedStartGivesTheReasonInTheProgramsWords)
+{
+    ScratchFolder dir;
+    const std::string fehlt = dir.file("Vandorik");
+    const std::string ohne_recht = dir.file("Brustane.EXE");
+    std::ofstream(ohne_recht) << "#!/bin/sh\nexit 0\n";
+    ::chmod(ohne_recht.c_str(), 0644);
+    const std::string kein_programm = dir.file("Quirnelo");
+    std::ofstream(kein_programm) << "MZ\x90 kein Programm dieses Systems\n";
+    ::chmod(kein_programm.c_str(), 0755);
+    struct Case {
+        std::string programm;
+        int fehler;
+        const char* grund;
+    } cases[] = {
+        {fehlt, ENOENT, "Datei oder Ordner nicht vorhanden"},
+        {ohne_recht, EACCES, "keine Berechtigung zum Starten"},
+        {kein_programm, ENOEXEC, "kein startbares Programm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programm);
+        const char* const argv[] = {c.programm.c_str(), nullptr};
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(NUVSpawnv(NUV_SPAWN_NOWAIT, c.programm.c_str(), argv), -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "Das Programm " + c.programm + " kann nicht gestartet werden: " + c.grund + "\n");
+        EXPECT_EQ(NUVSpawnLastError(), c.fehler);
+
+        for (int mode : {NUV_SPAWN_WAIT, NUV_SPAWN_NOWAIT, NUV_SPAWN_HANDLE, NUV_SPAWN_BOUND}) {
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(NUVSpawnve(mode | NUV_SPAWN_QUIET, c.programm.c_str(), argv, nullptr, nullptr), -1) << mode;
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << mode;
+            EXPECT_EQ(NUVSpawnLastError(), c.fehler) << mode;
+        }
+    }
+    // A start that works clears the reason.
+    const char* const t[] = {"/bin/true", nullptr};
+    EXPECT_EQ(NUVSpawnv(NUV_SPAWN_WAIT | NUV_SPAWN_QUIET, "/bin/true", t), 0);
+    EXPECT_EQ(NUVSpawnLastError(), 0);
 }
 
 TEST(Spawn, StartWithoutWaiting)

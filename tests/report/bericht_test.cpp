@@ -704,8 +704,16 @@ TEST(BerichtPlan, WerkzeugNichtStartbarWirdGemeldet)
     const std::string alt_wert = alt ? alt : "";
     setenv("EXEC", leer.c_str(), 1);
     QString fehler;
+    // One message, in the program's words: the tool, then its path with the
+    // reason as every file message gives it; the start adds none of its own
+    // (no "Das Programm ... kann nicht gestartet werden: No such file ...").
+    const std::string programm = NUV_Program_Path(leer.c_str(), "Vandorik.exe");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(start_planbearbeitung("POS1", nullptr, &fehler), 0);
-    EXPECT_TRUE(fehler.contains(QStringLiteral("Vandorik"))) << fehler.toStdString();
+    const std::string konsole = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(konsole.find("kann nicht gestartet werden"), std::string::npos) << konsole;
+    EXPECT_EQ(fehler.toStdString(), "Das Werkzeug zur Planbearbeitung (Vandorik) kann nicht gestartet werden:\n" +
+                                        programm + ": Datei oder Ordner nicht vorhanden");
 
     unsetenv("EXEC");
     fehler.clear();

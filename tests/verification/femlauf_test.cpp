@@ -323,7 +323,12 @@ TEST_F(FemLauf, SolverMessagesGoToItsLogNotToTheConsole)
     schreiben(log, "von vorher\n");
     setenv("EXEC", (ordner + "/fehlt").c_str(), 1);
     KARN07_MODELL m = beispiel_modell();
+    // The plate check names the solver that did not start; the start
+    // itself says nothing beside it (no box of the environment's screen).
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Nachweis_Blech(m, 1), FEM_NICHT_GESTARTET);
+    const std::string konsole = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(konsole.find("kann nicht gestartet werden"), std::string::npos) << konsole;
     std::ifstream f(log);
     std::stringstream text;
     text << f.rdbuf();
