@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -81,6 +82,81 @@ void Grafiktreiber_Behalten()
     for (const std::string& t : treiber)
         if (void* h = dlopen(t.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
             dlclose(h);
+}
+
+// The room the window may claim on its screen: never more than the size
+// of its form, and on a smaller screen its free area (without task bars)
+// less the window's frame. A window manager's frame is not known before
+// the window is first shown; the style's title-bar height stands in for it.
+QSize Fensterplatz(const QWidget& w)
+{
+    QSize platz(1179, 858);
+    if (const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen()) {
+        QSize rahmen = w.frameGeometry().size() - w.size();
+        if (rahmen.isNull())
+            rahmen = QSize(0, w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+        platz = platz.boundedTo(s->availableGeometry().size() - rahmen);
+    }
+    return platz;
+}
+
+// Bounds the least sizes of the pages and of the view panel so that the
+// window's least size fits the room of its screen. Where the whole window
+// fits, every area asks for its content's least size and nothing scrolls;
+// the bounds leave room to grow (a longer load-case name) up to the room.
+// Where it does not fit, the pages scroll first; the view panel keeps its
+// width while the pages keep a third of the width for themselves, and no
+// less than their tab texts need.
+void Fenster_An_Bildschirm(MainWindow07& w)
+{
+    Ui_MainWindow07& ui = w.ui;
+    Rollflaeche* seiten[] = {ui.sa_typ, ui.sa_schnittgroessen, ui.sa_hoelzer, ui.sa_blech};
+    const QSize offen(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (Rollflaeche* s : {ui.sa_typ, ui.sa_schnittgroessen, ui.sa_hoelzer, ui.sa_blech, ui.sa_rechts}) {
+        s->neu_messen();
+        s->set_grenze(offen);
+    }
+
+    const QSize platz = Fensterplatz(w);
+    // What lies around the splitter (tool bar, margins) and around the
+    // pages (tab bar, frame of the tab widget) keeps its size.
+    const QSize aussen = w.minimumSizeHint() - ui.splitter->minimumSizeHint();
+    QSize seite(0, 0);
+    for (Rollflaeche* s : seiten)
+        seite = seite.expandedTo(s->inhalt_minimum());
+    const QSize reiter = ui.tabWidget->minimumSizeHint() - seite;
+    const QSize rechts = ui.sa_rechts->inhalt_minimum();
+
+    // The splitter's two panes stand side by side: each has the splitter's
+    // height, and they share its width.
+    const int hoehe = platz.height() - aussen.height();
+    const int breite = platz.width() - aussen.width() - ui.splitter->handleWidth() - reiter.width();
+    int b_seiten = breite - rechts.width();
+    int b_rechts = breite - seite.width();
+    if (b_seiten < seite.width()) {
+        // The tab texts stay whole (the bar would shorten them).
+        const int reiter_texte = ui.tabWidget->tabBar()->sizeHint().width() - reiter.width();
+        b_seiten = std::max({b_seiten, breite / 3, reiter_texte});
+        b_rechts = breite - b_seiten;
+    }
+    for (Rollflaeche* s : seiten)
+        s->set_grenze(QSize(b_seiten, hoehe - reiter.height()));
+    ui.sa_rechts->set_grenze(QSize(b_rechts, hoehe));
+}
+
+// Keeps the window on its screen's free area: a saved position, or the
+// centre worked out for the size of the form, may lie partly beyond it.
+void Auf_Den_Bildschirm(QWidget& w)
+{
+    const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    const QRect r = w.frameGeometry();
+    const int x = std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width()));
+    const int y = std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height()));
+    if (x != r.left() || y != r.top())
+        w.move(x, y);
 }
 
 } // namespace
@@ -239,6 +315,7 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     kopf->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (int c : {2, 3, 4})
         kopf->setSectionResizeMode(c, QHeaderView::Stretch);
+    mainwindow07_intern::Lasten_Spalten_Beobachten(ui.tv_lasten);
 
     // 17. and 18.
     data2maske();
@@ -411,13 +488,9 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // rather than at the next showing of the tab.
     {
         QComboBox* lf = ui.cob_blech_lf;
-        QWidget* seite = ui.tab_blech;
-        QTabWidget* tabs = ui.tabWidget;
-        auto breite = [lf, seite, tabs] {
+        auto breite = [lf] {
             lf->setMinimumWidth(std::max(150, lf->sizeHint().width()));
-            if (QLayout* l = seite->layout())
-                l->activate();
-            tabs->updateGeometry();
+            Rollflaeche::weitergeben(lf);
         };
         QAbstractItemModel* m = lf->model();
         connect(m, &QAbstractItemModel::rowsInserted, this, breite);
@@ -430,9 +503,11 @@ MainWindow07::MainWindow07() : QMainWindow(nullptr)
     // was built: the fonts, items and texts given to it since then would
     // reach the window only when the tab is first shown, and widen it then.
     // Measured now, the window starts as wide as its widest page needs.
-    for (int i = 0; i < ui.tabWidget->count(); ++i)
-        if (QLayout* l = ui.tabWidget->widget(i)->layout())
+    for (Rollflaeche* f : {ui.sa_typ, ui.sa_schnittgroessen, ui.sa_hoelzer, ui.sa_blech, ui.sa_rechts}) {
+        if (QLayout* l = f->widget()->layout())
             l->activate();
+        Rollflaeche::weitergeben(f->widget());
+    }
     ui.tab_hoelzer->adjustSize();
     ui.tab_hoelzer->resize(0, 0);
     adjustSize();
@@ -478,6 +553,17 @@ void MainWindow07::unattended_end()
 
 void MainWindow07::showEvent(QShowEvent* event)
 {
+    if (isVisible() && !ui.sa_typ->hat_grenze()) {
+        // Shown for the first time: the widgets have their sizes only now
+        // (a layout counts widgets that were never shown as empty). Where
+        // the screen is smaller than the window would be, the pages and the
+        // view panel scroll instead; the window starts at its least size,
+        // on its screen.
+        Fenster_An_Bildschirm(*this);
+        adjustSize();
+        resize(0, 0);
+        Auf_Den_Bildschirm(*this);
+    }
     if (einpassen_offen && ansicht_2d) {
         ansicht_2d->fitInView(szene_2d->itemsBoundingRect(), Qt::KeepAspectRatio);
         einpassen_offen = 0;

@@ -1,5 +1,6 @@
 // Main window: window settings, fonts, colours and style sheets.
 #include "mainwindow/mainwindow07.h"
+#include "mainwindow/mainwindow07_intern.h"
 
 #include "core/startup.h"
 #include "mainwindow/optionsdialog.h"
@@ -106,6 +107,7 @@ void MainWindow07::set_tabelle_nachkomma()
     delegate_nd->set_nachkomma(n);
     delegate_vd->set_nachkomma(n);
     delegate_md->set_nachkomma(n);
+    mainwindow07_intern::Lasten_Spalten_Minimum(ui.tv_lasten);
     ui.tv_lasten->viewport()->update();
 }
 

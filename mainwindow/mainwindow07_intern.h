@@ -5,6 +5,7 @@
 // nothing outside mainwindow/ includes this header.
 
 #include <QComboBox>
+#include <QTreeView>
 #include <QVariant>
 
 namespace mainwindow07_intern {
@@ -15,6 +16,12 @@ inline int data_of(const QComboBox* c)
     QVariant v = c->currentData();
     return v.isValid() ? v.toInt() : -1;
 }
+
+// The least width of the load table's force columns: their widest number
+// and their headings (mainwindow07_lasten.cpp).
+void Lasten_Spalten_Minimum(QTreeView* tabelle);
+// Keeps that width while the table's font or style changes.
+void Lasten_Spalten_Beobachten(QTreeView* tabelle);
 
 // Whether the current 2D view has had its first scale: the construction and
 // the switch back to 2D clear it, the first drawing sets it.

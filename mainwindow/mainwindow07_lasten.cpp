@@ -15,6 +15,11 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QHeaderView>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -94,6 +99,97 @@ bool warnfrage(const QString& vorweg, const char* frage)
     delete box;
     return ja;
 }
+
+// The size of a class box that shows its longest class name whole, as the
+// box measures itself when it fits its contents.
+QSize kled_box_groesse(QComboBox* box)
+{
+    // Measured with the style the box draws with (the view's style sheet
+    // reaches it when it is polished).
+    box->ensurePolished();
+    const QFontMetrics fm = box->fontMetrics();
+    int breite = 0;
+    for (int i = 0; i < box->count(); ++i)
+        breite = std::max(breite, fm.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox o;
+    o.initFrom(box);
+    o.editable = box->isEditable();
+    const QSize hoehe = box->style()->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                                       QSize(breite, std::max(fm.height(), 14) + 2), box);
+    // The text stands in the box's edit field: the box is wider by its
+    // frame and arrow, measured on a box of any width.
+    o.rect = QRect(0, 0, 1000, hoehe.height());
+    const QRect feld = box->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, box);
+    return QSize(breite + o.rect.width() - feld.width(), hoehe.height());
+}
+
+// Measures the columns of the load table anew whenever the table gets
+// another font or style.
+class Spalten_Raum : public QObject {
+public:
+    explicit Spalten_Raum(QTreeView* tabelle) : QObject(tabelle), tabelle_(tabelle)
+    {
+        tabelle->installEventFilter(this);
+        mainwindow07_intern::Lasten_Spalten_Minimum(tabelle);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            mainwindow07_intern::Lasten_Spalten_Minimum(tabelle_);
+        return false;
+    }
+
+private:
+    QTreeView* tabelle_;
+};
+
+// Column 0 fits its contents, but the view counts the class box over a
+// class cell without the cell's indentation under its combination, and
+// "sehr kurz" showed as "sehr kur". The class cell asks for the room its box
+// needs to show the longest class name instead, and asks again whenever the
+// box gets another font or style (the window sets its fonts after the
+// table is filled).
+class Klassen_Raum : public QObject {
+public:
+    Klassen_Raum(QComboBox* box, const QModelIndex& zelle, QTreeView* tabelle)
+        : QObject(box), box_(box), zelle_(zelle), tabelle_(tabelle)
+    {
+        box->installEventFilter(this);
+        setzen();
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            setzen();
+        return false;
+    }
+
+private:
+    void setzen()
+    {
+        auto* m = qobject_cast<QStandardItemModel*>(tabelle_->model());
+        QStandardItem* zelle = m ? m->itemFromIndex(zelle_) : nullptr;
+        if (!zelle)
+            return;
+        const QSize s = kled_box_groesse(box_);
+        if (zelle->data(Qt::SizeHintRole).toSize() == s)
+            return;
+        // A size is no input: the change is not reported as an edit of the
+        // table, the view is told to measure its rows and columns anew.
+        const bool alt = m->blockSignals(true);
+        zelle->setData(s, Qt::SizeHintRole);
+        m->blockSignals(alt);
+        tabelle_->doItemsLayout();
+        tabelle_->resizeColumnToContents(0);
+    }
+
+    QComboBox* box_;
+    QPersistentModelIndex zelle_;
+    QTreeView* tabelle_;
+};
+
 } // namespace
 
 void MainWindow07::gespeicherte_kraefte_pruefen(const std::vector<KNOTEN_SCHNITTGROESSEN>& lasten)
@@ -222,11 +318,48 @@ void MainWindow07::newLast(KNOTEN_SCHNITTGROESSEN last)
     connect(kled_box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow07::update_last_kmod);
     ui.tv_lasten->setIndexWidget(klasse->index(), kled_box);
     klasse->setData(QVariant::fromValue(static_cast<void*>(kled_box)), Qt::UserRole);
+    new Klassen_Raum(kled_box, klasse->index(), ui.tv_lasten);
 
     ui.tv_lasten->setColumnWidth(0, 170);
     for (int c : {5, 1, 3, 4})
         ui.tv_lasten->resizeColumnToContents(c);
     check_actionbuttons();
+}
+
+// Columns 2 to 4 stretch to share the table's width; where the table is
+// narrow (a small window, the splitter drawn to the left) they would shrink
+// below their numbers. They keep the width of the widest number they can
+// show (-9999 with the table's decimals) and of their headings instead; a
+// table narrower than its columns scrolls.
+void mainwindow07_intern::Lasten_Spalten_Minimum(QTreeView* tabelle)
+{
+    QHeaderView* kopf = tabelle->header();
+    QAbstractItemModel* m = tabelle->model();
+    if (!m)
+        return;
+    QStyle* stil = tabelle->style();
+    // A cell's text stands inside the focus frame's margin on each side.
+    const int rand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabelle) + 1);
+    const QString zahl = QString::number(-9999.0, 'f', karn07_data.tabelle_nachkomma);
+    int breite = tabelle->fontMetrics().horizontalAdvance(zahl) + rand;
+    // The header measures its sections in the bold font of a highlighted
+    // section.
+    QFont fett = kopf->font();
+    fett.setBold(true);
+    for (int c : {2, 3, 4}) {
+        QStyleOptionHeader o;
+        o.initFrom(kopf);
+        o.fontMetrics = QFontMetrics(fett);
+        o.section = c;
+        o.text = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        breite = std::max(breite, stil->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), kopf).width());
+    }
+    kopf->setMinimumSectionSize(breite);
+}
+
+void mainwindow07_intern::Lasten_Spalten_Beobachten(QTreeView* tabelle)
+{
+    new Spalten_Raum(tabelle);
 }
 
 void MainWindow07::newLast_click()

@@ -1,5 +1,6 @@
 #include "mainwindow/ui_mainwindow07.h"
 
+#include "mainwindow/rollflaeche.h"
 #include "resources/resources.h"
 
 #include <QAbstractItemView>
@@ -107,6 +108,31 @@ QPushButton* vm_button(QWidget* parent, const char* name)
     return b;
 }
 
+// A tab page whose content lies in a scroll area: the page keeps its place
+// in the tab widget, the content `inhalt` (which carries the page's layout
+// of the form) scrolls where the screen leaves the window too little room.
+Rollflaeche* rollseite(QWidget* seite, const char* flaeche_name, QWidget*& inhalt, const char* inhalt_name)
+{
+    QVBoxLayout* l = new QVBoxLayout(seite);
+    l->setObjectName(QStringLiteral("vl_") + QString::fromLatin1(flaeche_name));
+    l->setContentsMargins(0, 0, 0, 0);
+    Rollflaeche* f = make<Rollflaeche>(seite, flaeche_name);
+    // The page's own frame and colour stay what they were: the content is
+    // drawn on the page, not on a background of the scroll area's own.
+    f->viewport()->setAutoFillBackground(false);
+    f->setFocusPolicy(Qt::NoFocus);
+    inhalt = make<QWidget>(f, inhalt_name);
+    l->addWidget(f);
+    return f;
+}
+
+// Puts the content into its scroll area once the content is built.
+void einsetzen(Rollflaeche* f, QWidget* inhalt)
+{
+    f->setWidget(inhalt);
+    inhalt->setAutoFillBackground(false);
+}
+
 } // namespace
 
 void Ui_MainWindow07::setupUi(QMainWindow* w)
@@ -174,6 +200,9 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     centralwidget->setEnabled(true);
     verticalLayout_3 = new QVBoxLayout(centralwidget);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    // A narrow margin around the splitter: the window's height is what the
+    // tallest page needs, and every pixel of it counts on a low screen.
+    verticalLayout_3->setContentsMargins(2, 2, 2, 2);
     splitter = make<QSplitter>(centralwidget, "splitter");
     splitter->setOrientation(Qt::Horizontal);
     tabWidget = make<QTabWidget>(splitter, "tabWidget");
@@ -184,12 +213,13 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
 
     // Tab "System".
     tab_typ = make<QWidget>(nullptr, "tab_typ");
-    verticalLayout_8 = new QVBoxLayout(tab_typ);
+    sa_typ = rollseite(tab_typ, "sa_typ", wd_typ, "wd_typ");
+    verticalLayout_8 = new QVBoxLayout(wd_typ);
     verticalLayout_8->setObjectName(QStringLiteral("verticalLayout_8"));
     verticalLayout_8->setSpacing(1);
     verticalLayout_8->setContentsMargins(1, 1, 1, 1);
 
-    gb_verbindung = make<QGroupBox>(tab_typ, "gb_verbindung");
+    gb_verbindung = make<QGroupBox>(wd_typ, "gb_verbindung");
     horizontalLayout_6 = new QHBoxLayout(gb_verbindung);
     horizontalLayout_6->setObjectName(QStringLiteral("horizontalLayout_6"));
     horizontalLayout_6->setContentsMargins(-1, 6, -1, 6);
@@ -205,6 +235,11 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     gridLayout_6->addWidget(cob_lochblech_hersteller, 2, 0);
     cob_lochblech_id = make<QComboBox>(gb_verbindung, "cob_lochblech_id");
     gridLayout_6->addWidget(cob_lochblech_id, 2, 1);
+    // The grade and perforated-plate lists change with the material and
+    // the maker after the window is first shown: the choices grow with
+    // their longest item rather than cutting it.
+    for (QComboBox* c : {cob_blech_guete, cob_lochblech_hersteller, cob_lochblech_id})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     formLayout_5 = new QFormLayout();
     formLayout_5->setObjectName(QStringLiteral("formLayout_5"));
     formLayout_5->setVerticalSpacing(0);
@@ -269,7 +304,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     horizontalLayout_6->addLayout(gridLayout_7, 1);
     verticalLayout_8->addWidget(gb_verbindung);
 
-    widget_2 = make<QWidget>(tab_typ, "widget_2");
+    widget_2 = make<QWidget>(wd_typ, "widget_2");
     verticalLayout_7 = new QVBoxLayout(widget_2);
     verticalLayout_7->setObjectName(QStringLiteral("verticalLayout_7"));
     verticalLayout_7->setSpacing(2);
@@ -298,7 +333,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
 
     // Chord.
     {
-        Gruppe g = gruppe(tab_typ, "gb_gurt", "cob_holzart_gurt", "cob_holzguete_gurt");
+        Gruppe g = gruppe(wd_typ, "gb_gurt", "cob_holzart_gurt", "cob_holzguete_gurt");
         gb_gurt = g.box;
         cob_holzart_gurt = g.art;
         cob_holzguete_gurt = g.guete;
@@ -328,7 +363,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     }
     // Post.
     {
-        Gruppe g = gruppe(tab_typ, "gb_stiel", "cob_holzart_stiel", "cob_holzguete_stiel");
+        Gruppe g = gruppe(wd_typ, "gb_stiel", "cob_holzart_stiel", "cob_holzguete_stiel");
         gb_stiel = g.box;
         gb_stiel->setCheckable(true);
         gb_stiel->setChecked(true);
@@ -354,7 +389,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     }
     // Left diagonal.
     {
-        Gruppe g = gruppe(tab_typ, "gb_diag_li", "cob_holzart_diag_li", "cob_holzguete_diag_li");
+        Gruppe g = gruppe(wd_typ, "gb_diag_li", "cob_holzart_diag_li", "cob_holzguete_diag_li");
         gb_diag_li = g.box;
         gb_diag_li->setCheckable(true);
         gb_diag_li->setChecked(true);
@@ -380,7 +415,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     }
     // Right diagonal; its plate length sits in grid row 4, row 3 stays empty.
     {
-        Gruppe g = gruppe(tab_typ, "gb_diag_re", "cob_holzart_diag_re", "cob_holzguete_diag_re");
+        Gruppe g = gruppe(wd_typ, "gb_diag_re", "cob_holzart_diag_re", "cob_holzguete_diag_re");
         gb_diag_re = g.box;
         gb_diag_re->setCheckable(true);
         gb_diag_re->setChecked(true);
@@ -405,13 +440,15 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
         gridLayout_2->addWidget(gb_diag_re, 1, 1);
     }
     verticalLayout_8->addLayout(gridLayout_2);
+    einsetzen(sa_typ, wd_typ);
     tabWidget->addTab(tab_typ, QString());
 
     // Tab "Schnittgrößen".
     tab_schnittgroessen = make<QWidget>(nullptr, "tab_schnittgroessen");
-    verticalLayout_9 = new QVBoxLayout(tab_schnittgroessen);
+    sa_schnittgroessen = rollseite(tab_schnittgroessen, "sa_schnittgroessen", wd_schnittgroessen, "wd_schnittgroessen");
+    verticalLayout_9 = new QVBoxLayout(wd_schnittgroessen);
     verticalLayout_9->setObjectName(QStringLiteral("verticalLayout_9"));
-    tv_lasten = make<QTreeView>(tab_schnittgroessen, "tv_lasten");
+    tv_lasten = make<QTreeView>(wd_schnittgroessen, "tv_lasten");
     tv_lasten->setMinimumWidth(460);
     tv_lasten->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tv_lasten->setStyleSheet(QString::fromUtf8(
@@ -432,21 +469,23 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     tv_lasten->setSelectionMode(QAbstractItemView::SingleSelection);
     tv_lasten->setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalLayout_9->addWidget(tv_lasten);
-    pb_last_new = make<QPushButton>(tab_schnittgroessen, "pb_last_new");
+    pb_last_new = make<QPushButton>(wd_schnittgroessen, "pb_last_new");
     pb_last_new->setIconSize(QSize(170, 63));
     verticalLayout_9->addWidget(pb_last_new);
-    pb_last_delete_all = make<QPushButton>(tab_schnittgroessen, "pb_last_delete_all");
+    pb_last_delete_all = make<QPushButton>(wd_schnittgroessen, "pb_last_delete_all");
     pb_last_delete_all->setIcon(QIcon(QStringLiteral(":/button/images/trash.png")));
     verticalLayout_9->addWidget(pb_last_delete_all);
+    einsetzen(sa_schnittgroessen, wd_schnittgroessen);
     tabWidget->addTab(tab_schnittgroessen, QString());
 
     // Tab "Nachweise".
     tab_hoelzer = make<QWidget>(nullptr, "tab_hoelzer");
-    verticalLayout_11 = new QVBoxLayout(tab_hoelzer);
+    sa_hoelzer = rollseite(tab_hoelzer, "sa_hoelzer", wd_hoelzer, "wd_hoelzer");
+    verticalLayout_11 = new QVBoxLayout(wd_hoelzer);
     verticalLayout_11->setObjectName(QStringLiteral("verticalLayout_11"));
     verticalLayout_11->setSpacing(2);
     verticalLayout_11->setContentsMargins(-1, 5, -1, 5);
-    groupBox = make<QGroupBox>(tab_hoelzer, "groupBox");
+    groupBox = make<QGroupBox>(wd_hoelzer, "groupBox");
     groupBox->setFlat(true);
     horizontalLayout_nkl = new QHBoxLayout(groupBox);
     horizontalLayout_nkl->setSpacing(3);
@@ -457,7 +496,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
         horizontalLayout_nkl->addWidget(r);
     verticalLayout_11->addWidget(groupBox);
 
-    gb_nachweise_2 = make<QGroupBox>(tab_hoelzer, "gb_nachweise_2");
+    gb_nachweise_2 = make<QGroupBox>(wd_hoelzer, "gb_nachweise_2");
     gb_nachweise_2->setFlat(true);
     verticalLayout_nachweise = new QVBoxLayout(gb_nachweise_2);
     verticalLayout_nachweise->setSpacing(1);
@@ -475,8 +514,13 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     verticalLayout_nachweise->addWidget(cb_nw_blech);
     lbl_msg_nw_blech = make<QLabel>(gb_nachweise_2, "lbl_msg_nw_blech");
     verticalLayout_nachweise->addWidget(lbl_msg_nw_blech);
+    // The rows of the group would take its spacing of 1 pixel between their
+    // widgets too, and "fein" would run into "Standard": they keep the
+    // usual gap between a text and the next control.
+    const int zeilen_abstand = 6;
     {
         QHBoxLayout* row = new QHBoxLayout();
+        row->setSpacing(zeilen_abstand);
         lbl_dens_1 = make<QLabel>(gb_nachweise_2, "lbl_dens_1");
         row->addWidget(lbl_dens_1);
         row->addItem(new QSpacerItem(7, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -495,6 +539,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     }
     {
         QHBoxLayout* row = new QHBoxLayout();
+        row->setSpacing(zeilen_abstand);
         lb_limit_fem_loch = make<QLabel>(gb_nachweise_2, "lb_limit_fem_loch");
         lb_limit_fem_loch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lb_limit_fem_loch->setFrameShape(QFrame::NoFrame);
@@ -507,6 +552,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     }
     {
         QHBoxLayout* row = new QHBoxLayout();
+        row->setSpacing(zeilen_abstand);
         lb_fem_smooth = make<QLabel>(gb_nachweise_2, "lb_fem_smooth");
         lb_fem_smooth->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(lb_fem_smooth);
@@ -518,7 +564,9 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
         row->addWidget(sb_fem_min);
         sb_fem_max = spin(gb_nachweise_2, "sb_fem_max", -99999, 99999, 4, 1, 0);
         row->addWidget(sb_fem_max);
-        row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        // No height of its own: while the row's controls are hidden (they
+        // are, but for the expert switch) the row takes no room.
+        row->addItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout_nachweise->addLayout(row);
     }
     cb_Zuganschluss = make<QCheckBox>(gb_nachweise_2, "cb_Zuganschluss");
@@ -546,27 +594,32 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     buttonGroup_3->addButton(rb_verf_bemessung);
     verticalLayout_11->addWidget(gb_nachweise_2);
     verticalLayout_11->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    gb_ergebnisse = make<ErgebnisGruppe>(tab_hoelzer, "gb_ergebnisse");
+    gb_ergebnisse = make<ErgebnisGruppe>(wd_hoelzer, "gb_ergebnisse");
     gb_ergebnisse->setFlat(true);
     verticalLayout_11->addWidget(gb_ergebnisse);
+    einsetzen(sa_hoelzer, wd_hoelzer);
     tabWidget->addTab(tab_hoelzer, QString());
 
     // Tab "FEM-Blech".
     tab_blech = make<QWidget>(nullptr, "tab_blech");
-    vl_blechfem = new QVBoxLayout(tab_blech);
+    sa_blech = rollseite(tab_blech, "sa_blech", wd_blech, "wd_blech");
+    vl_blechfem = new QVBoxLayout(wd_blech);
     vl_blechfem->setObjectName(QStringLiteral("vl_blechfem"));
     vl_blechfem->setSpacing(3);
     vl_blechfem->setContentsMargins(2, 2, 2, 2);
     gridLayout_5 = new QGridLayout();
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     gridLayout_5->setContentsMargins(4, 4, 4, 2);
-    label_8 = make<QLabel>(tab_blech, "label_8");
+    // The choice "Ergebnis" stands right beside the colour scale's frame:
+    // the usual gap keeps its heading clear of the frame.
+    gridLayout_5->setHorizontalSpacing(6);
+    label_8 = make<QLabel>(wd_blech, "label_8");
     gridLayout_5->addWidget(label_8, 0, 0);
-    label = make<QLabel>(tab_blech, "label");
+    label = make<QLabel>(wd_blech, "label");
     gridLayout_5->addWidget(label, 0, 1);
-    label_6 = make<QLabel>(tab_blech, "label_6");
+    label_6 = make<QLabel>(wd_blech, "label_6");
     gridLayout_5->addWidget(label_6, 0, 3);
-    fr_fem_scala = make<QFrame>(tab_blech, "fr_fem_scala");
+    fr_fem_scala = make<QFrame>(wd_blech, "fr_fem_scala");
     fr_fem_scala->setFrameShape(QFrame::Box);
     fr_fem_scala->setStyleSheet(QStringLiteral("QFrame { /* The tab widget frame */\n     background-color: #FFFFFF;\n}"));
     gridLayout_4 = new QGridLayout(fr_fem_scala);
@@ -597,20 +650,20 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     lbl_fem_scala->setTextInteractionFlags(Qt::NoTextInteraction);
     gridLayout_4->addWidget(lbl_fem_scala, 1, 0, 1, 3);
     gridLayout_5->addWidget(fr_fem_scala, 0, 4, 2, 1);
-    cob_blech_ergtyp = make<QComboBox>(tab_blech, "cob_blech_ergtyp");
+    cob_blech_ergtyp = make<QComboBox>(wd_blech, "cob_blech_ergtyp");
     cob_blech_ergtyp->setIconSize(QSize(29, 23));
     for (const char* f : {":/button/images/blech_result_4.png", ":/button/images/blech_result_1.png",
                           ":/button/images/blech_result_2.png", ":/button/images/blech_result_3.png"})
         cob_blech_ergtyp->addItem(QIcon(QString::fromLatin1(f)), QString());
     gridLayout_5->addWidget(cob_blech_ergtyp, 1, 0);
-    cob_blech_lf = make<QComboBox>(tab_blech, "cob_blech_lf");
+    cob_blech_lf = make<QComboBox>(wd_blech, "cob_blech_lf");
     cob_blech_lf->setMinimumWidth(150);
     // The names of the load combinations are the user's: the choice grows
     // with the longest one rather than cutting it.
     cob_blech_lf->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cob_blech_lf->setMaxVisibleItems(15);
     gridLayout_5->addWidget(cob_blech_lf, 1, 1);
-    cob_blech_sni = make<QComboBox>(tab_blech, "cob_blech_sni");
+    cob_blech_sni = make<QComboBox>(wd_blech, "cob_blech_sni");
     // Sized by their items from the start, not only when the tab is first
     // shown: a hint that grows then widens the whole window.
     cob_blech_sni->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -621,10 +674,15 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     vl_blechfem->addItem(verticalSpacer_blechfem);
     vl_blechfem->setStretch(0, 1);
     vl_blechfem->setStretch(1, 100);
+    einsetzen(sa_blech, wd_blech);
     tabWidget->addTab(tab_blech, QString());
 
     // View panel.
-    layoutWidget = make<QWidget>(splitter, "layoutWidget");
+    // The view panel scrolls like the pages where the screen is too low
+    // for it: its spacer and the view's slider have heights of their own.
+    sa_rechts = make<Rollflaeche>(splitter, "sa_rechts");
+    sa_rechts->setFocusPolicy(Qt::NoFocus);
+    layoutWidget = make<QWidget>(sa_rechts, "layoutWidget");
     vl_rechts = new QVBoxLayout(layoutWidget);
     vl_rechts->setObjectName(QStringLiteral("vl_rechts"));
     vl_rechts->setContentsMargins(0, 0, 0, 0);
@@ -689,6 +747,7 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     sld_blech = slider(layoutWidget, "sld_blech", Qt::Horizontal, 0, 100, 1, 10, 100, QSlider::TicksAbove, 10);
     horizontalLayout_15->addWidget(sld_blech);
     vl_rechts->addLayout(horizontalLayout_15);
+    sa_rechts->setWidget(layoutWidget);
 
     verticalLayout_3->addWidget(splitter);
     w->setCentralWidget(centralwidget);
@@ -714,6 +773,14 @@ void Ui_MainWindow07::setupUi(QMainWindow* w)
     toolBar->addSeparator();
     toolBar->addAction(actionNationalerAnhang);
     toolBar->addAction(actionCalculation);
+
+    // A choice is never narrower than its longest item: a layout gives a
+    // combo box no less than its size hint, which counts every item.
+    for (QComboBox* c : w->findChildren<QComboBox*>()) {
+        QSizePolicy p = c->sizePolicy();
+        p.setHorizontalPolicy(QSizePolicy::Minimum);
+        c->setSizePolicy(p);
+    }
 
     retranslateUi(w);
 

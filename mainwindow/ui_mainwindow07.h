@@ -7,6 +7,7 @@
 
 #include "core/widgets/varnspinbox.h"
 #include "mainwindow/ergebnisanzeige.h"
+#include "mainwindow/rollflaeche.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -51,6 +52,10 @@ public:
 
     // Tab "System".
     QWidget* tab_typ;
+    // Each page's content (the widget that carries the page's layout) lies
+    // in a scroll area on the page.
+    Rollflaeche* sa_typ;
+    QWidget* wd_typ;
     QVBoxLayout* verticalLayout_8;
     QGroupBox* gb_verbindung;
     QHBoxLayout* horizontalLayout_6;
@@ -159,6 +164,8 @@ public:
 
     // Tab "Schnittgrößen".
     QWidget* tab_schnittgroessen;
+    Rollflaeche* sa_schnittgroessen;
+    QWidget* wd_schnittgroessen;
     QVBoxLayout* verticalLayout_9;
     QTreeView* tv_lasten;
     QPushButton* pb_last_new;
@@ -166,6 +173,8 @@ public:
 
     // Tab "Nachweise".
     QWidget* tab_hoelzer;
+    Rollflaeche* sa_hoelzer;
+    QWidget* wd_hoelzer;
     QVBoxLayout* verticalLayout_11;
     QGroupBox* groupBox;
     QHBoxLayout* horizontalLayout_nkl;
@@ -203,6 +212,8 @@ public:
 
     // Tab "FEM-Blech".
     QWidget* tab_blech;
+    Rollflaeche* sa_blech;
+    QWidget* wd_blech;
     QVBoxLayout* vl_blechfem;
     QGridLayout* gridLayout_5;
     QLabel* label_8;
@@ -219,7 +230,8 @@ public:
     QComboBox* cob_blech_sni;
     QSpacerItem* verticalSpacer_blechfem;
 
-    // View panel.
+    // View panel, in its scroll area.
+    Rollflaeche* sa_rechts;
     QWidget* layoutWidget;
     QVBoxLayout* vl_rechts;
     QWidget* wd_zoom_buttons;

@@ -9,6 +9,7 @@
 #include "platform/screen_internal.h"
 #include "platform/varnwin.h"
 #include "tests/modalbox.h"
+#include "tests/textplatz.h"
 #include "tests/xeingabe.h"
 
 #include <QApplication>
@@ -209,4 +210,20 @@ TEST_F(NaSelectDialog, EditorMessageIsAnsweredOnTheDisplay)
     Set_Message_Mode(2);
     ::unsetenv("KARN07_CLOSE_AFTER_MS");
     Screen_Reset();
+}
+
+// Every text of the dialog is shown whole: the names of the built-in sets
+// and of a user's annex with a long name.
+TEST_F(NaSelectDialog, EveryAnnexNameIsShownWhole)
+{
+    Application();
+    User_Annex(1, 4, "Nationaler Anhang Oesterreich 2014", 0);
+    Activate_NAD_By_Name("Deutschland");
+    NA_SelectDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_EQ(dialog.radio_buttons().size(), 3u);
+    textplatz::ruhig(&dialog);
+    const std::string b = textplatz::befunde(&dialog);
+    EXPECT_TRUE(b.empty()) << b;
 }
