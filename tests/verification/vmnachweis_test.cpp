@@ -70,12 +70,12 @@ std::unique_ptr<KARN07_MODELL> modell()
     return m;
 }
 
-// Places the post's fasteners and distributes one load combination per
-// (n, v, m) onto them (N, Nmm), with k_mod 0.9.
+// Places the fasteners of member k (the post unless told) and distributes
+// one load combination per (n, v, m) onto them (N, Nmm), with k_mod 0.9.
 void gruppe(KARN07_MODELL& m, const std::vector<QPointF>& punkte,
-            const std::vector<std::array<double, 3>>& lasten)
+            const std::vector<std::array<double, 3>>& lasten, int k = STIEL)
 {
-    KARN07_STAB& s = m.knoten.stab[STIEL];
+    KARN07_STAB& s = m.knoten.stab[k];
     VM_GRUPPE& g = s.vm_gruppe;
     g.positionen.clear();
     g.kraefte.clear();
@@ -85,7 +85,7 @@ void gruppe(KARN07_MODELL& m, const std::vector<QPointF>& punkte,
         q.y = p.y();
         g.positionen.push_back(q);
     }
-    g.cal_vm_gruppe(STIEL, s.winkel);
+    g.cal_vm_gruppe(k, s.winkel);
     m.lasten.clear();
     for (const auto& l : lasten) {
         g.cal_vm_kraefte(l[0], l[2], l[1], 0.9, 0, get_stab_winkel(s));
@@ -216,21 +216,9 @@ TEST(FastenerCheck, InclinedChordAndDiagonalsTakeTheirForcesAtTheirAngles)
         for (double l : {150.0, 210.0})
             for (double c : {-24.0, 24.0})
                 punkte.push_back(QPointF(l * d_x + c * q_x, l * d_y + c * q_y));
-        VM_GRUPPE& g = s.vm_gruppe;
-        g.positionen.clear();
-        g.kraefte.clear();
-        for (const QPointF& p : punkte) {
-            VM_POSITION v;
-            v.x = p.x();
-            v.y = p.y();
-            g.positionen.push_back(v);
-        }
-        g.cal_vm_gruppe(st.k, st.winkel);
         ASSERT_EQ(get_stab_winkel(s), st.last_winkel);
-        g.cal_vm_kraefte(st.n, st.mm, st.v, 0.9, 0, get_stab_winkel(s));
-        m->lasten.assign(1, KNOTEN_SCHNITTGROESSEN());
-        m->lasten[0].klasse = KLED_KURZ;
-        set_vm_teile(s, m->knoten.blech);
+        gruppe(*m, punkte, {{st.n, st.v, st.mm}}, st.k);
+        const VM_GRUPPE& g = s.vm_gruppe;
         EXPECT_EQ(Cal_Nw_Verbindungsmittel(*m, s), 0);
         const std::vector<VM_KRAFT>& kr = g.kraefte[0].vm_kraefte;
         size_t j = 0;
