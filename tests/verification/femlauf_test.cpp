@@ -644,6 +644,24 @@ TEST_F(FemLauf, PanelPlateHasNoHoleBearing)
     }
 }
 
+// The fixture's plate of a panel material in service class 1, the plate
+// check alone; combination 1 medium-term (class 2), combination 2
+// instantaneous (class 4).
+KARN07_MODELL platten_modell(int material, int guete, double t)
+{
+    KARN07_MODELL m = beispiel_modell();
+    m.knoten.blech.material = material;
+    m.knoten.blech.guete = guete;
+    m.knoten.blech.t = t;
+    m.knoten.blech.nkl = 1;
+    m.lasten[0].klasse = 2;
+    m.lasten[1].klasse = 4;
+    m.nw_verbindungsmittel = 0;
+    m.nw_staebe = 0;
+    m.ergebnisse_gueltig = 0;
+    return m;
+}
+
 // The panel's strengths in its plane. Without annex sets gamma_M = 1.3;
 // k_mod of LVL and plywood in service class 1: 0.8 (medium-term, class 2)
 // and 1.1 (instantaneous, class 4); each design value is k_mod f_k / 1.3.
@@ -678,16 +696,7 @@ TEST_F(FemLauf, PanelPlateStrengthsInThePlane)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        KARN07_MODELL m = beispiel_modell();
-        m.knoten.blech.material = c.material;
-        m.knoten.blech.guete = c.guete;
-        m.knoten.blech.t = c.t;
-        m.knoten.blech.nkl = 1;
-        m.lasten[0].klasse = 2;
-        m.lasten[1].klasse = 4;
-        m.nw_verbindungsmittel = 0;
-        m.nw_staebe = 0;
-        m.ergebnisse_gueltig = 0;
+        KARN07_MODELL m = platten_modell(c.material, c.guete, c.t);
         ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
         ASSERT_EQ(m.fem_fehler, 0) << Fem_Fehler_Text(m.fem_fehler) << " " << m.fem_fehler_grund;
         EXPECT_TRUE(m.nachweise.contains(blech));
@@ -747,14 +756,7 @@ TEST_F(FemLauf, PanelPlateWithoutTensionAcrossTheGrainIsNotChecked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        KARN07_MODELL m = beispiel_modell();
-        m.knoten.blech.material = c.material;
-        m.knoten.blech.guete = c.guete;
-        m.knoten.blech.t = c.t;
-        m.knoten.blech.nkl = 1;
-        m.nw_verbindungsmittel = 0;
-        m.nw_staebe = 0;
-        m.ergebnisse_gueltig = 0;
+        KARN07_MODELL m = platten_modell(c.material, c.guete, c.t);
         ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
         EXPECT_EQ(m.fem_fehler, FEM_KEINE_FESTIGKEIT);
         EXPECT_FALSE(m.nachweise.contains(blech));
