@@ -570,6 +570,11 @@ double Get_Strength_Value(int art, int guete, int nkl, int flag)
     return g ? 1000.0 * g->f_c_90_k : 0.0;
 }
 
+double Get_Strength_Value_Ft90_Scheibe(int art, int guete)
+{
+    return Ist_Platte(art) ? 1000.0 * Panel_Ft90_Scheibe(art, guete) : 0.0;
+}
+
 double Get_Material_Coefficient(int art, int guete)
 {
     switch (art) {

@@ -94,6 +94,9 @@ int Get_Strength_Values(int art, int guete, int nkl, int richtung, double d1, do
                         double* k_h);
 // 1000 f_c,90,k in kN/m2; 0.0 when unknown.
 double Get_Strength_Value(int art, int guete, int nkl, int flag);
+// 1000 f_t,90,k across the grain in the plane of an LVL panel (edgewise)
+// in kN/m2; 0.0 when no declared value is held (every other material).
+double Get_Strength_Value_Ft90_Scheibe(int art, int guete);
 // f_t,90,k in N/mm2; 0.0 when unknown.
 double Get_Material_Coefficient(int art, int guete);
 

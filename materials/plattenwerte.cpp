@@ -607,6 +607,25 @@ double Panel_Fc90(int art, int guete, int nkl, int flag)
     }
 }
 
+// The strength rows above give LVL only along the grain in the panel's
+// plane (codes 0, 2, 5, 8) and flatwise (codes 1, 3, 4, 9); the tensile
+// strength across the grain in the plane is a value of its own. Held where
+// the maker declares it: Kerto-S 0.8 and Kerto-Q 6.0 N/mm2 (f_t,90,edge,k
+// of Metsä Wood's Kerto Manual "Mechanical properties", February 2017,
+// Table 1, after the certificate VTT-C-184-03; Kerto-Q 27-75 mm covers the
+// grade "27-69 mm"). No declared value is at hand for Baubuche Platte and
+// the Steico LVL products: 0.0, and a check that needs it is not made.
+double Panel_Ft90_Scheibe(int art, int guete)
+{
+    if (!known_grade(art, guete))
+        return 0.0;
+    switch (art) {
+    case KERTO_S: return 0.8;
+    case KERTO_Q: return 6.0;
+    default: return 0.0;
+    }
+}
+
 int Steico_LVL_R_Strengths(int, int flag, int richtung, double b, double h, double d, double l,
                            double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90)
 {

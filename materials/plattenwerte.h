@@ -16,6 +16,9 @@ int Panel_Strength_Values(int art, int guete, int nkl, int richtung, double dick
                           double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90);
 // f_c,90,k in N/mm2 (the caller scales), 0.0 where the panel has none.
 double Panel_Fc90(int art, int guete, int nkl, int flag);
+// Tensile strength across the grain in the plane of an LVL panel
+// (f_t,90,edge,k) in N/mm2, 0.0 where no declared value is held.
+double Panel_Ft90_Scheibe(int art, int guete);
 
 // Particleboard strengths by grade, direction code and thickness; returns 1
 // when values were written.

@@ -11,6 +11,7 @@
 #include "materials/alguete.h"
 #include "materials/holzwerte.h"
 #include "materials/lochblech.h"
+#include "materials/matnamen.h"
 #include "materials/stahlguete.h"
 #include "platform/dostext.h"
 #include "verification/femlesen_intern.h"
@@ -370,15 +371,25 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         nw.f_y_k = Get_Alu_Grade(b.guete)->f_o;
         nw.tau_k = nw.f_y_k / std::sqrt(3.0);
     } else if (panel) {
+        // In the panel's plane: tension and compression along the grain and
+        // the panel shear (code 2).
         double ft0 = 0, fc0 = 0, fv = 0, ft90 = 0, fc90 = 0;
+        const bool lvl = mat_is_lvl_platte(b.material) != 0;
         Get_Strength_Values(b.material, b.guete, b.nkl, 2, b.t, 0.0, nullptr, &ft0, &fc0, &fv,
-                            nullptr, nullptr);
-        Get_Strength_Values(b.material, b.guete, b.nkl, 3, b.t, 0.0, nullptr, &ft90, &fc90, &fv,
-                            nullptr, nullptr);
-        if (b.material == 18 && b.nkl == 1) {
-            fc0 *= 1.2;
-            if (b.guete == 2)
-                fc90 *= 1.2;
+                            lvl ? &fc90 : nullptr, nullptr);
+        if (lvl) {
+            // The LVL rows of code 3 are the flatwise strengths, whose
+            // tension and compression run along the grain. Across the grain
+            // in the plane an LVL has its edgewise compression strength (the
+            // fifth value of the in-plane row) and the declared edgewise
+            // tension strength; the catalogue's service-class values of
+            // Baubuche hold their increase in class 1 already.
+            ft90 = Get_Strength_Value_Ft90_Scheibe(b.material, b.guete);
+        } else {
+            // Plywood, OSB and the other panels: across the face grain in
+            // the plane (code 3).
+            Get_Strength_Values(b.material, b.guete, b.nkl, 3, b.t, 0.0, nullptr, &ft90, &fc90,
+                                nullptr, nullptr, nullptr);
         }
         if (m.zuganschluss) {
             if (m.zug_na1)
@@ -391,6 +402,17 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
         nw.f_v_k = fv / 1000.0;
         nw.f_t90_k = ft90 / 1000.0;
         nw.f_c90_k = fc90 / 1000.0;
+        if (lvl && !(ft90 > 0.0)) {
+            // Without it no tension across the grain can be compared: the
+            // plate is not checked, and the reason names what is missing.
+            char text[MATERIAL_NAME_PUFFER + 200];
+            std::snprintf(text, sizeof text,
+                          "F\x81r %s ist keine Zugfestigkeit rechtwinklig zur Faser in "
+                          "Scheibenebene (f_t,90,k) bekannt.",
+                          Material_Name(b.material, b.guete));
+            m.fem_fehler_grund = text;
+            return FEM_KEINE_FESTIGKEIT;
+        }
     } else {
         return FEM_KEINE_FESTIGKEIT;
     }

@@ -84,6 +84,16 @@ double flaeche(const VERBINDUNGSMITTEL& vm, double t)
                                 vm.passbolzen, t);
 }
 
+// Strengths of the member's timber that the section check compares (kN/m2):
+// bending, tension and compression along the grain and shear; with the
+// option the size factor of the lookup is part of f_m and f_t.
+void pruef_festigkeiten(const KARN07_STAB& stab, int nkl, double* fm, double* ft, double* fc,
+                        double* fv, double* kh)
+{
+    Get_Strength_Values(stab.art, stab.guete, nkl, 8, stab.t, stab.b, fm, ft, fc, fv, nullptr,
+                        stab.mit_kh ? kh : nullptr);
+}
+
 } // namespace
 
 void sort_vm_reihen(KARN07_STAB& stab)
@@ -207,11 +217,8 @@ int cal_holz_kennwerte(KARN07_STAB& stab, const KARN07_BLECH* blech, HOLZ_NW_DAT
     daten->k_mod = k_mod;
     daten->flags |= HOLZ_NW_AUFRUF;
 
-    // Strengths of the member's timber (kN/m2); with the option the size
-    // factor of the lookup is part of f_m and f_t.
     double fm = 0.0, ft = 0.0, fc = 0.0, fv = 0.0, kh = 1.0;
-    Get_Strength_Values(stab.art, stab.guete, pl.nkl, 8, stab.t, stab.b, &fm, &ft, &fc, &fv,
-                        nullptr, stab.mit_kh ? &kh : nullptr);
+    pruef_festigkeiten(stab, pl.nkl, &fm, &ft, &fc, &fv, &kh);
     daten->f_m_y_k = fm / 1000.0;
     daten->f_m_z_k = fm / 1000.0;
     daten->f_t_0_k = ft / 1000.0;
@@ -293,6 +300,19 @@ int Cal_Nw_Holz(KARN07_MODELL& m, KARN07_STAB& S, KARN07_STAB* stab_sni)
     ks.f_t0_k = ft / 1000.0 * S.kh_t * zug;
     ks.f_c0_k = fc / 1000.0;
     ks.f_v_k = fv / 1000.0;
+    // The strengths the section check compares. The panel-type LVL
+    // products (Kerto, Baubuche Platte) answer this lookup with their
+    // compression across the grain alone; their member's strengths are
+    // then those of the check.
+    double pm = 0.0, pt = 0.0, pc = 0.0, pv = 0.0, pkh = 1.0;
+    pruef_festigkeiten(S, blech.nkl, &pm, &pt, &pc, &pv, &pkh);
+    const bool pruef_vorhanden = pm > 0.0 && pt > 0.0 && pc > 0.0 && pv > 0.0;
+    if (pruef_vorhanden && !(fm > 0.0 && ft > 0.0 && fc > 0.0 && fv > 0.0)) {
+        ks.f_m_k = pm / 1000.0;
+        ks.f_t0_k = pt / 1000.0 * zug;
+        ks.f_c0_k = pc / 1000.0;
+        ks.f_v_k = pv / 1000.0;
+    }
     if (&R != &S) {
         R.nw_holz_max.f_m_k = ks.f_m_k;
         R.nw_holz_max.f_t0_k = ks.f_t0_k;
@@ -367,7 +387,8 @@ int Cal_Nw_Holz(KARN07_MODELL& m, KARN07_STAB& S, KARN07_STAB* stab_sni)
     // Without a timber strength the check would pass at 0, without a net
     // section it would fail by the stand-in factor of a zero section: in
     // neither case did it compare a stress with a resistance.
-    if (!(ks.f_m_k > 0.0) || !(ks.f_t0_k > 0.0) || !(ks.f_c0_k > 0.0) || !(ks.f_v_k > 0.0))
+    if (!pruef_vorhanden || !(ks.f_m_k > 0.0) || !(ks.f_t0_k > 0.0) || !(ks.f_c0_k > 0.0)
+        || !(ks.f_v_k > 0.0))
         R.nw_holz_max.meldung = HOLZ_TEXT_FESTIGKEIT;
     else if (!m.lasten.empty() && !(ks.a_n > 0.0))
         R.nw_holz_max.meldung = HOLZ_TEXT_NETTO;

@@ -245,6 +245,23 @@ TEST(Plattenwerte, DensityAndCompressionAcrossTheBoard)
     EXPECT_DOUBLE_EQ(Get_Strength_Value(9, 0, 1, 1), 0.0);
 }
 
+// Edgewise tension across the grain in the panel's plane, as the makers
+// declare it (kN/m2): Kerto-S 0.8, Kerto-Q 6.0 N/mm2 for both grades; no
+// value for the other LVL panels, unknown grades and the other panels.
+TEST(Plattenwerte, TensionAcrossTheGrainInThePlane)
+{
+    struct Case {
+        int art, guete;
+        double wert;
+    } cases[] = {
+        {10, 0, 800.0}, {11, 0, 6000.0}, {11, 1, 6000.0}, {11, 2, 0.0}, {10, 1, 0.0},
+        {18, 0, 0.0},   {18, 2, 0.0},    {19, 0, 0.0},    {-11, 0, 0.0}, {6, 0, 0.0},
+        {4, 1, 0.0},    {0, 5, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Get_Strength_Value_Ft90_Scheibe(c.art, c.guete), c.wert) << c.art << " " << c.guete;
+}
+
 TEST(Plattenwerte, SteicoLvlRWithSizeEffects)
 {
     double f_m = NICHT, f_t = NICHT, f_c = NICHT, f_v = NICHT, f_c90 = NICHT;

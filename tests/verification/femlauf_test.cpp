@@ -4,6 +4,7 @@
 #include "verification/femlauf.h"
 
 #include "annex/nad.h"
+#include "materials/matnamen.h"
 #include "model/karn07data.h"
 #include "core/message.h"
 #include "core/startup.h"
@@ -640,6 +641,141 @@ TEST_F(FemLauf, PanelPlateHasNoHoleBearing)
         EXPECT_EQ(m.max_ausnutzung, groesste);
         if (!c.blech_offen)
             EXPECT_EQ(m.max_ausnutzung, m.knoten.blech.nw_blech_max.max_ausnutzung);
+    }
+}
+
+// The fixture's plate of a panel material in service class 1, the plate
+// check alone; combination 1 medium-term (class 2), combination 2
+// instantaneous (class 4).
+KARN07_MODELL platten_modell(int material, int guete, double t)
+{
+    KARN07_MODELL m = beispiel_modell();
+    m.knoten.blech.material = material;
+    m.knoten.blech.guete = guete;
+    m.knoten.blech.t = t;
+    m.knoten.blech.nkl = 1;
+    m.lasten[0].klasse = 2;
+    m.lasten[1].klasse = 4;
+    m.nw_verbindungsmittel = 0;
+    m.nw_staebe = 0;
+    m.ergebnisse_gueltig = 0;
+    return m;
+}
+
+// The panel's strengths in its plane. Without annex sets gamma_M = 1.3;
+// k_mod of LVL and plywood in service class 1: 0.8 (medium-term, class 2)
+// and 1.1 (instantaneous, class 4); each design value is k_mod f_k / 1.3.
+// LVL: f_t,0, f_c,0 and the panel shear f_v of the in-plane row, f_c,90 its
+// fifth value (edgewise), f_t,90 the declared edgewise value. Plywood
+// F20/10: along the face grain f_t 9, f_c 15, f_v 3.5, across it f_t 7,
+// f_c 10 N/mm2.
+TEST_F(FemLauf, PanelPlateStrengthsInThePlane)
+{
+    const QString blech = QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech");
+    struct Case {
+        const char* name;
+        int material, guete;
+        double t;
+        double ft0, ft90, fc0, fc90, fv; // characteristic, N/mm2
+    } cases[] = {
+        // Kerto-Q 27-69 mm: 26, 6.0, 26, 9.0, 4.5 (not the flatwise 1.3).
+        //   0.8: 16.0, 3.692308, 16.0, 5.538462, 2.769231
+        //   1.1: 22.0, 5.076923, 22.0, 7.615385, 3.807692
+        {"Kerto-Q 27-69", 11, 1, 33.0, 26.0, 6.0, 26.0, 9.0, 4.5},
+        // Kerto-Q 21-24 mm: 19, 6.0, 19, 9.0, 4.5.
+        //   0.8: 11.692308, 3.692308, 11.692308, 5.538462, 2.769231
+        {"Kerto-Q 21-24", 11, 0, 21.0, 19.0, 6.0, 19.0, 9.0, 4.5},
+        // Kerto-S: 35, 0.8, 35, 6.0, 4.2 (not 35 and 35 along the grain).
+        //   0.8: 21.538462, 0.492308, 21.538462, 3.692308, 2.584615
+        //   1.1: 29.615385, 0.676923, 29.615385, 5.076923, 3.553846
+        {"Kerto-S", 10, 0, 33.0, 35.0, 0.8, 35.0, 6.0, 4.2},
+        // Plywood keeps its values:
+        //   0.8: 5.538462, 4.307692, 9.230769, 6.153846, 2.153846
+        //   1.1: 7.615385, 5.923077, 12.692308, 8.461538, 2.961538
+        {"F20/10", 6, 0, 20.0, 9.0, 7.0, 15.0, 10.0, 3.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KARN07_MODELL m = platten_modell(c.material, c.guete, c.t);
+        ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
+        ASSERT_EQ(m.fem_fehler, 0) << Fem_Fehler_Text(m.fem_fehler) << " " << m.fem_fehler_grund;
+        EXPECT_TRUE(m.nachweise.contains(blech));
+        const NW_BLECH_MAX& k = m.knoten.blech.nw_blech_max;
+        EXPECT_NEAR(k.f_t0_k, c.ft0, 1e-12);
+        EXPECT_NEAR(k.f_t90_k, c.ft90, 1e-12);
+        EXPECT_NEAR(k.f_c0_k, c.fc0, 1e-12);
+        EXPECT_NEAR(k.f_c90_k, c.fc90, 1e-12);
+        EXPECT_NEAR(k.f_v_k, c.fv, 1e-12);
+        ASSERT_EQ(m.knoten.blech.fem_ergebnisse.size(), 2u);
+        const double kmod[2] = {0.8, 1.1};
+        for (size_t i = 0; i < 2; ++i) {
+            const FEM_LASTFALL_ERGEBNIS& e = m.knoten.blech.fem_ergebnisse[i];
+            EXPECT_NEAR(e.kmod, kmod[i], 1e-12);
+            EXPECT_NEAR(e.gamma_m, 1.3, 1e-12);
+            EXPECT_NEAR(e.f_t0_d, kmod[i] * c.ft0 / 1.3, 1e-9);
+            EXPECT_NEAR(e.f_t90_d, kmod[i] * c.ft90 / 1.3, 1e-9);
+            EXPECT_NEAR(e.f_c0_d, kmod[i] * c.fc0 / 1.3, 1e-9);
+            EXPECT_NEAR(e.f_c90_d, kmod[i] * c.fc90 / 1.3, 1e-9);
+            EXPECT_NEAR(e.f_v_d, kmod[i] * c.fv / 1.3, 1e-9);
+        }
+        // The hand values of the comments, for the first case of each.
+        if (c.material == 11 && c.guete == 1) {
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[0].f_v_d, 2.769231, 1e-6);
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[1].f_t90_d, 5.076923, 1e-6);
+        } else if (c.material == 10) {
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[0].f_t90_d, 0.492308, 1e-6);
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[1].f_c90_d, 5.076923, 1e-6);
+        } else if (c.material == 6) {
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[0].f_c90_d, 6.153846, 1e-6);
+            EXPECT_NEAR(m.knoten.blech.fem_ergebnisse[1].f_t90_d, 5.923077, 1e-6);
+        }
+    }
+}
+
+// Baubuche Platte and the Steico LVL panels have no declared tension
+// strength across the grain in their plane at hand: their plate is listed
+// as not checked, with that reason, and no design value stands for it. The
+// strengths that are known are those of the plane: Baubuche S 40 mm in
+// service class 1 f_t,0 60, f_c,0 69 (the class-1 value, not raised once
+// more), f_c,90 16.8 (edgewise, not the flatwise 12.0), f_v 8.0; Q 40 mm
+// 49, 74.4, 26.4, 7.8 (not the flatwise 3.8); Steico LVL and GLVL "R" 36,
+// 40, 7.5, 4.6 (not the flatwise 3.6 and 2.6).
+TEST_F(FemLauf, PanelPlateWithoutTensionAcrossTheGrainIsNotChecked)
+{
+    const QString blech = QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech");
+    struct Case {
+        const char* name;
+        int material, guete;
+        double t;
+        double ft0, fc0, fc90, fv;
+    } cases[] = {
+        {"Baubuche Platte S 40", 18, 0, 40.0, 60.0, 69.0, 16.8, 8.0},
+        {"Baubuche Platte Q 40", 18, 2, 40.0, 49.0, 74.4, 26.4, 7.8},
+        {"Steico LVL R", 19, 0, 33.0, 36.0, 40.0, 7.5, 4.6},
+        {"Steico GLVL R", -11, 0, 33.0, 36.0, 40.0, 7.5, 4.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KARN07_MODELL m = platten_modell(c.material, c.guete, c.t);
+        ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
+        EXPECT_EQ(m.fem_fehler, FEM_KEINE_FESTIGKEIT);
+        EXPECT_FALSE(m.nachweise.contains(blech));
+        ASSERT_EQ(m.nachweise_offen.size(), 1u);
+        EXPECT_EQ(m.nachweise_offen[0].name, blech);
+        const QString grund = m.nachweise_offen[0].grund;
+        EXPECT_TRUE(grund.startsWith(dos_to_qstring(Fem_Fehler_Text(FEM_KEINE_FESTIGKEIT)))) << grund.toStdString();
+        EXPECT_TRUE(grund.contains(QString::fromUtf8("keine Zugfestigkeit rechtwinklig zur Faser in "
+                                                     "Scheibenebene (f_t,90,k) bekannt")))
+            << grund.toStdString();
+        EXPECT_TRUE(grund.contains(dos_to_qstring(Material_Name(c.material, c.guete)))) << grund.toStdString();
+        EXPECT_TRUE(m.knoten.blech.fem_ergebnisse.empty());
+        EXPECT_EQ(m.knoten.blech.nw_blech_max.max_ausnutzung, 0.0);
+        const NW_BLECH_MAX& k = m.knoten.blech.nw_blech_max;
+        EXPECT_NEAR(k.f_t0_k, c.ft0, 1e-12);
+        EXPECT_EQ(k.f_t90_k, 0.0);
+        EXPECT_NEAR(k.f_c0_k, c.fc0, 1e-12);
+        EXPECT_NEAR(k.f_c90_k, c.fc90, 1e-12);
+        EXPECT_NEAR(k.f_v_k, c.fv, 1e-12);
     }
 }
 

@@ -303,6 +303,88 @@ TEST(HolzNachweis, SizeFactorEntersTheStrengths)
     EXPECT_NEAR(s.nw_holz[0].ausnutzung_sigma, 0.416229, 2e-6);
 }
 
+// A member of LVL is checked with the strengths of the section check (the
+// lookup along the grain), which are the member's strengths in the results
+// and the report too: the lookup of the member's characteristic values
+// gives Kerto and Baubuche Platte no strength but f_c,90. N = +-150 kN on
+// A_n = 19920 mm2: sigma = 7.530120 N/mm2; k_mod 0.9, gamma_M 1.3 (glulam
+// and LVL of the plain set): tension sigma / (0.9 f_t / 1.3), compression
+// (sigma / (0.9 f_c / 1.3))^2.
+TEST(HolzNachweis, LvlMembersAreCheckedWithTheStrengthsOfTheCheck)
+{
+    EcSatz ec;
+    struct Case {
+        const char* name;
+        int art, guete;
+        double f_m, f_t, f_c, f_v; // N/mm2
+        double zug, druck;
+    };
+    const Case cases[] = {
+        // f_t,d = f_c,d = 0.9 35 / 1.3 = 24.230769: 0.310767, 0.096576.
+        {"Kerto-S", 10, 0, 44.0, 35.0, 35.0, 4.2, 0.310767, 0.096576},
+        // 0.9 26 / 1.3 = 18.0: 0.418340, 0.175008.
+        {"Kerto-Q 27-69", 11, 1, 32.0, 26.0, 26.0, 4.5, 0.418340, 0.175008},
+        // 0.9 19 / 1.3 = 13.153846: 0.572465, 0.327717.
+        {"Kerto-Q 21-24", 11, 0, 28.0, 19.0, 19.0, 4.5, 0.572465, 0.327717},
+        // Service class 1: f_t,d 0.9 60 / 1.3 = 41.538462, f_c,d 0.9 69 /
+        // 1.3 = 47.769231: 0.181281, 0.024849.
+        {"Baubuche Platte S 40", 18, 0, 75.0, 60.0, 69.0, 8.0, 0.181281, 0.024849},
+        // The lookup of the characteristic values has every strength:
+        // 24.923077 and 27.692308: 0.302134, 0.073941.
+        {"Steico LVL R", 19, 0, 44.0, 36.0, 40.0, 4.6, 0.302134, 0.073941},
+        // Solid timber as before: 10.038462 and 14.538462: 0.750127,
+        // 0.268267.
+        {"C24", 0, 5, 24.0, 14.5, 21.0, 4.0, 0.750127, 0.268267},
+    };
+    for (const Case& c : cases) {
+        for (const double n : {150.0, -150.0}) {
+            SCOPED_TRACE(std::string(c.name) + (n > 0.0 ? " Zug" : " Druck"));
+            auto m = pfosten();
+            KARN07_STAB& s = m->knoten.stab[STIEL];
+            s.art = c.art;
+            s.guete = c.guete;
+            m->lasten[0].stab[STIEL].n_d = n;
+            EXPECT_EQ(Cal_Nw_Holz(*m, s, nullptr), 0);
+            EXPECT_TRUE(s.nw_holz_max.meldung.empty()) << s.nw_holz_max.meldung;
+            EXPECT_NEAR(s.nw_holz_max.f_m_k, c.f_m, 1e-9);
+            EXPECT_NEAR(s.nw_holz_max.f_t0_k, c.f_t, 1e-9);
+            EXPECT_NEAR(s.nw_holz_max.f_c0_k, c.f_c, 1e-9);
+            EXPECT_NEAR(s.nw_holz_max.f_v_k, c.f_v, 1e-9);
+            ASSERT_EQ(s.nw_holz.size(), 1u);
+            const NW_HOLZ_LK& e = s.nw_holz[0];
+            EXPECT_NEAR(e.f_t_d, 0.9 * c.f_t / 1.3, 1e-9);
+            EXPECT_NEAR(e.f_c_d, 0.9 * c.f_c / 1.3, 1e-9);
+            EXPECT_NEAR(e.ausnutzung, n > 0.0 ? c.zug : c.druck, 2e-6);
+            EXPECT_DOUBLE_EQ(s.nw_holz_max.max_ausnutzung, e.ausnutzung);
+        }
+    }
+
+    // A tension member of Kerto-S under the 60 % reduction: f_t,0,k = 0.4
+    // 35 = 14 N/mm2, in the check and in the member's strengths; 7.530120 /
+    // (0.9 14 / 1.3) = 0.776917.
+    auto m = pfosten();
+    KARN07_STAB& s = m->knoten.stab[STIEL];
+    s.art = 10;
+    s.guete = 0;
+    s.zugstab = 1;
+    m->zug_na4 = 1;
+    m->lasten[0].stab[STIEL].n_d = 150.0;
+    Cal_Nw_Holz(*m, s, nullptr);
+    EXPECT_NEAR(s.nw_holz_max.f_t0_k, 14.0, 1e-9);
+    EXPECT_NEAR(s.nw_holz[0].ausnutzung, 0.776917, 2e-6);
+
+    // A grade that no lookup knows has no strength to compare: the check is
+    // withheld with its reason.
+    auto x = pfosten();
+    KARN07_STAB& u = x->knoten.stab[STIEL];
+    u.art = 11;
+    u.guete = 7;
+    x->lasten[0].stab[STIEL].n_d = 150.0;
+    Cal_Nw_Holz(*x, u, nullptr);
+    EXPECT_EQ(u.nw_holz_max.meldung, HOLZ_TEXT_FESTIGKEIT);
+    EXPECT_EQ(u.nw_holz_max.max_ausnutzung, 0.0);
+}
+
 // The left chord of the example component (C24 200 x 140 between outer
 // steel plates of 8 mm, bolts d = 12 in two rows of two at a2 = 48).
 TEST(HolzBeispiel, ChordOfTheExampleNode)
