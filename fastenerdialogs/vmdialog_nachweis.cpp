@@ -105,12 +105,14 @@ void VerbindungsmittelDialog::cal_min_abstaende(VM_ERGEBNIS& erg, double winkel)
 }
 
 namespace {
-// The grain angle of a panel plate against the member (degrees).
+// The grain angle of a panel plate against the member (degrees), the
+// angle that the calculation's fastener check gives the panel for a force
+// along the member.
 double platten_winkel(const KARN07_STAB& s, const KARN07_BLECH& b)
 {
     if (!mat_is_holzwerkstoff(b.material))
         return 0.0;
-    return get_stab_winkel(s) + b.faserwinkel + b.lochblech_drehwinkel;
+    return get_blech_kraft_faserwinkel(s, b, 0.0) / GRAD;
 }
 
 // The member's minimum along (quer false) or across the grain: the larger
