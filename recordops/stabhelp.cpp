@@ -212,6 +212,16 @@ double get_blech_kraft_faserwinkel(const KARN07_STAB& stab, const KARN07_BLECH& 
     return std::atan2(std::fabs(std::sin(w)), std::fabs(std::cos(w)));
 }
 
+double get_vm_blech_winkel(const KARN07_STAB& stab, const KARN07_BLECH& blech, double alpha)
+{
+    const int m = blech.material;
+    if (m == 6 || m == 10 || m == 11 || m == 18 || m == 19)
+        return get_blech_kraft_faserwinkel(stab, blech, alpha);
+    if (blech.form == 0 || blech.form == 3)
+        return alpha + blech.lochblech_drehwinkel * GRAD;
+    return alpha;
+}
+
 int is_kind_1_to_4(int code)
 {
     return code >= 1 && code <= 4 ? 1 : 0;

@@ -50,6 +50,14 @@ double get_blech_faserrichtung(const KARN07_BLECH& blech);
 // grain against the member's axis.
 double get_blech_kraft_faserwinkel(const KARN07_STAB& stab, const KARN07_BLECH& blech,
                                    double alpha);
+// The angle of the plate part of the member's fastener record (radians)
+// for a force at alpha to the member's axis: for a panel whose face grain
+// sets its embedment (plywood, Kerto-S, Kerto-Q, Baubuche plate, Steico
+// LVL) the angle between the force and the grain in the plane of the
+// plate; for any other plate alpha, turned with a turned plate (rectangle,
+// perforated plate). The fastener check of the calculation and the
+// fastener dialog's own check both take it.
+double get_vm_blech_winkel(const KARN07_STAB& stab, const KARN07_BLECH& blech, double alpha);
 int is_kind_1_to_4(int code);
 
 int set_vm_teile(KARN07_STAB& stab, const KARN07_BLECH& blech);

@@ -19,14 +19,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double GRAD = PI / 180.0;
 
-// Wood-based panels whose face grain sets the force-to-grain angle of the
-// plate part: plywood, Kerto-S, Kerto-Q, Baubuche plate and Steico LVL.
-bool plattenfaser(int material)
-{
-    return material == 6 || material == 10 || material == 11 || material == 18 ||
-           material == 19;
-}
-
 // The text that goes with a rejected fastener: the design rules' own
 // message where they have one for the code, else a plain statement.
 std::string ablehnungstext(int code)
@@ -65,16 +57,6 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
     const bool stift = vm_is_nagel_klammer_schraube(stab.vm.typ) != 0;
     const double h0 = stift && (blech.anschlusstyp == 3 || blech.anschlusstyp == 4) ? 0.5 : 1.0;
 
-    // The plate part takes its own angle, the member part alpha. A panel
-    // with a face grain bears on the fastener by the angle between the
-    // force and its grain, which lies in the plane of the plate: the
-    // member's direction and the force's angle to it, less the panel's
-    // grain (EN 1995-1-1 8.5.1, k90 of a LVL panel). Any other plate keeps
-    // the force's angle to the member, turned with the plate.
-    const bool faser = plattenfaser(blech.material);
-    double korrektur = 0.0;
-    if (blech.form == 0 || blech.form == 3)
-        korrektur += blech.lochblech_drehwinkel * GRAD;
     const bool platte_holzwerkstoff = mat_is_holzwerkstoff(blech.material) != 0;
     // A catalogue fastener without its product values is not designed with
     // the record's defaults: each of its fasteners is rejected with the
@@ -95,8 +77,11 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             const VM_KRAFT& f = sg.vm_kraefte[j];
             NW_VM_LK lk;
             const double alpha = f.alpha_tot;
-            const double alpha_blech =
-                faser ? get_blech_kraft_faserwinkel(stab, blech, alpha) : alpha + korrektur;
+            // The plate part takes its own angle, the member part alpha: a
+            // panel with a face grain bears on the fastener by the angle
+            // between the force and its grain in the plane of the plate
+            // (EN 1995-1-1 8.5.1, k90 of a LVL panel).
+            const double alpha_blech = get_vm_blech_winkel(stab, blech, alpha);
             // With the plate inside it is part B, with plates outside part A.
             const double alpha_a = blech.anschlusstyp == 0 ? alpha : alpha_blech;
             const double alpha_b = blech.anschlusstyp == 0 ? alpha_blech : alpha;
