@@ -247,6 +247,8 @@ TEST_F(Nachweis, DialogResistanceIsTheCalculationsResistance)
     karn07_data.nw_staebe = 0;
     karn07_data.nw_blech = 0;
     karn07_data.ergebnisse_gueltig = 0;
+    std::string fehler;
+    ASSERT_EQ(Check_Nachweise_Modell(karn07_data, &fehler), 0) << fehler;
     ASSERT_EQ(Cal_Nachweise_Modell(karn07_data, 1), 0);
     for (int k = 0; k < ANZAHL_STAEBE; ++k) {
         KARN07_STAB& s = stab(k);
