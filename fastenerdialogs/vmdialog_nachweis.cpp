@@ -105,12 +105,14 @@ void VerbindungsmittelDialog::cal_min_abstaende(VM_ERGEBNIS& erg, double winkel)
 }
 
 namespace {
-// The grain angle of a panel plate against the member (degrees).
+// The grain angle of a panel plate against the member (degrees), the
+// angle that the calculation's fastener check gives the panel for a force
+// along the member.
 double platten_winkel(const KARN07_STAB& s, const KARN07_BLECH& b)
 {
     if (!mat_is_holzwerkstoff(b.material))
         return 0.0;
-    return get_stab_winkel(s) + b.faserwinkel + b.lochblech_drehwinkel;
+    return get_blech_kraft_faserwinkel(s, b, 0.0) / GRAD;
 }
 
 // The member's minimum along (quer false) or across the grain: the larger
@@ -219,8 +221,18 @@ void VerbindungsmittelDialog::display_nachweise()
     set_min_a2();
     set_min_a3();
 
+    // The dialog designs the fastener for a force along the member: the
+    // member part as the record holds it (along the grain), the plate part
+    // at the angle that the calculation gives the plate for that force (a
+    // panel's grain against the member, the turn of a turned plate).
+    VERBINDUNGSMITTEL vm = stab->vm;
+    const double alpha_blech = get_vm_blech_winkel(*stab, *blech, 0.0) / GRAD;
+    if (blech->anschlusstyp == 0)
+        vm.alpha_b = alpha_blech;
+    else
+        vm.alpha_a = alpha_blech;
     VM_ERGEBNIS erg;
-    const int code = cal_vm_ergebnisse(stab->vm, &erg);
+    const int code = cal_vm_ergebnisse(vm, &erg);
     const int typ = aktueller_typ();
     auto zahl = [](double x) { return QString::number(x, 'f', 0); };
     if (code == 0 && vm_is_duebel_bb(typ) && typ != 25 && typ != 31) {

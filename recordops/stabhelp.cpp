@@ -185,6 +185,43 @@ double get_stab_winkel(const KARN07_STAB& stab)
     return stab.position == DIAGONALE_RECHTS ? 180.0 - stab.winkel : stab.winkel;
 }
 
+double get_blech_faserrichtung(const KARN07_BLECH& blech)
+{
+    double richtung = 0.0;
+    // Only a rectangle and a perforated plate are turned; the other forms
+    // follow the members' outlines and keep no turn of their own.
+    if (blech.form == 0 || blech.form == 3)
+        richtung += blech.lochblech_drehwinkel;
+    const int m = blech.material;
+    if (m == 4 || m == 6 || m == 10 || m == 11 || m == 18 || m == 19)
+        richtung += blech.faserwinkel;
+    return richtung;
+}
+
+double get_blech_kraft_faserwinkel(const KARN07_STAB& stab, const KARN07_BLECH& blech,
+                                   double alpha)
+{
+    // The fastener forces resolve the member in its own frame: its axis
+    // points along d = (-cos a, sin a) in the node's coordinates (a the
+    // load table's angle `get_stab_winkel`), at 180 - a degrees, and alpha
+    // counts from d towards d turned clockwise. The force therefore points
+    // at 180 - a - alpha degrees, the grain at g counter-clockwise, and
+    // they enclose 180 - (a + g + alpha), which as a line-to-line angle is
+    // a + g + alpha folded into 0 to 90 degrees.
+    const double w = alpha + (get_stab_winkel(stab) + get_blech_faserrichtung(blech)) * GRAD;
+    return std::atan2(std::fabs(std::sin(w)), std::fabs(std::cos(w)));
+}
+
+double get_vm_blech_winkel(const KARN07_STAB& stab, const KARN07_BLECH& blech, double alpha)
+{
+    const int m = blech.material;
+    if (m == 6 || m == 10 || m == 11 || m == 18 || m == 19)
+        return get_blech_kraft_faserwinkel(stab, blech, alpha);
+    if (blech.form == 0 || blech.form == 3)
+        return alpha + blech.lochblech_drehwinkel * GRAD;
+    return alpha;
+}
+
 int is_kind_1_to_4(int code)
 {
     return code >= 1 && code <= 4 ? 1 : 0;

@@ -35,6 +35,29 @@ double Holz_Teil_Innenbleche(double t, double t_blech, int n);
 double Blech_Dicke(const KARN07_BLECH& blech);
 
 double get_stab_winkel(const KARN07_STAB& stab);
+
+// The grain of a panel plate in the node's coordinates (y up), in degrees
+// counter-clockwise from the x axis, as the 2D view lays out the panel's
+// texture: the face grain angle `faserwinkel` of a panel that has a face
+// grain (OSB, plywood, Kerto-S, Kerto-Q, Baubuche plate, Steico LVL), plus
+// the turn of a plate that is turned (rectangle and perforated plate).
+double get_blech_faserrichtung(const KARN07_BLECH& blech);
+// The angle between the force of one of the member's fasteners and the
+// grain of the panel plate, in the plane of the plate: radians in 0 to
+// pi/2, the range in which the embedment strength and the spacing rules
+// read a force-to-grain angle. alpha is the force's angle to the member's
+// axis as the fastener forces hold it (`alpha_tot`); 0 gives the panel's
+// grain against the member's axis.
+double get_blech_kraft_faserwinkel(const KARN07_STAB& stab, const KARN07_BLECH& blech,
+                                   double alpha);
+// The angle of the plate part of the member's fastener record (radians)
+// for a force at alpha to the member's axis: for a panel whose face grain
+// sets its embedment (plywood, Kerto-S, Kerto-Q, Baubuche plate, Steico
+// LVL) the angle between the force and the grain in the plane of the
+// plate; for any other plate alpha, turned with a turned plate (rectangle,
+// perforated plate). The fastener check of the calculation and the
+// fastener dialog's own check both take it.
+double get_vm_blech_winkel(const KARN07_STAB& stab, const KARN07_BLECH& blech, double alpha);
 int is_kind_1_to_4(int code);
 
 int set_vm_teile(KARN07_STAB& stab, const KARN07_BLECH& blech);

@@ -423,7 +423,8 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
     const std::vector<Schwaechung> liste =
         b.form == 3 ? std::vector<Schwaechung>() : schwaechungen(b, m.knoten);
     const double t = Blech_Dicke(b);
-    const double winkel = b.faserwinkel + b.lochblech_drehwinkel;
+    // The stresses come in the plate model's axes, and so does the grain.
+    const double winkel = fem_faserwinkel(b);
 
     auto fehler = [&](int code) {
         Fem_Ergebnisse_Leeren(b);

@@ -367,6 +367,14 @@ double fem_alpha_t(const KARN07_BLECH& blech)
     return 1e-05;
 }
 
+double fem_faserwinkel(const KARN07_BLECH& blech)
+{
+    // Negated only when not zero: a plate without grain angle keeps
+    // printing 0.000000, not -0.000000.
+    const double g = get_blech_faserrichtung(blech);
+    return g != 0.0 ? -g : 0.0;
+}
+
 int write_fem_system(KARN07_KNOTEN& knoten, FILE* file)
 {
     KARN07_BLECH& b = knoten.blech;
@@ -397,10 +405,7 @@ int write_fem_system(KARN07_KNOTEN& knoten, FILE* file)
                              ? std::min(std::sqrt(b.e_modul_90 / b.e_modul), 0.013)
                              : 0.013;
         b.fem_orthotrop = 1;
-        winkel = b.lochblech_drehwinkel;
-        const int m = b.material;
-        if (m == 4 || m == 6 || m == 10 || m == 11 || m == 18 || m == 19)
-            winkel += b.faserwinkel;
+        winkel = fem_faserwinkel(b);
     }
     const double alpha_t = fem_alpha_t(b);
 

@@ -69,6 +69,11 @@ int fem_lasten_darstellbar(const KARN07_KNOTEN& knoten, const std::vector<KNOTEN
                            int* stab, int* lastfall);
 // Thermal expansion coefficient that write_fem_system writes (1/K).
 double fem_alpha_t(const KARN07_BLECH& blech);
+// The grain of a panel plate in the plate model's axes (degrees
+// counter-clockwise from x): the model writes every point as (x, -y), so
+// the grain that the node drawing shows at g lies at -g there. The
+// material's angle and the grain axes of the plate check take it.
+double fem_faserwinkel(const KARN07_BLECH& blech);
 
 // Re-read of POINTS, LINES and AREAS into fem_punkte, fem_linien and
 // fem_flaechen (emptied first) with modell_bereich. Returns 1 when all three

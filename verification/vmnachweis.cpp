@@ -19,14 +19,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double GRAD = PI / 180.0;
 
-// Wood-based panels whose face grain turns the force-to-grain angle of the
-// plate part: plywood, Kerto-S, Kerto-Q, Baubuche plate and Steico LVL.
-bool plattenfaser(int material)
-{
-    return material == 6 || material == 10 || material == 11 || material == 18 ||
-           material == 19;
-}
-
 // The text that goes with a rejected fastener: the design rules' own
 // message where they have one for the code, else a plain statement.
 std::string ablehnungstext(int code)
@@ -65,12 +57,6 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
     const bool stift = vm_is_nagel_klammer_schraube(stab.vm.typ) != 0;
     const double h0 = stift && (blech.anschlusstyp == 3 || blech.anschlusstyp == 4) ? 0.5 : 1.0;
 
-    // The plate's grain and turn enter the angle of the plate part only.
-    double korrektur = 0.0;
-    if (blech.form == 0 || blech.form == 3)
-        korrektur += blech.lochblech_drehwinkel * GRAD;
-    if (plattenfaser(blech.material))
-        korrektur += blech.faserwinkel * GRAD;
     const bool platte_holzwerkstoff = mat_is_holzwerkstoff(blech.material) != 0;
     // A catalogue fastener without its product values is not designed with
     // the record's defaults: each of its fasteners is rejected with the
@@ -91,9 +77,14 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             const VM_KRAFT& f = sg.vm_kraefte[j];
             NW_VM_LK lk;
             const double alpha = f.alpha_tot;
+            // The plate part takes its own angle, the member part alpha: a
+            // panel with a face grain bears on the fastener by the angle
+            // between the force and its grain in the plane of the plate
+            // (EN 1995-1-1 8.5.1, k90 of a LVL panel).
+            const double alpha_blech = get_vm_blech_winkel(stab, blech, alpha);
             // With the plate inside it is part B, with plates outside part A.
-            const double alpha_a = blech.anschlusstyp == 0 ? alpha : alpha + korrektur;
-            const double alpha_b = blech.anschlusstyp == 0 ? alpha + korrektur : alpha;
+            const double alpha_a = blech.anschlusstyp == 0 ? alpha : alpha_blech;
+            const double alpha_b = blech.anschlusstyp == 0 ? alpha_blech : alpha;
 
             VERBINDUNGSMITTEL kopie;
             cal_vm_kennwerte(kopie, stab, alpha_a, alpha_b, blech);

@@ -274,3 +274,63 @@ TEST_F(Nachweis, DialogResistanceIsTheCalculationsResistance)
         d.hide();
     }
 }
+
+// The dialog and the calculation give a LVL panel one angle: a Kerto-S
+// panel 27 mm thick outside, its grain 30 degrees counter-clockwise from
+// the chord, on the example's left diagonal at 50 degrees (axis at 130):
+// the panel's grain lies 100, as a line 80 degrees off the member's axis.
+//   Bolt M12 (EN 1995-1-1 8.5.1.1, double shear (8.7)): f_h,1,k = 37 (1 -
+//   0.13) / (1.495 sin^2 80 + cos^2 80) = 21.7489, f_h,2,k of the C24
+//   diagonal along its grain 24.969, beta = 1.14806, M_y,Rk = 69070.88;
+//   mode (j) 1.05 f_h1 t1 d / (2 + beta) [sqrt(2 beta (1 + beta) + 4 beta
+//   (2 + beta) M / (f_h1 d t1^2)) - beta] = 4800.84 N per shear plane
+//   (along the panel's grain it would be 5643.73).
+TEST_F(Nachweis, PanelGrainOfTheDialogIsTheCalculations)
+{
+    beispiel();
+    // The example's bolt positions, laid out with its own plate.
+    std::string fehler;
+    ASSERT_EQ(Check_Nachweise_Modell(karn07_data, &fehler), 0) << fehler;
+    KARN07_STAB& s = stab(DIAGONALE_LINKS);
+    ASSERT_EQ(s.winkel, 50.0);
+    KARN07_BLECH& b = blech();
+    b.material = 10;
+    b.guete = 0;
+    b.t = 27.0;
+    b.lochblech_drehwinkel = 0.0;
+    b.faserwinkel = 30.0;
+    s.vm.laenge = 200.0;
+    VerbindungsmittelDialog d;
+    d.show_stab(&s, &b, 0);
+    ASSERT_FALSE(d.vm_erg_widerstand->isHidden());
+    EXPECT_EQ(d.vm_erg_widerstand->ui.lbw_FvRk->text(), QString("4801"));
+    // The minimum a1 projects the panel's spacings along and across its
+    // grain on the member at the same 80 degrees.
+    VM_ERGEBNIS erg;
+    d.cal_min_abstaende(erg, 0.0);
+    const double c = 80.0 * 3.14159265358979323846 / 180.0;
+    EXPECT_DOUBLE_EQ(d.ui.sb_a1->minimum(),
+                     std::ceil(std::fmax(erg.a1_b, std::fmax(erg.a1_a * std::cos(c),
+                                                             erg.a2_a * std::sin(c))) -
+                               1e-9));
+    d.hide();
+
+    // The calculation, 5000 N along the diagonal on each of its bolts.
+    VM_GRUPPE& g = s.vm_gruppe;
+    ASSERT_EQ(g.positionen.size(), 4u);
+    g.cal_vm_gruppe(DIAGONALE_LINKS, s.winkel);
+    g.kraefte.clear();
+    g.cal_vm_kraefte(20000.0, 0.0, 0.0, 0.9, 0, get_stab_winkel(s));
+    karn07_data.lasten.resize(1);
+    karn07_data.lasten[0].klasse = KLED_KURZ;
+    ASSERT_EQ(Cal_Nw_Verbindungsmittel(karn07_data, s), 0);
+    ASSERT_FALSE(s.nw_vm[0].vm.empty());
+    for (size_t j = 0; j < s.nw_vm[0].vm.size(); ++j) {
+        const VM_KRAFT& f = g.kraefte[0].vm_kraefte[j];
+        EXPECT_NEAR(f.f_tot_h, 5000.0, 1e-6) << j;
+        EXPECT_NEAR(f.f_tot_v, 0.0, 1e-6) << j;
+        const NW_VM_LK& lk = s.nw_vm[0].vm[j];
+        EXPECT_NEAR(lk.ergebnis->fh1_k, 21.7489, 1e-4) << j;
+        EXPECT_NEAR(lk.ergebnis->fv_rk, 4800.84, 0.01) << j;
+    }
+}

@@ -5,6 +5,9 @@
 
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "mainwindow/ui_mainwindow07.h"
+#include "model/karn07data.h"
+#include "recordops/stabhelp.h"
+#include "verification/femmodell.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -165,6 +168,42 @@ TEST_F(Ansicht, FastenerMarksOfConnectorsAndStaples)
         EXPECT_DOUBLE_EQ(l->line().length(), 12.0);
         EXPECT_EQ(l->zValue(), 2.0);
     }
+}
+
+// The panel's texture runs along its grain, and the calculation takes the
+// grain where the view draws it: a Kerto-Q rectangle turned by 20 degrees
+// with its grain at 30 shows its texture along (cos 50, sin 50) in node
+// coordinates, counter-clockwise on the screen (the view's y points up);
+// the calculation's grain lies there too, and the plate model, whose y is
+// the node's negated, turns its material by -50.
+TEST_F(Ansicht, PanelTextureRunsAlongTheGrainOfTheCalculation)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    ui.cob_anschlusstyp->setCurrentIndex(ui.cob_anschlusstyp->findData(1));
+    ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(0));
+    ui.cob_blech_mat->setCurrentIndex(ui.cob_blech_mat->findData(11));
+    ui.sb_lochblech_alfa->setValue(20.0);
+    ui.sb_blech_faserwinkel->setValue(30.0);
+    fenster::rufen(w.get(), "plot_ansicht");
+    const QGraphicsPolygonItem* platte = nullptr;
+    for (QGraphicsItem* i : w->szene_2d->items(Qt::AscendingOrder)) {
+        auto* p = qgraphicsitem_cast<QGraphicsPolygonItem*>(i);
+        if (p && p->brush().style() == Qt::TexturePattern && p->brush().color() == QColor(135, 57, 24))
+            platte = p;
+    }
+    ASSERT_NE(platte, nullptr);
+    const double c = std::cos(50.0 * M_PI / 180.0), s = std::sin(50.0 * M_PI / 180.0);
+    const QPointF faser = platte->brush().transform().map(QPointF(1.0, 0.0));
+    EXPECT_NEAR(faser.x(), c, 1e-12);
+    EXPECT_NEAR(faser.y(), s, 1e-12);
+    EXPECT_LT(w->ansicht_2d->transform().m22(), 0.0);
+
+    const KARN07_BLECH& b = karn07_data.knoten.blech;
+    EXPECT_NEAR(get_blech_faserrichtung(b), 50.0, 1e-12);
+    const double modell = fem_faserwinkel(b) * M_PI / 180.0;
+    EXPECT_NEAR(std::cos(modell), c, 1e-12);
+    EXPECT_NEAR(-std::sin(modell), s, 1e-12);
 }
 
 TEST_F(Ansicht, FirstScalingAndZoom)

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "platform/dostext.h"
 #include "verification/femlesen_intern.h"
+#include "verification/femmodell.h"
 #include "verification/fesmooth.h"
 #include "glaettung_referenz.h"
 #include "verification/verifikation.h"
@@ -1199,6 +1200,69 @@ TEST(FemSpannungen, TransformIntoGrainAxes)
     double only = 0.0;
     transform_spannungen(1, 2, 3, 0, nullptr, &only, nullptr);
     EXPECT_DOUBLE_EQ(only, 2.0);
+}
+
+// A Kerto-Q panel whose grain the node drawing shows 30 degrees
+// counter-clockwise from x: (cos 30, sin 30) = (0.8660, 0.5) in node
+// coordinates. The plate model writes the node's y negated, so there the
+// grain runs along (0.8660, -0.5), at -30 degrees; the material line and
+// the grain axes of the plate check take that angle.
+TEST(FemSpannungen, PanelGrainAxesAreTheGrainOfTheNodeDrawing)
+{
+    KARN07_MODELL m;
+    Init_Model_Defaults(m);
+    m.lasten.resize(2);
+    KARN07_BLECH& b = m.knoten.blech;
+    b.material = 11;
+    b.guete = 1;
+    b.t = 27.0;
+    b.form = 0;
+    b.faserwinkel = 30.0;
+    b.fem_smooth = 0.0;
+    b.limit_fem_loch = 0.0;
+
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_fem_system(m.knoten, f), 0);
+    std::rewind(f);
+    std::string text;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f))
+        text += char(c);
+    std::fclose(f);
+    const size_t ende = text.find('\n', text.find("MATERIAL 1\n") + 11);
+    ASSERT_NE(ende, std::string::npos);
+    const std::string zeile = text.substr(0, ende);
+    EXPECT_EQ(zeile.substr(zeile.rfind(' ')), " -30.000000");
+
+    const std::string ordner = temp_ordner();
+    std::snprintf(fem_base, DATEINAME_MAX, "%s/POS1_01_fem", ordner.c_str());
+    std::ofstream(std::string(fem_base) + ".fem", std::ios::binary)
+        << std::ifstream(DATEN + "quadrat.fem", std::ios::binary).rdbuf();
+    ASSERT_EQ(read_fem_net_datei(b, (DATEN + "quadrat.net").c_str()), 0);
+    EXPECT_EQ(Cal_Nw_Blech(m), FEM_OK);
+    ASSERT_FALSE(b.fem_ergebnisse.empty());
+    const std::vector<FEM_KNOTEN_ERGEBNIS>& k = b.fem_ergebnisse[0].knoten;
+    ASSERT_GE(k.size(), 2u);
+    // In the model's axes, c = cos(-30) = 0.8660, s = -0.5.
+    // Node 1, n_xx = 1200 N/mm: sigma_x = 1200 / 27 = 44.4444; sigma_0 =
+    // c^2 sigma_x = 33.3333, sigma_90 = s^2 sigma_x = 11.1111, tau = -sigma_x
+    // s c = 19.2450.
+    EXPECT_NEAR(k[0].sigma_1, 33.3333, 1e-4);
+    EXPECT_NEAR(k[0].sigma_2, 11.1111, 1e-4);
+    EXPECT_NEAR(k[0].tau_12, 19.2450, 1e-4);
+    // Node 2, n_xy = 500 N/mm: tau = 18.5185, its tension along (1, 1) of
+    // the model, (1, -1) in the node, 75 degrees off the grain: sigma_0 =
+    // 2 s c tau = -16.0375 (compression), sigma_90 = +16.0375, tau_0 =
+    // tau (c^2 - s^2) = 9.2593.
+    EXPECT_NEAR(k[1].sigma_1, -16.0375, 1e-4);
+    EXPECT_NEAR(k[1].sigma_2, 16.0375, 1e-4);
+    EXPECT_NEAR(k[1].tau_12, 9.2593, 1e-4);
+    EXPECT_GT(k[1].u_fc0, 0.0);
+    EXPECT_EQ(k[1].u_ft0, 0.0);
+
+    std::remove((std::string(fem_base) + ".fem").c_str());
+    std::remove(ordner.c_str());
+    fem_base[0] = 0;
 }
 
 } // namespace

@@ -494,10 +494,12 @@ TEST_F(PlattenModell, PanelPlateWritesTheOrthotropicLine)
     std::string text = schreiben();
     std::string zeile = zeile_nach(text, "MATERIAL 1\n");
     // Type 1; nu = min(sqrt(E90/E), 0.013) = 0.013 for any panel with
-    // E90/E > 0.000169; alpha_T 6e-6; angle 10 + 20 (OSB takes the grain).
+    // E90/E > 0.000169; alpha_T 6e-6; the grain of the turned plate at 10
+    // + 20 degrees counter-clockwise in the node (OSB takes the grain) lies
+    // at -30 in the file's axes, whose y is the node's negated.
     EXPECT_EQ(zeile.substr(0, 6), " 1 1  ");
     EXPECT_NE(zeile.find(" 0.013000 12.000000 0.0 0.0 0 0 0.0 0.000006 "), std::string::npos);
-    EXPECT_EQ(zeile.substr(zeile.size() - 10), " 30.000000");
+    EXPECT_EQ(zeile.substr(zeile.size() - 11), " -30.000000");
     EXPECT_EQ(b.fem_orthotrop, 1);
     EXPECT_GT(b.e_modul, 1000.0); // N/mm2, not the catalogue's kN/m2
     EXPECT_LT(b.e_modul, 20000.0);

@@ -234,6 +234,121 @@ TEST(FastenerCheck, InclinedChordAndDiagonalsTakeTheirForcesAtTheirAngles)
     }
 }
 
+// Outer LVL panels of 27 mm on a post at 90 and a left diagonal at 45
+// degrees: the panel bears on the bolt by the angle between the bolt's
+// force and the panel's grain in the plane of the plate. The grain lies
+// `faserwinkel` counter-clockwise from the node's x axis (along the chord
+// for 0), the post's axis at 90, the diagonal's at 135 degrees.
+//
+// Hand values, bolt M12 (EN 1995-1-1 8.5.1.1, 8.2.2, double shear (8.7)):
+//   panel: f_h,1,k = 37 (1 - 0.01 * 13) / (k90 sin^2 b + cos^2 b) = 32.19 /
+//   (...), k90 = 1.30 + 0.015 * 13 = 1.495 (Kerto-S and Kerto-Q alike);
+//   timber: f_h,2,k = 24.969 / (1.545 sin^2 a + cos^2 a);
+//   M_y,Rk = 69070.88; t1 = 27, t2 = 140, d = 12, beta = f_h2 / f_h1;
+//   F_v,Rk = min(f_h1 t1 d, 0.5 f_h2 t2 d, 1.05 f_h1 t1 d / (2 + beta)
+//   [sqrt(2 beta (1 + beta) + 4 beta (2 + beta) M / (f_h1 d t1^2)) - beta],
+//   1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M f_h1 d)); k_mod sqrt(0.9 *
+//   0.9) = 0.9 (LVL, short-term, class 1), F_v,Rd = 2 * 0.9 F_v,Rk / 1.3.
+TEST(FastenerCheck, PanelGrainInThePlaneOfThePlate)
+{
+    AnnexModus annex(Modus::EC_NAD);
+    struct Case {
+        const char* name;
+        int material, guete;
+        double faserwinkel;
+        int k;             // member
+        double n, v, mm;   // N, N, Nmm on the group
+        double panel_grad; // force to the panel's grain, degrees
+        double fh1;        // f_h,1,k of the panel
+        double u;          // utilisation of the first bolt
+    } cases[] = {
+        // Post, 5000 N per bolt along the post, across the grain: b = 90,
+        // f_h1 = 32.19 / 1.495 = 21.5318, beta = 1.15964, mode (j) 4781.92;
+        // F_v,Rd = 6621.12; n_ef 1.469548: U = 5000 * 2 / (1.469548 *
+        // 6621.12) = 1.027743 (along the grain, as the member's angle alone
+        // gave, it would be 0.870806).
+        {"Q 0 Pfosten", 11, 1, 0.0, STIEL, 20000.0, 0.0, 0.0, 90.0, 21.5318, 1.027743},
+        // Grain at 30: the post's axis at 60 to it. f_h1 = 32.19 / (1.495 *
+        // 0.75 + 0.25) = 23.4749, beta = 1.06365, (j) 4948.81, F_v,Rd =
+        // 6852.19: U = 10000 / (1.469548 * 6852.19) = 0.993085.
+        {"Q 30 Pfosten", 11, 1, 30.0, STIEL, 20000.0, 0.0, 0.0, 60.0, 23.4749, 0.993085},
+        // Post with N = V = 20 kN and the moment of V at the centroid
+        // (m_v = 0): each bolt 5000 along and 5000 across, its force at 45
+        // degrees in the node (up and to the right), 15 to the grain at 30,
+        // 45 to the post's grain. f_h1 = 32.19 / (1.495 sin^2 15 + cos^2
+        // 15) = 31.1569, f_h2 = 24.969 / 1.2725 = 19.6220, beta = 0.62978,
+        // (j) 5247.66, F_v,Rd = 7266.00; F = 7071.07: U_Fv = 0.973173;
+        // n_ef = 2 * 45/90 + 1.469548 * 45/90 = 1.734774, U_nef = 5000 * 2
+        // / (1.734774 * 7266.00) = 0.793345.
+        {"Q 30 Pfosten schraeg", 11, 1, 30.0, STIEL, 20000.0, 20000.0, 3.6e6, 15.0, 31.1569,
+         0.973173},
+        // Left diagonal (axis at 135), grain along the chord: 45. f_h1 =
+        // 32.19 / 1.2475 = 25.8036, beta = 0.96766, (j) 5142.27, F_v,Rd =
+        // 7120.07: U = 10000 / (1.469548 * 7120.07) = 0.955723.
+        {"S 0 Diagonale", 10, 0, 0.0, DIAGONALE_LINKS, 20000.0, 0.0, 0.0, 45.0, 25.8036, 0.955723},
+        // Grain at 30: 105, as a line 75 to the axis. f_h1 = 32.19 / (1.495
+        // * 0.933013 + 0.066987) = 22.0202, beta = 1.13391, (j) 4824.38,
+        // F_v,Rd = 6679.91: U = 10000 / (1.469548 * 6679.91) = 1.018698.
+        {"S 30 Diagonale", 10, 0, 30.0, DIAGONALE_LINKS, 20000.0, 0.0, 0.0, 75.0, 22.0202,
+         1.018698},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = modell();
+        KARN07_BLECH& b = m->knoten.blech;
+        b.material = c.material;
+        b.guete = c.guete;
+        b.t = 27.0;
+        b.form = 0;
+        b.faserwinkel = c.faserwinkel;
+        KARN07_STAB& s = m->knoten.stab[c.k];
+        if (c.k != STIEL) {
+            s = m->knoten.stab[STIEL];
+            m->knoten.stab[STIEL].vorhanden = 0;
+            s.position = c.k;
+            s.winkel = 45.0;
+        }
+        s.vm.laenge = 200.0;
+        // The post's group turned onto the member: 150 and 210 out along
+        // its axis d, 24 either side.
+        const double a = get_stab_winkel(s) * 3.14159265358979323846 / 180.0;
+        const double d_x = -std::cos(a), d_y = std::sin(a), q_x = std::sin(a), q_y = std::cos(a);
+        std::vector<QPointF> punkte;
+        for (double l : {150.0, 210.0})
+            for (double q : {-24.0, 24.0})
+                punkte.push_back(QPointF(l * d_x + q * q_x, l * d_y + q * q_y));
+        gruppe(*m, punkte, {{c.n, c.v, c.mm}}, c.k);
+        const VM_KRAFT& f = s.vm_gruppe.kraefte[0].vm_kraefte[0];
+        EXPECT_NEAR(f.f_tot_h, 5000.0, 1e-6);
+        EXPECT_NEAR(f.f_tot_v, c.v / 4.0, 1e-6);
+        EXPECT_NEAR(get_blech_kraft_faserwinkel(s, b, f.alpha_tot) * 180.0 / 3.14159265358979323846,
+                    c.panel_grad, 1e-9);
+        EXPECT_EQ(Cal_Nw_Verbindungsmittel(*m, s), 0);
+        ASSERT_EQ(s.nw_vm.size(), 1u);
+        const NW_VM_LK& lk = s.nw_vm[0].vm[0];
+        EXPECT_EQ(lk.fehler, 0);
+        EXPECT_NEAR(lk.ergebnis->fh1_k, c.fh1, 1e-4);
+        EXPECT_NEAR(lk.ausnutzung, c.u, 1e-5);
+    }
+}
+
+// A plate whose embedment does not depend on the angle keeps the member's
+// force angle, turned with the plate: a steel plate turned by 30 degrees
+// gives the bolts of the post what it gives them unturned.
+TEST(FastenerCheck, SteelPlateKeepsItsAngleWhenTurned)
+{
+    AnnexModus annex(Modus::EC_NAD);
+    auto m = modell();
+    m->knoten.blech.form = 0;
+    m->knoten.blech.lochblech_drehwinkel = 30.0;
+    gruppe(*m, GRUPPE_2X2, {{20000.0, 0.0, 0.0}});
+    KARN07_STAB& s = m->knoten.stab[STIEL];
+    Cal_Nw_Verbindungsmittel(*m, s);
+    // The hand values of BoltGroupAlongAndAcrossTheGrain, tension.
+    EXPECT_NEAR(s.nw_vm[0].vm[0].fv_rd, 2 * FV_RD_EBENE, 0.02);
+    EXPECT_NEAR(s.nw_vm[0].vm[0].ausnutzung, 0.583668, 1e-5);
+}
+
 TEST(FastenerCheck, ShearPlanesOfThePlateArrangement)
 {
     AnnexModus annex(Modus::EC);
