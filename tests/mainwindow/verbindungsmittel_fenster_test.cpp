@@ -15,36 +15,16 @@
 #include <QWindow>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 
-using fenster::Fenster;
+using fenster::AnzeigeFenster;
 
 namespace {
 
-class VmFenster : public Fenster {
-protected:
-    bool ohne_anzeige = false;
-
-    // On the X display without one the window cannot even be made: the
-    // tests are skipped before the application object tries to open it.
-    void SetUp() override
-    {
-        const char* p = std::getenv("QT_QPA_PLATFORM");
-        if (p && std::strcmp(p, "xcb") == 0 && !std::getenv("DISPLAY")) {
-            ohne_anzeige = true;
-            GTEST_SKIP() << "QT_QPA_PLATFORM=xcb without DISPLAY";
-        }
-        Fenster::SetUp();
-    }
-    void TearDown() override
-    {
-        if (!ohne_anzeige)
-            Fenster::TearDown();
-    }
-};
+// NoteTakesTheKeyboardOnADisplay also runs on the X display.
+class VmFenster : public AnzeigeFenster {};
 
 TEST_F(VmFenster, PerforatedPlateOpensItsOwnDialog)
 {
