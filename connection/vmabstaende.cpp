@@ -126,15 +126,18 @@ ABSTAENDE stabduebel(const WINKEL& w, double d, bool annex)
     a.a2 = 3.0 * d;
     a.a3t = std::max(7.0 * d, 80.0);
     if (annex) {
+        // Angles below 90 degrees are mirrored onto the unloaded end,
+        // negative ones too: theta comes folded into 0 to 360 degrees, so a
+        // force at -45 degrees arrives as 315 and goes back to -45 first.
         double t = w.theta;
+        if (t >= 270.0)
+            t -= 360.0;
         if (t < 90.0)
             t += 180.0;
         if ((t >= 90.0 && t < 150.0) || (t >= 210.0 && t < 270.0))
             a.a3c = a.a3t * w.s;
-        else if (t >= 150.0 && t < 210.0)
+        else // 150 to 210 degrees, straight behind the end
             a.a3c = std::max(3.5 * d, 40.0);
-        else
-            a.a3c = 3.5 * d;
         a.a4t = bolzen_a4t(w, d);
         a.a4c = 3.0 * d;
     } else {
@@ -287,7 +290,11 @@ ABSTAENDE duebel_bb(const WINKEL& w, int typ, double dc)
 {
     const double c = w.c;
     const double s = w.s;
-    bool quer = w.theta > 30.0;
+    // 1.2 d_c near the grain: within 30 degrees of it at the loaded side,
+    // and straight behind the unloaded end, 150 to 210 degrees (EN 1995-1-1
+    // Tables 8.7 and 8.8); the force across the end takes the sine formula.
+    const double t = w.theta;
+    bool quer = t > 30.0 && !(t >= 150.0 && t < 210.0);
     ABSTAENDE a;
     if (typ == 26 || typ == 27 || typ == 32) {
         // Toothed plates need 2 d_c to the loaded end (EN 1995-1-1 Table

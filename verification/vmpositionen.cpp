@@ -142,6 +142,10 @@ int update_stab_geometrie(KARN07_KNOTEN& knoten, KARN07_STAB& stab, double phi)
     int letzte_spalte = -1;
     const bool kette = vm_is_nagel_klammer_schraube(stab.vm.typ) != 0;
     const bool fortlaufend = stab.position == 0 && !g.zweiteilig;
+    // The direction in which the columns are counted: outwards along the
+    // member, but towards -x for the chord that ends at the node from the
+    // left. The second group continues in it, a1_gruppe past the first.
+    const double richtung = fortlaufend && g.seite == 1 ? -1.0 : sigma;
     for (int i = 0; i < stab.spalten; ++i) {
         double m = i * stab.a1;
         double o = a3 + m;
@@ -160,7 +164,7 @@ int update_stab_geometrie(KARN07_KNOTEN& knoten, KARN07_STAB& stab, double phi)
         if (stab.gruppieren && i >= stab.spalten / 2) {
             if (gr.index_gruppe2 == -1)
                 gr.index_gruppe2 = int(gr.positionen.size());
-            xc += (stab.a1_gruppe - stab.a1) * sigma;
+            xc += (stab.a1_gruppe - stab.a1) * richtung;
         }
         if (stab.zeilen % 2 == 0)
             alt = -alt;

@@ -175,8 +175,9 @@ TEST(VmAbstaende, BoltsOverTheAngleRanges)
 TEST(VmAbstaende, DowelsOverTheAngleRanges)
 {
     // Dowels, d = 12: a1 (3 + 2 |cos|)12, a2 36, a3t max(84, 80), a4 as bolts;
-    // a3c of the mirrored direction: a3t sin alpha across the end, max(3.5 d,
-    // 40) = 42 straight behind it, 3.5 d otherwise.
+    // a3c of the direction mirrored onto the unloaded end (below 90 deg
+    // raised by 180): a3t sin alpha across the end, max(3.5 d, 40) = 42
+    // straight behind it.
     const Case faelle[] = {
         {"0", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 12, 12, 0, 90, 5, {60, 36, 84, 42, 36, 36}},
         // 30 -> 210: 84 * 0.5 = 42.
@@ -185,7 +186,19 @@ TEST(VmAbstaende, DowelsOverTheAngleRanges)
         // 120: 84 sin 60 = 72.746.
         {"120", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 12, 12, 120, 90, 5, {48, 36, 84, 72.7461, 44.7846, 36}},
         {"180", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 12, 12, 180, 90, 5, {60, 36, 84, 42, 36, 36}},
-        {"300", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 12, 12, 300, 90, 5, {48, 36, 84, 42, 36, 36}},
+        // 300 is -60, mirrored to 120: 84 sin 60 = 72.746.
+        {"300", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 12, 12, 300, 90, 5, {48, 36, 84, 72.7461, 36, 36}},
+        // Negative angles are mirrored as the positive ones: d = 16 at -45.6
+        // -> 134.4: a3t max(112, 80) = 112, a3c 112 sin 45.6 = 112 * 0.71447
+        // = 80.021; a1 (3 + 2 * 0.69966)16 = 70.389; a4t 3 d (sin -45.6 < 0).
+        {"d16 -45.6", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 16, 16, -45.6, 90, 5, {70.3892, 48, 112, 80.0209, 48, 48}},
+        // +45.6 -> 225.6: the same a3c; a4t (2 + 2 * 0.71447)16 = 54.863.
+        {"d16 45.6", Modus::EC, 29, 0, 0, 0, 0, 0, 350, 16, 16, 45.6, 90, 5, {70.3892, 48, 112, 80.0209, 54.8631, 48}},
+        // 120: 112 sin 60 = 96.995; a1 (3 + 1)16; a4t (2 + 1.73205)16 = 59.713.
+        {"d16 120", Modus::EC_NAD, 29, 0, 0, 0, 0, 0, 350, 16, 16, 120, 90, 5, {64, 48, 112, 96.9948, 59.7128, 48}},
+        // d = 12 at -33 -> 147: 84 sin 33 = 84 * 0.54464 = 45.750; a1 (3 + 2 *
+        // 0.83867)12 = 56.128.
+        {"d12 -33", Modus::EC_NAD, 29, 0, 0, 0, 0, 0, 350, 12, 12, -33, 90, 5, {56.1281, 36, 84, 45.7497, 36, 36}},
         // A fitted wood screw of 8 mm is a dowel: a3c max(28, 40).
         {"Passschraube", Modus::EC, 5, 0, 1, 0, 0, 0, 350, 8, 8, 0, 90, 5, {40, 24, 80, 40, 24, 24}},
         // DIN: a3c max(7 d sin, 3 d).
@@ -220,6 +233,74 @@ TEST(VmAbstaende, ConnectorsTakeTheLargerOfConnectorAndBolt)
     };
     for (const Case& c : faelle)
         pruefe(c);
+}
+
+// The unloaded end of ring, shear-plate and toothed-plate connectors
+// (EN 1995-1-1 Tables 8.7 and 8.8): the sine formula where the force runs
+// across the end, 90 to 150 and 210 to 270 degrees, 1.2 d_c straight behind
+// it from 150 to 210; each the larger of that and the bolt's a3c (Table
+// 8.4). The loaded end stays 2.0 d_c.
+TEST(VmAbstaende, ConnectorsUnloadedEndOverTheAngleRanges)
+{
+    struct Ende {
+        const char* name;
+        Modus modus;
+        int typ;
+        double dc, d_bolzen, grad, a3t, a3c;
+    };
+    const Ende faelle[] = {
+        // Shear plate B1, d_c = 65, M12: a3t 2.0*65 = 130 (bolt max(84, 80)).
+        // 90: (0.4 + 1.6)65 = 130 (bolt 7*12 = 84).
+        {"B1 90", Modus::EC, 31, 65, 12, 90, 130, 130},
+        // 120 and 240: (0.4 + 1.6 sin 60)65 = 1.78564*65 = 116.067 (bolt
+        // (1 + 6 sin 60)12 = 74.354).
+        {"B1 120", Modus::EC, 31, 65, 12, 120, 130, 116.0666},
+        // 150 to 209: 1.2*65 = 78 (bolt 4*12 = 48).
+        {"B1 150", Modus::EC, 31, 65, 12, 150, 130, 78},
+        {"B1 165", Modus::EC, 31, 65, 12, 165, 130, 78},
+        {"B1 180", Modus::EC, 31, 65, 12, 180, 130, 78},
+        {"B1 195", Modus::EC, 31, 65, 12, 195, 130, 78},
+        {"B1 209", Modus::EC, 31, 65, 12, 209, 130, 78},
+        {"B1 240", Modus::EC, 31, 65, 12, 240, 130, 116.0666},
+        // 270: (0.4 + 1.6)65 = 130 (bolt 48).
+        {"B1 270", Modus::EC, 31, 65, 12, 270, 130, 130},
+        // Both modes alike: 1.2*65 = 78 against the DIN bolt's 4*12 = 48.
+        {"B1 180 DIN", Modus::DIN, 31, 65, 12, 180, 130, 78},
+        // Toothed plate C2, d_c = 67, M12: a3t 2.0*67 = 134. 90: (0.9 +
+        // 0.6)67 = 100.5 (bolt 84).
+        {"C2 90", Modus::EC, 32, 67, 12, 90, 134, 100.5},
+        // 120 and 240: (0.9 + 0.6 sin 60)67 = 1.41962*67 = 95.114 (bolt 74.354).
+        {"C2 120", Modus::EC, 32, 67, 12, 120, 134, 95.1142},
+        // 150 to 209: 1.2*67 = 80.4 (bolt 48).
+        {"C2 150", Modus::EC, 32, 67, 12, 150, 134, 80.4},
+        {"C2 165", Modus::EC, 32, 67, 12, 165, 134, 80.4},
+        {"C2 180", Modus::EC, 32, 67, 12, 180, 134, 80.4},
+        {"C2 195", Modus::EC, 32, 67, 12, 195, 134, 80.4},
+        {"C2 209", Modus::EC, 32, 67, 12, 209, 134, 80.4},
+        {"C2 240", Modus::EC, 32, 67, 12, 240, 134, 95.1142},
+        {"C2 270", Modus::EC, 32, 67, 12, 270, 134, 100.5},
+        // Toothed plate C11, d_c = 80, M16: a3t 2.0*80 = 160 (bolt 112).
+        // 90: (0.4 + 1.6)80 = 160 (bolt 7*16 = 112).
+        {"C11 90", Modus::EC, 33, 80, 16, 90, 160, 160},
+        // 120 and 240: 1.78564*80 = 142.851 (bolt (1 + 6 sin 60)16 = 99.138).
+        {"C11 120", Modus::EC, 33, 80, 16, 120, 160, 142.8513},
+        // 150 to 209: 1.2*80 = 96 (bolt 4*16 = 64).
+        {"C11 150", Modus::EC, 33, 80, 16, 150, 160, 96},
+        {"C11 165", Modus::EC, 33, 80, 16, 165, 160, 96},
+        {"C11 180", Modus::EC, 33, 80, 16, 180, 160, 96},
+        {"C11 195", Modus::EC, 33, 80, 16, 195, 160, 96},
+        {"C11 209", Modus::EC, 33, 80, 16, 209, 160, 96},
+        {"C11 240", Modus::EC, 33, 80, 16, 240, 160, 142.8513},
+        {"C11 270", Modus::EC, 33, 80, 16, 270, 160, 160},
+    };
+    for (const Ende& c : faelle) {
+        AnnexModus m(c.modus);
+        double a3t = -1, a3c = -1;
+        cal_vm_mindestabstaende(c.typ, 0, 0, 0, 0, 0, 350, c.dc, c.d_bolzen, rad(c.grad), 90, 0, 0,
+                                nullptr, nullptr, &a3t, &a3c, nullptr, nullptr);
+        EXPECT_NEAR(a3t, c.a3t, EPS) << c.name;
+        EXPECT_NEAR(a3c, c.a3c, EPS) << c.name;
+    }
 }
 
 TEST(VmAbstaende, CodesWithoutRuleWriteNothing)

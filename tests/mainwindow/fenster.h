@@ -253,6 +253,29 @@ protected:
     }
 };
 
+// The window for tests that run on the X display too (QT_QPA_PLATFORM=xcb
+// under xvfb-run): without a display the application object could not
+// even be made, so the test is skipped before it tries.
+class AnzeigeFenster : public Fenster {
+protected:
+    bool ohne_anzeige = false;
+
+    void SetUp() override
+    {
+        const char* p = std::getenv("QT_QPA_PLATFORM");
+        if (p && std::strcmp(p, "xcb") == 0 && !std::getenv("DISPLAY")) {
+            ohne_anzeige = true;
+            GTEST_SKIP() << "QT_QPA_PLATFORM=xcb without DISPLAY";
+        }
+        Fenster::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!ohne_anzeige)
+            Fenster::TearDown();
+    }
+};
+
 // The window with the product catalogues of the example as the program reads
 // them at its start, for tests that store fasteners and plates of the
 // catalogues; the catalogues of the run before come back afterwards.

@@ -28,34 +28,14 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-using fenster::Fenster;
+using fenster::AnzeigeFenster;
 
 namespace {
 
-class Textplatz : public Fenster {
+class Textplatz : public AnzeigeFenster {
 protected:
-    bool ohne_anzeige = false;
-
-    void SetUp() override
-    {
-        // On the X display the test needs one; without it the test has
-        // nothing to look at.
-        const char* p = std::getenv("QT_QPA_PLATFORM");
-        if (p && std::strcmp(p, "xcb") == 0 && !std::getenv("DISPLAY")) {
-            ohne_anzeige = true;
-            GTEST_SKIP() << "QT_QPA_PLATFORM=xcb without DISPLAY";
-        }
-        Fenster::SetUp();
-    }
-    void TearDown() override
-    {
-        if (!ohne_anzeige)
-            Fenster::TearDown();
-    }
-
     // The window as the program opens it: shown, laid out and settled.
     std::unique_ptr<MainWindow07> gezeigt()
     {

@@ -19,11 +19,12 @@
 #include <memory>
 #include <string>
 
-using fenster::Fenster;
+using fenster::AnzeigeFenster;
 
 namespace {
 
-class VmFenster : public Fenster {};
+// NoteTakesTheKeyboardOnADisplay also runs on the X display.
+class VmFenster : public AnzeigeFenster {};
 
 TEST_F(VmFenster, PerforatedPlateOpensItsOwnDialog)
 {

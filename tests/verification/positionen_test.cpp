@@ -132,6 +132,73 @@ TEST(Positionen, LayoutVariants)
     }
 }
 
+// Split groups lie a1_gruppe apart, from the last column of the first group
+// to the first of the second, and the second continues the way the member's
+// columns are counted: outwards on a post and on the chord on the right
+// only, towards -x on the chord on the left only. Bolts M16 in 2 rows at a2
+// = 64 and 4 columns, a1 = 80, a3 = 250, a1_gruppe = 200; a plate 1600 x
+// 1000 whose centre lies 300 above the node point, a post 200 wide.
+TEST(Positionen, SplitGroupsLieA1GruppeApart)
+{
+    struct Case {
+        const char* name;
+        int stab, seite;
+        std::vector<Punkt> soll;
+        double xs, ys;
+    } cases[] = {
+        // Left only: xc = 250 - i * 80 = 250, 170, then 90 and 10 a further
+        // 120 towards -x: -30, -110; the frame is the node's. xs = (250 + 170
+        // - 30 - 110) / 4 = 70.
+        {"gurt links", GURT_LINKS, 1,
+         {{250, 32}, {250, -32}, {170, 32}, {170, -32}, {-30, 32}, {-30, -32}, {-110, 32}, {-110, -32}},
+         70, 0},
+        // Right only (member 1 along +x, frame angle 180 - 180 = 0): 250,
+        // 330, then 410 + 120 = 530 and 610. xs = 1720 / 4 = 430.
+        {"gurt rechts", GURT_RECHTS, 2,
+         {{250, 32}, {250, -32}, {330, 32}, {330, -32}, {530, 32}, {530, -32}, {610, 32}, {610, -32}},
+         430, 0},
+        // Post at 90: frame x = -250, -330, -530, -610, turned by -90 to
+        // (y, -x). ys = 430.
+        {"stiel", STIEL, 0,
+         {{32, 250}, {-32, 250}, {32, 330}, {-32, 330}, {32, 530}, {-32, 530}, {32, 610}, {-32, 610}},
+         0, 430},
+    };
+    for (const Case& c : cases) {
+        KARN07_KNOTEN k = knoten();
+        k.blech.b = 1600.0;
+        k.blech.h = 1000.0;
+        k.blech.dz = 300.0;
+        k.stab[GURT_LINKS].seite = c.seite;
+        k.stab[GURT_RECHTS].winkel = 180.0;
+        k.stab[STIEL].b = 200.0;
+        KARN07_STAB& s = k.stab[c.stab];
+        s.vorhanden = 1;
+        s.vm.typ = 30;
+        s.vm.d = 16.0;
+        s.zeilen = 2;
+        s.spalten = 4;
+        s.a1 = 80;
+        s.a2 = 64;
+        s.a3 = 250;
+        s.a3_min = 0;
+        s.nicht_orthogonal = 0;
+        s.versetzt_1d = 0;
+        s.gruppieren = 1;
+        s.a1_gruppe = 200;
+        update_geometrie(k, nullptr);
+        erwarte_positionen(s, c.soll, c.name);
+        EXPECT_EQ(s.vm_gruppe.index_gruppe2, 4) << c.name;
+        VM_GRUPPE& g = s.vm_gruppe;
+        g.cal_vm_gruppe(c.stab, 0.0);
+        EXPECT_NEAR(g.xs, c.xs, 1e-9) << c.name;
+        EXPECT_NEAR(g.ys, c.ys, 1e-9) << c.name;
+        // Along the member the columns lie 180, 100, 100, 180 from the
+        // centroid, across it the rows 32: ip = 2 (180^2 + 100^2 + 100^2 +
+        // 180^2) + 8 * 32^2 = 169 600 + 8 192 = 177 792 mm2.
+        EXPECT_NEAR(g.ip, 177792.0, 1e-6) << c.name;
+    }
+}
+
 TEST(Positionen, ContinuousChordCentredOnTheNode)
 {
     KARN07_KNOTEN k = knoten();
