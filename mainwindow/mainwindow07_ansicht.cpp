@@ -197,8 +197,13 @@ QGraphicsPolygonItem* MainWindow07::plot_blech(QGraphicsPolygonItem*)
     case 4: {
         QBrush panel(QColor(135, 57, 24), QPixmap(QStringLiteral(":/button/images/kerto.png")));
         panel.setColor(QColor(135, 57, 24));
+        // The grain as the calculation takes it: the face grain, turned
+        // with the plate where the plate's form turns (rectangle and
+        // perforated plate); another form keeps a hidden turn unused.
+        const int form = data_of(ui.cob_blech_form);
+        const double drehung = form == 0 || form == 3 ? ui.sb_lochblech_alfa->value() : 0.0;
         QTransform t;
-        t.rotate(ui.sb_blech_faserwinkel->value() + ui.sb_lochblech_alfa->value());
+        t.rotate(ui.sb_blech_faserwinkel->value() + drehung);
         panel.setTransform(t);
         item->setBrush(panel);
         break;

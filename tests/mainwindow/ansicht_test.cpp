@@ -186,12 +186,17 @@ TEST_F(Ansicht, PanelTextureRunsAlongTheGrainOfTheCalculation)
     ui.sb_lochblech_alfa->setValue(20.0);
     ui.sb_blech_faserwinkel->setValue(30.0);
     fenster::rufen(w.get(), "plot_ansicht");
-    const QGraphicsPolygonItem* platte = nullptr;
-    for (QGraphicsItem* i : w->szene_2d->items(Qt::AscendingOrder)) {
-        auto* p = qgraphicsitem_cast<QGraphicsPolygonItem*>(i);
-        if (p && p->brush().style() == Qt::TexturePattern && p->brush().color() == QColor(135, 57, 24))
-            platte = p;
-    }
+    // The plate's polygon: the one with the panel's texture.
+    auto panel_item = [&w]() -> const QGraphicsPolygonItem* {
+        const QGraphicsPolygonItem* gefunden = nullptr;
+        for (QGraphicsItem* i : w->szene_2d->items(Qt::AscendingOrder)) {
+            auto* p = qgraphicsitem_cast<QGraphicsPolygonItem*>(i);
+            if (p && p->brush().style() == Qt::TexturePattern && p->brush().color() == QColor(135, 57, 24))
+                gefunden = p;
+        }
+        return gefunden;
+    };
+    const QGraphicsPolygonItem* platte = panel_item();
     ASSERT_NE(platte, nullptr);
     const double c = std::cos(50.0 * M_PI / 180.0), s = std::sin(50.0 * M_PI / 180.0);
     const QPointF faser = platte->brush().transform().map(QPointF(1.0, 0.0));
@@ -204,6 +209,18 @@ TEST_F(Ansicht, PanelTextureRunsAlongTheGrainOfTheCalculation)
     const double modell = fem_faserwinkel(b) * M_PI / 180.0;
     EXPECT_NEAR(std::cos(modell), c, 1e-12);
     EXPECT_NEAR(-std::sin(modell), s, 1e-12);
+
+    // An optimal rectangle is not turned: the turn left in the hidden field
+    // counts neither in the view nor in the calculation, the grain is at 30.
+    ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(2));
+    ASSERT_DOUBLE_EQ(ui.sb_lochblech_alfa->value(), 20.0);
+    fenster::rufen(w.get(), "plot_ansicht");
+    platte = panel_item();
+    ASSERT_NE(platte, nullptr);
+    const QPointF faser30 = platte->brush().transform().map(QPointF(1.0, 0.0));
+    EXPECT_NEAR(faser30.x(), std::cos(30.0 * M_PI / 180.0), 1e-12);
+    EXPECT_NEAR(faser30.y(), std::sin(30.0 * M_PI / 180.0), 1e-12);
+    EXPECT_NEAR(get_blech_faserrichtung(karn07_data.knoten.blech), 30.0, 1e-12);
 }
 
 TEST_F(Ansicht, FirstScalingAndZoom)
