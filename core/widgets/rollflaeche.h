@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class Rollflaeche : public QScrollArea {
+    Q_OBJECT
 public:
     explicit Rollflaeche(QWidget* parent = nullptr);
 
