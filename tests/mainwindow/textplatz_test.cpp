@@ -75,6 +75,15 @@ protected:
 
     static void ruhig(QWidget* w) { textplatz::ruhig(w); }
 
+    // The annex dialog the window shows, or null.
+    static QWidget* anhang_dialog()
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("NA_SelectDialog") && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
     // With KARN07_SHOT_DIR set, the whole screen as it shows the dialog
     // (on the X display; offscreen the dialog alone).
     static void bild(QWidget* d, const std::string& wo)
@@ -286,10 +295,7 @@ TEST_F(Textplatz, EveryTextOfTheDialogsIsShownWhole)
     w->optionen_dialog->hide();
 
     ui.actionNationalerAnhang->trigger();
-    QWidget* anhang = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("NA_SelectDialog") && t->isVisible())
-            anhang = t;
+    QWidget* anhang = anhang_dialog();
     ASSERT_NE(anhang, nullptr);
     ohne_befund(anhang, "Nationaler Anhang");
     anhang->hide();
@@ -353,10 +359,7 @@ TEST_F(Textplatz, EveryDialogFitsItsScreen)
         ui.actionEinstellungen->trigger();
         passt(w->optionen_dialog, "Einstellungen");
         ui.actionNationalerAnhang->trigger();
-        QWidget* anhang = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->inherits("NA_SelectDialog") && t->isVisible())
-                anhang = t;
+        QWidget* anhang = anhang_dialog();
         ASSERT_NE(anhang, nullptr);
         passt(anhang, "Nationaler Anhang");
         QPushButton* knoepfe[] = {ui.pb_vmGurtLi, ui.pb_vmGurtRe, ui.pb_vmStiel, ui.pb_vmDiagLi, ui.pb_vmDiagRe};
