@@ -1,4 +1,5 @@
 #include "fastenerdialogs/lochblech_vm_dialog.h"
+#include "core/widgets/fensterplatz.h"
 
 #include "connection/vmergebnis.h"
 #include "connection/vmregeln.h"
@@ -17,7 +18,7 @@
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QStandardItemModel>
 
@@ -286,25 +287,16 @@ void Lochblech_vm_Dialog::auf_den_bildschirm()
 {
     // Without a parent the dialog is placed by the window manager, and
     // where there is none at the top left of the screen. It opens centred
-    // over the window it was opened from instead, made smaller where the
-    // screen is smaller than the dialog (down to its minimum size), and
-    // moved so that it lies on the screen, its title first.
+    // over the window it was opened from instead (its size fitted to the
+    // screen when it was shown), and moved so that it lies on the screen,
+    // its title first.
     QWidget* bezug = QApplication::activeWindow();
     if (bezug == this)
         bezug = nullptr;
-    QScreen* schirm = bezug && bezug->screen() ? bezug->screen() : screen();
-    if (!schirm)
-        return;
-    const QRect frei = schirm->availableGeometry();
-    const QSize rahmen = frameGeometry().size() - size();
-    const QSize platz = frei.size() - rahmen;
-    if (width() > platz.width() || height() > platz.height())
-        resize(std::min(width(), platz.width()), std::min(height(), platz.height()));
-    QRect ziel(QPoint(0, 0), size() + rahmen);
-    ziel.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
-    ziel.moveLeft(std::max(frei.left(), std::min(ziel.left(), frei.right() + 1 - ziel.width())));
-    ziel.moveTop(std::max(frei.top(), std::min(ziel.top(), frei.bottom() + 1 - ziel.height())));
+    QRect ziel(QPoint(0, 0), frameGeometry().size());
+    ziel.moveCenter(bezug ? bezug->frameGeometry().center() : Freie_Flaeche(*this).center());
     move(ziel.topLeft());
+    Auf_Den_Bildschirm(*this);
 }
 
 void Lochblech_vm_Dialog::data2maske(KARN07_STAB* s, KARN07_BLECH* b, int)
@@ -472,7 +464,17 @@ void Lochblech_vm_Dialog::closeEvent(QCloseEvent* event)
 
 void Lochblech_vm_Dialog::showEvent(QShowEvent*)
 {
+    Dialog_Einpassen(*this, {ui.sa_vm_links, ui.sa_vm_optionen});
     ui.gv_plot->fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void Lochblech_vm_Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A type that needs more room makes the dialog larger (its columns
+    // scroll beyond the screen's room): it stays on the screen.
+    if (isVisible())
+        Auf_Den_Bildschirm(*this);
 }
 
 void Lochblech_vm_Dialog::show_helpview()

@@ -23,6 +23,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QResizeEvent;
 class QShowEvent;
 
 class Lochblech_vm_Dialog : public QDialog {
@@ -118,7 +119,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Fits the dialog to its screen: its columns scroll where the screen
+    // is smaller.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // One selection action: the flag of hole i from its selection and its

@@ -23,14 +23,21 @@ void Ui_Lochblech_vm_Dialog::setupUi(QDialog* dialog)
     dialog->setStyleSheet(QString());
     gridLayout_3 = new QGridLayout(dialog);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
-    verticalLayout_2 = new QVBoxLayout();
+    // Both columns scroll where the screen is smaller than the dialog, each
+    // by itself; the button box stays below the options, always in view.
+    sa_vm_links = new Rollflaeche(dialog);
+    sa_vm_links->setObjectName(QStringLiteral("sa_vm_links"));
+    wd_vm_links = new QWidget(sa_vm_links);
+    wd_vm_links->setObjectName(QStringLiteral("wd_vm_links"));
+    verticalLayout_2 = new QVBoxLayout(wd_vm_links);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
 
-    baue_vm_gruppe(dialog);
+    baue_vm_gruppe(wd_vm_links);
     vl_vm_sp1->setContentsMargins(6, 19, 6, 3);
     verticalLayout_2->addWidget(gb_vm);
 
-    gb_Anordnung = new QGroupBox(dialog);
+    gb_Anordnung = new QGroupBox(wd_vm_links);
     gb_Anordnung->setObjectName(QStringLiteral("gb_Anordnung"));
     gb_Anordnung->setTitle(QStringLiteral("Anordnung"));
     gb_Anordnung->setFlat(true);
@@ -74,10 +81,20 @@ void Ui_Lochblech_vm_Dialog::setupUi(QDialog* dialog)
     gv_plot->setDragMode(QGraphicsView::RubberBandDrag);
     verticalLayout->addWidget(gv_plot);
     verticalLayout_2->addWidget(gb_Anordnung);
-    gridLayout_3->addLayout(verticalLayout_2, 0, 0, 2, 1);
+    sa_vm_links->inhalt_setzen(wd_vm_links);
+    gridLayout_3->addWidget(sa_vm_links, 0, 0, 2, 1);
 
-    baue_optionen(dialog, false);
-    gridLayout_3->addWidget(gb_vm_options, 0, 1);
+    sa_vm_optionen = new Rollflaeche(dialog);
+    sa_vm_optionen->setObjectName(QStringLiteral("sa_vm_optionen"));
+    wd_vm_optionen = new QWidget(sa_vm_optionen);
+    wd_vm_optionen->setObjectName(QStringLiteral("wd_vm_optionen"));
+    vl_vm_optionen = new QVBoxLayout(wd_vm_optionen);
+    vl_vm_optionen->setObjectName(QStringLiteral("vl_vm_optionen"));
+    vl_vm_optionen->setContentsMargins(0, 0, 0, 0);
+    baue_optionen(wd_vm_optionen, false);
+    vl_vm_optionen->addWidget(gb_vm_options);
+    sa_vm_optionen->inhalt_setzen(wd_vm_optionen);
+    gridLayout_3->addWidget(sa_vm_optionen, 0, 1);
     baue_buttonbox(dialog);
     gridLayout_3->addWidget(buttonBox, 1, 1);
 

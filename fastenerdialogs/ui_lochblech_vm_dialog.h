@@ -3,8 +3,11 @@
 
 // The form of the fastener dialog of perforated plates: the fastener group
 // and the options of the member dialog, and instead of its arrangement the
-// hole view with the selection buttons.
+// hole view with the selection buttons. The left column lies in the
+// scroll area sa_vm_links, the options in sa_vm_optionen above the button
+// box.
 
+#include "core/widgets/rollflaeche.h"
 #include "core/widgets/varnspinbox.h"
 #include "fastenerdialogs/ui_vmblock.h"
 
@@ -19,7 +22,12 @@
 class Ui_Lochblech_vm_Dialog : public Ui_VM_Block {
 public:
     QGridLayout* gridLayout_3 = nullptr;
+    Rollflaeche* sa_vm_links = nullptr;
+    QWidget* wd_vm_links = nullptr;
     QVBoxLayout* verticalLayout_2 = nullptr;
+    Rollflaeche* sa_vm_optionen = nullptr;
+    QWidget* wd_vm_optionen = nullptr;
+    QVBoxLayout* vl_vm_optionen = nullptr;
     QGroupBox* gb_Anordnung = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout = nullptr;

@@ -62,14 +62,21 @@ void Ui_VerbindungsmittelDialog::setupUi(QDialog* dialog)
     dialog->setStyleSheet(QString());
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    horizontalLayout_3 = new QHBoxLayout();
+    // The form scrolls where the screen is smaller than the dialog; the
+    // button box stays below it, always in view.
+    sa_vm = new Rollflaeche(dialog);
+    sa_vm->setObjectName(QStringLiteral("sa_vm"));
+    wd_vm = new QWidget(sa_vm);
+    wd_vm->setObjectName(QStringLiteral("wd_vm"));
+    horizontalLayout_3 = new QHBoxLayout(wd_vm);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
     vl_rechts = new QVBoxLayout();
     vl_rechts->setObjectName(QStringLiteral("vl_rechts"));
     vl_rechts->setSpacing(0);
 
     // The fastener: type, product and the picture of a connector.
-    baue_vm_gruppe(dialog);
+    baue_vm_gruppe(wd_vm);
     lbl_vm_pic = new QLabel(gb_vm);
     lbl_vm_pic->setObjectName(QStringLiteral("lbl_vm_pic"));
     lbl_vm_pic->setMinimumSize(QSize(153, 100));
@@ -78,7 +85,7 @@ void Ui_VerbindungsmittelDialog::setupUi(QDialog* dialog)
     vl_rechts->addWidget(gb_vm);
 
     // The arrangement of the fasteners.
-    groupBox_2 = gruppe(dialog, "groupBox_2", QStringLiteral("Anordnung"));
+    groupBox_2 = gruppe(wd_vm, "groupBox_2", QStringLiteral("Anordnung"));
     gridLayout = new QGridLayout(groupBox_2);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     QWidget* a = groupBox_2;
@@ -155,9 +162,10 @@ void Ui_VerbindungsmittelDialog::setupUi(QDialog* dialog)
     vl_rechts->addWidget(groupBox_2);
     horizontalLayout_3->addLayout(vl_rechts);
 
-    baue_optionen(dialog, true);
+    baue_optionen(wd_vm, true);
     horizontalLayout_3->addWidget(gb_vm_options);
-    verticalLayout->addLayout(horizontalLayout_3);
+    sa_vm->inhalt_setzen(wd_vm);
+    verticalLayout->addWidget(sa_vm);
     baue_buttonbox(dialog);
     verticalLayout->addWidget(buttonBox);
 

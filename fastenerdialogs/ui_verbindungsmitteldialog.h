@@ -3,8 +3,10 @@
 
 // The form of the fastener dialog of a member: the fastener group (type,
 // product, picture), the arrangement group, the option group and the
-// button box. The dialog appends the panels to vl_vm_sp1 and vl_rechts.
+// button box. The groups lie in the scroll area sa_vm, the button box
+// below it. The dialog appends the panels to vl_vm_sp1 and vl_rechts.
 
+#include "core/widgets/rollflaeche.h"
 #include "core/widgets/varnspinbox.h"
 #include "fastenerdialogs/ui_vmblock.h"
 
@@ -25,6 +27,8 @@
 class Ui_VerbindungsmittelDialog : public Ui_VM_Block {
 public:
     QVBoxLayout* verticalLayout = nullptr;
+    Rollflaeche* sa_vm = nullptr;
+    QWidget* wd_vm = nullptr;
     QHBoxLayout* horizontalLayout_3 = nullptr;
     QVBoxLayout* vl_rechts = nullptr;
     QLabel* lbl_vm_pic = nullptr;

@@ -6,6 +6,7 @@
 #include "connection/vmregeln.h"
 #include "recordops/stabhelp.h"
 #include "core/startup.h"
+#include "core/widgets/fensterplatz.h"
 #include "materials/matnamen.h"
 #include "materials/stahlguete.h"
 #include "materials/vmkatalog.h"
@@ -21,6 +22,8 @@
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -296,6 +299,21 @@ void VerbindungsmittelDialog::show_helpview()
 void VerbindungsmittelDialog::shrink()
 {
     vm_logik::shrink(*this);
+}
+
+void VerbindungsmittelDialog::showEvent(QShowEvent* event)
+{
+    // Sized first, so that the dialog is placed with the size it opens at.
+    Dialog_Einpassen(*this, {ui.sa_vm});
+    QDialog::showEvent(event);
+    Auf_Den_Bildschirm(*this);
+}
+
+void VerbindungsmittelDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        Auf_Den_Bildschirm(*this);
 }
 
 void VerbindungsmittelDialog::set_vm_enabled(bool an)

@@ -21,6 +21,8 @@
 
 #include <vector>
 
+class QResizeEvent;
+class QShowEvent;
 struct VM_ERGEBNIS;
 
 class VerbindungsmittelDialog : public QDialog {
@@ -125,6 +127,12 @@ public slots:
     void uncheck_vorgebohrt();
     void uncheck_vorgebohrt_12_8_1_8();
     void display_nachweise();
+
+protected:
+    // The dialog fits its screen: its form scrolls where the screen is
+    // smaller, and it stays on the screen when a type makes it larger.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The type shown by show_vm_typ; it governs the slots while the type

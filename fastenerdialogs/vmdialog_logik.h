@@ -17,12 +17,14 @@
 #include "materials/stahlguete.h"
 #include "materials/vmkatalog.h"
 #include "connection/vmergebnis.h"
+#include "core/widgets/rollflaeche.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QIcon>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -1003,10 +1005,18 @@ template <class D> void optionen_breite(D& d)
 }
 
 // Lets pending events other than input run, then takes the minimum size.
+// The form lies in scroll areas, whose content tells the dialog of its new
+// least size only through events that are still to come: the dialog's
+// layout measures it now, so that the dialog takes the least size of the
+// type it shows (within its screen's room).
 template <class D> void shrink(D& d)
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     optionen_breite(d);
+    for (Rollflaeche* f : d.template findChildren<Rollflaeche*>())
+        Rollflaeche::weitergeben(f->widget());
+    if (QLayout* l = d.layout())
+        l->activate();
     d.resize(0, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/startup.h"
 #include "core/ttool.h"
+#include "core/widgets/fensterplatz.h"
+#include "core/widgets/rollflaeche.h"
 
 #include <QApplication>
 #include <QColor>
@@ -81,10 +83,20 @@ Dlg_Import::Dlg_Import() : QDialog(nullptr)
     buttons->addWidget(pb_abbruch);
     buttons->addWidget(pb_ersetzen);
     buttons->addWidget(pb_anfuegen);
+    // A long protocol scrolls in its own area; long lists of warnings and
+    // errors scroll with it where the screen is smaller than the dialog,
+    // the buttons below them always in view.
+    sa_import = new Rollflaeche(this);
+    sa_import->setObjectName(QStringLiteral("sa_import"));
+    auto* inhalt = new QWidget(sa_import);
+    auto* meldungen = new QVBoxLayout(inhalt);
+    meldungen->setContentsMargins(0, 0, 0, 0);
+    meldungen->addWidget(sa_protokoll);
+    meldungen->addWidget(gb_warnungen);
+    meldungen->addWidget(gb_fehler);
+    sa_import->inhalt_setzen(inhalt);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sa_protokoll);
-    layout->addWidget(gb_warnungen);
-    layout->addWidget(gb_fehler);
+    layout->addWidget(sa_import);
     layout->addLayout(buttons);
 
     setWindowTitle(tr("Import"));
@@ -149,8 +161,10 @@ void Dlg_Import::showEvent(QShowEvent* event)
         gb_warnungen->hide();
     if (lb_protokoll->text().isEmpty())
         gb_protokoll->hide();
+    Dialog_Einpassen(*this, {sa_import});
     if (QWidget* active = QApplication::activeWindow(); active && active != this) {
         move(active->x() + (active->width() - width()) / 2, active->y() + (active->height() - height()) / 2);
     }
     QDialog::showEvent(event);
+    Auf_Den_Bildschirm(*this);
 }

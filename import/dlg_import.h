@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
+class Rollflaeche;
 
 enum { IMPORT_VERWERFEN = 0, IMPORT_ERSETZEN = 1, IMPORT_ANFUEGEN = 2 };
 
@@ -32,6 +33,8 @@ public:
     QGroupBox* gb_warnungen = nullptr;
     QGroupBox* gb_fehler = nullptr;
     QScrollArea* sa_protokoll = nullptr;
+    // The protocol, the warnings and the errors, above the buttons.
+    Rollflaeche* sa_import = nullptr;
     QLabel* lb_protokoll = nullptr;
     QLabel* lb_warnungen = nullptr;
     QLabel* lb_fehler = nullptr;

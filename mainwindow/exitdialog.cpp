@@ -2,12 +2,14 @@
 
 #include "model/karn07data.h"
 #include "core/startup.h"
+#include "core/widgets/fensterplatz.h"
 #include "mainwindow/mainwindow07.h"
 #include "resources/resources.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 ExitDialog::ExitDialog() : QDialog(nullptr)
@@ -51,6 +53,13 @@ ExitDialog::ExitDialog() : QDialog(nullptr)
 }
 
 ExitDialog::~ExitDialog() = default;
+
+void ExitDialog::showEvent(QShowEvent* event)
+{
+    Dialog_Einpassen(*this, {});
+    QDialog::showEvent(event);
+    Auf_Den_Bildschirm(*this);
+}
 
 void ExitDialog::ende_mit_speichern()
 {

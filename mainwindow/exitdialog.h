@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QShowEvent;
 class QVBoxLayout;
 
 class ExitDialog : public QDialog {
@@ -23,6 +24,9 @@ public slots:
     // Writes the project file and ends the event loop only when the file
     // was written; otherwise the program goes on with unsaved data.
     void ende_mit_speichern();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "annex/nad.h"
 #include "core/meldung.h"
 #include "core/startup.h"
+#include "core/widgets/fensterplatz.h"
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
 #include "mainwindow/exitdialog.h"
@@ -38,7 +39,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -84,22 +84,6 @@ void Grafiktreiber_Behalten()
             dlclose(h);
 }
 
-// The room the window may claim on its screen: never more than the size
-// of its form, and on a smaller screen its free area (without task bars)
-// less the window's frame. A window manager's frame is not known before
-// the window is first shown; the style's title-bar height stands in for it.
-QSize Fensterplatz(const QWidget& w)
-{
-    QSize platz(1179, 858);
-    if (const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen()) {
-        QSize rahmen = w.frameGeometry().size() - w.size();
-        if (rahmen.isNull())
-            rahmen = QSize(0, w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
-        platz = platz.boundedTo(s->availableGeometry().size() - rahmen);
-    }
-    return platz;
-}
-
 // Bounds the least sizes of the pages and of the view panel so that the
 // window's least size fits the room of its screen. Where the whole window
 // fits, every area asks for its content's least size and nothing scrolls;
@@ -117,7 +101,8 @@ void Fenster_An_Bildschirm(MainWindow07& w)
         s->set_grenze(offen);
     }
 
-    const QSize platz = Fensterplatz(w);
+    // Never more than the size of its form.
+    const QSize platz = QSize(1179, 858).boundedTo(Fensterplatz(w));
     // What lies around the splitter (tool bar, margins) and around the
     // pages (tab bar, frame of the tab widget) keeps its size.
     const QSize aussen = w.minimumSizeHint() - ui.splitter->minimumSizeHint();
@@ -142,21 +127,6 @@ void Fenster_An_Bildschirm(MainWindow07& w)
     for (Rollflaeche* s : seiten)
         s->set_grenze(QSize(b_seiten, hoehe - reiter.height()));
     ui.sa_rechts->set_grenze(QSize(b_rechts, hoehe));
-}
-
-// Keeps the window on its screen's free area: a saved position, or the
-// centre worked out for the size of the form, may lie partly beyond it.
-void Auf_Den_Bildschirm(QWidget& w)
-{
-    const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect frei = s->availableGeometry();
-    const QRect r = w.frameGeometry();
-    const int x = std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width()));
-    const int y = std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height()));
-    if (x != r.left() || y != r.top())
-        w.move(x, y);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "model/karn07data.h"
 #include "core/startup.h"
+#include "core/widgets/fensterplatz.h"
+#include "core/widgets/rollflaeche.h"
 #include "mainwindow/hilfe.h"
 #include "mainwindow/mainwindow07.h"
 #include "resources/resources.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -45,10 +48,16 @@ OptionsDialog::OptionsDialog() : QDialog(nullptr)
     resize(659, 610);
     setStyleSheet(QString());
     QVBoxLayout* verticalLayout_3 = new QVBoxLayout(this);
-    Frameopt = make<QFrame>(this, "Frameopt");
+    sa_optionen = make<Rollflaeche>(this, "sa_optionen");
+    QWidget* wd_optionen = make<QWidget>(sa_optionen, "wd_optionen");
+    QVBoxLayout* vl_optionen = new QVBoxLayout(wd_optionen);
+    vl_optionen->setContentsMargins(0, 0, 0, 0);
+    Frameopt = make<QFrame>(wd_optionen, "Frameopt");
     Frameopt->setFrameShape(QFrame::StyledPanel);
     Frameopt->setFont(QFont(QStringLiteral("Arial"), 10));
-    verticalLayout_3->addWidget(Frameopt);
+    vl_optionen->addWidget(Frameopt);
+    sa_optionen->inhalt_setzen(wd_optionen);
+    verticalLayout_3->addWidget(sa_optionen);
     buttonBox = make<QDialogButtonBox>(this, "buttonBox");
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -197,6 +206,13 @@ OptionsDialog::OptionsDialog() : QDialog(nullptr)
 }
 
 OptionsDialog::~OptionsDialog() = default;
+
+void OptionsDialog::showEvent(QShowEvent* event)
+{
+    Dialog_Einpassen(*this, {sa_optionen});
+    QDialog::showEvent(event);
+    Auf_Den_Bildschirm(*this);
+}
 
 void OptionsDialog::show_options()
 {

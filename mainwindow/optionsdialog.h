@@ -15,7 +15,9 @@ class QFrame;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QSpinBox;
+class Rollflaeche;
 
 // The style sheets of the program folder, "varn.css" then "karn07.css".
 QString Lies_Css_Dateien();
@@ -32,6 +34,9 @@ public:
     void init_css();
 
     QString css_text;
+    // The form scrolls in sa_optionen where the screen is smaller than the
+    // dialog; the button box stays below it.
+    Rollflaeche* sa_optionen;
     QFrame* Frameopt;
     QDialogButtonBox* buttonBox;
     QGroupBox* groupBox_17;
@@ -78,6 +83,9 @@ public slots:
     void init_input();
     void show_helpview();
     void set_blech_activity();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool verbunden = false;

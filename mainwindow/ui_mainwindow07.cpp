@@ -1,6 +1,6 @@
 #include "mainwindow/ui_mainwindow07.h"
 
-#include "mainwindow/rollflaeche.h"
+#include "core/widgets/rollflaeche.h"
 #include "resources/resources.h"
 
 #include <QAbstractItemView>

@@ -7,7 +7,7 @@
 
 #include "core/widgets/varnspinbox.h"
 #include "mainwindow/ergebnisanzeige.h"
-#include "mainwindow/rollflaeche.h"
+#include "core/widgets/rollflaeche.h"
 
 #include <QAction>
 #include <QButtonGroup>

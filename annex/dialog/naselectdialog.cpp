@@ -3,6 +3,7 @@
 #include "annex/nad.h"
 #include "core/message.h"
 #include "core/ttool.h"
+#include "core/widgets/fensterplatz.h"
 #include "platform/dostext.h"
 #include "platform/varnwin.h"
 #include "resources/resources.h"
@@ -33,7 +34,10 @@ NA_SelectDialog::~NA_SelectDialog() = default;
 void NA_SelectDialog::showEvent(QShowEvent* event)
 {
     fill_na_list();
+    // The list scrolls in its own area; the dialog fits its screen.
+    Dialog_Einpassen(*this, {});
     QDialog::showEvent(event);
+    Auf_Den_Bildschirm(*this);
 }
 
 void NA_SelectDialog::refresh_na_list()

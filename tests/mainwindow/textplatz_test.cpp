@@ -6,13 +6,19 @@
 // small-screen start with the tool bar at the right: the pages scroll) and,
 // as mainwindow.TextplatzOnDisplay, on the X display of xvfb-run (the tool
 // bar at the top; on a screen larger than the form nothing scrolls).
+// Every dialog of the window fits its screen with its buttons: offscreen on
+// each screen of tests/schirmplatz.h, and as mainwindow.DialogsOnDisplay1366
+// and ...1024 on X displays of 1366 x 768 and of 1024 x 768.
 
 #include "fenster.h"
 
 #include "fastenerdialogs/lochblech_vm_dialog.h"
 #include "fastenerdialogs/verbindungsmitteldialog.h"
+#include "import/dlg_import.h"
+#include "mainwindow/exitdialog.h"
 #include "mainwindow/optionsdialog.h"
 #include "mainwindow/ui_mainwindow07.h"
+#include "tests/schirmplatz.h"
 #include "tests/textplatz.h"
 
 #include <QAbstractItemView>
@@ -22,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +54,28 @@ protected:
     }
 
     static void ruhig(QWidget* w) { textplatz::ruhig(w); }
+
+    // The annex dialog the window shows, or null.
+    static QWidget* anhang_dialog()
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("NA_SelectDialog") && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    // With KARN07_SHOT_DIR set, the whole screen as it shows the dialog
+    // (on the X display; offscreen the dialog alone).
+    static void bild(QWidget* d, const std::string& wo)
+    {
+        const char* ordner = std::getenv("KARN07_SHOT_DIR");
+        if (!ordner)
+            return;
+        QString name = QString::fromStdString(wo);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        const QPixmap p = schirmplatz::auf_x() ? d->screen()->grabWindow(0) : d->grab();
+        p.save(QString::fromLocal8Bit(ordner) + QStringLiteral("/dialog_") + name + QStringLiteral(".png"));
+    }
 
     static void ohne_befund(QWidget* fenster, const std::string& wo)
     {
@@ -246,10 +275,7 @@ TEST_F(Textplatz, EveryTextOfTheDialogsIsShownWhole)
     w->optionen_dialog->hide();
 
     ui.actionNationalerAnhang->trigger();
-    QWidget* anhang = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("NA_SelectDialog") && t->isVisible())
-            anhang = t;
+    QWidget* anhang = anhang_dialog();
     ASSERT_NE(anhang, nullptr);
     ohne_befund(anhang, "Nationaler Anhang");
     anhang->hide();
@@ -278,6 +304,69 @@ TEST_F(Textplatz, EveryTextOfTheDialogsIsShownWhole)
     ASSERT_TRUE(l->isVisible());
     ohne_befund(l, l->windowTitle().toStdString());
     l->hide();
+}
+
+// Every dialog that the window opens, on each screen: its texts whole, its
+// least size and frame on the screen's free area, its buttons on the
+// screen; where the screen has room, no form scrolls. The fastener dialogs
+// with every type are walked in tests/fastenerdialogs; here each member's
+// dialog as the window opens it.
+TEST_F(Textplatz, EveryDialogFitsItsScreen)
+{
+    for (const QRect& frei : schirmplatz::schirme()) {
+        schirmplatz::Vorgabe vorgabe(frei);
+        auto w = gezeigt();
+        Ui_MainWindow07& ui = w->ui;
+        const QRect f = Freie_Flaeche(*w);
+        const std::string schirm = std::to_string(f.width()) + " x " + std::to_string(f.height()) + ", ";
+        auto passt = [&](QWidget* d, const std::string& wo) {
+            ASSERT_TRUE(d->isVisible()) << schirm << wo;
+            ohne_befund(d, schirm + wo);
+            const std::string a = schirmplatz::ausserhalb(d);
+            EXPECT_TRUE(a.empty()) << schirm << wo << ":\n" << a;
+            if (f.width() >= 1920 && f.height() >= 1080) {
+                const std::string r = schirmplatz::rollt(d);
+                EXPECT_TRUE(r.empty()) << schirm << wo << ":\n" << r;
+            }
+            bild(d, schirm + wo);
+            d->hide();
+        };
+        {
+            const std::string a = schirmplatz::ausserhalb(w.get());
+            EXPECT_TRUE(a.empty()) << schirm << "main window:\n" << a;
+        }
+
+        ui.actionEinstellungen->trigger();
+        passt(w->optionen_dialog, "Einstellungen");
+        ui.actionNationalerAnhang->trigger();
+        QWidget* anhang = anhang_dialog();
+        ASSERT_NE(anhang, nullptr);
+        passt(anhang, "Nationaler Anhang");
+        QPushButton* knoepfe[] = {ui.pb_vmGurtLi, ui.pb_vmGurtRe, ui.pb_vmStiel, ui.pb_vmDiagLi, ui.pb_vmDiagRe};
+        for (int i = 0; i < 5; ++i) {
+            knoepfe[i]->click();
+            passt(w->vm_dialog[i], w->vm_dialog[i]->windowTitle().toStdString());
+        }
+        ui.cob_blech_form->setCurrentIndex(ui.cob_blech_form->findData(3));
+        ui.pb_vmStiel->click();
+        passt(w->lochblech_vm_dialog[2], w->lochblech_vm_dialog[2]->windowTitle().toStdString());
+        ui.actionEnde->trigger();
+        passt(w->ende_dialog, "Beenden");
+
+        // The import's protocol of a long exchange file: a protocol line
+        // and a warning for each of 45 members, more than 768 pixels of
+        // warnings but less than 1080.
+        Dlg_Import import;
+        QStringList protokoll, warnungen;
+        for (int i = 1; i <= 45; ++i) {
+            protokoll << QStringLiteral("Stab %1 gelesen").arg(i);
+            warnungen << QStringLiteral("Stab %1: Querschnitt nicht im Katalog").arg(i);
+        }
+        import.lb_protokoll->setText(protokoll.join(QLatin1Char('\n')));
+        import.lb_warnungen->setText(warnungen.join(QLatin1Char('\n')));
+        import.show();
+        passt(&import, "Import");
+    }
 }
 
 // The walk itself, on a small window built with the faults it is to find:

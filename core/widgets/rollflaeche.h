@@ -1,21 +1,27 @@
-#ifndef KARN07_MAINWINDOW_ROLLFLAECHE_H
-#define KARN07_MAINWINDOW_ROLLFLAECHE_H
+#ifndef KARN07_WIDGETS_ROLLFLAECHE_H
+#define KARN07_WIDGETS_ROLLFLAECHE_H
 
 // A scroll area around a tab page's content and around the view panel of
-// the main window. It asks the window for the least size of its content,
-// so that on a screen with room for the whole window nothing scrolls and
-// the window is as large as before; but for no more than a bound that the
-// window sets from the room the screen leaves it. Beyond that bound the
-// content keeps its least size and scrolls, so that every control stays
-// reachable on a small screen.
+// the main window, and around the forms of the dialogs. It asks the window
+// for the least size of its content, so that on a screen with room for the
+// whole window nothing scrolls and the window is as large as before; but
+// for no more than a bound that the window sets from the room the screen
+// leaves it. Beyond that bound the content keeps its least size and
+// scrolls, so that every control stays reachable on a small screen.
 
 #include <QScrollArea>
 #include <QSize>
 #include <QWidget>
 
 class Rollflaeche : public QScrollArea {
+    Q_OBJECT
 public:
     explicit Rollflaeche(QWidget* parent = nullptr);
+
+    // Puts a form into the area as a part of the window around it: the
+    // form keeps the window's background (the area draws none of its own)
+    // and the area takes no focus, so that the tab order stays the form's.
+    void inhalt_setzen(QWidget* inhalt);
 
     // The largest least size the area asks of its window (unbounded after
     // construction).

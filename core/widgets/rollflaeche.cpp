@@ -1,4 +1,4 @@
-#include "mainwindow/rollflaeche.h"
+#include "core/widgets/rollflaeche.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -9,6 +9,14 @@ Rollflaeche::Rollflaeche(QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+}
+
+void Rollflaeche::inhalt_setzen(QWidget* inhalt)
+{
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+    setWidget(inhalt);
+    inhalt->setAutoFillBackground(false);
 }
 
 void Rollflaeche::set_grenze(const QSize& grenze)
