@@ -646,7 +646,7 @@ TEST_F(FemLauf, PanelPlateHasNoHoleBearing)
 
 // The plate check of a panel takes the panel's k_mod of each combination
 // into its design strengths. Where the tables give none (OSB in service
-// class 3, Baubuche plate in service class 3, a combination "frei"), no
+// class 3, particleboard in service class 3, a combination "frei"), no
 // record default may stand in for it: the plate check is not carried out,
 // with the panel, the service class and the class named, and the node's
 // maximum does not take it.
@@ -667,9 +667,9 @@ TEST_F(FemLauf, PanelPlateWithoutKmodIsNotChecked)
         {"osb 3 nkl 3", 4, 1, 3, {KLED_KURZ, KLED_KURZ}, 0.0,
          "Knotenblech OSB 3: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod angegeben "
          "(EN 1995-1-1 Tabelle 3.1)"},
-        {"baubuche nkl 3", 18, 0, 3, {KLED_STAENDIG, KLED_STAENDIG}, 0.0,
-         "Knotenblech Baubuche S 40 mm: f\x81r Nutzungsklasse 3 und KLED st\x84ndig ist kein kmod "
-         "angegeben (Werte des Produkts)"},
+        {"spanplatte nkl 3", 7, 0, 3, {KLED_STAENDIG, KLED_STAENDIG}, 0.0,
+         "Knotenblech Spanplatte Typ P4: f\x81r Nutzungsklasse 3 und KLED st\x84ndig ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
         // The first combination has its k_mod, the second is "frei".
         {"sperrholz frei", 6, 0, 1, {KLED_KURZ, 8}, 0.0,
          "Knotenblech Sperrholz F20/10: f\x81r Nutzungsklasse 1 und KLED frei ist kein kmod "
