@@ -153,6 +153,12 @@ int cal_vm_ergebnisse(VERBINDUNGSMITTEL vm, VM_ERGEBNIS* erg)
             (b_holz && (vm.t_b <= 0.0 || erg->kmod_b <= 0.0)) || vm.d <= 0.0)
             return VM_FEHLER_DICKE_KMOD;
     }
+    // A panel whose k_mod the tables do not give in this service class and
+    // load-duration class (OSB in service class 3, ...) has no design
+    // value: the 0 left for it must not stand in and give a resistance.
+    if ((mat_is_holzwerkstoff(vm.art_a) && !(erg->kmod_a > 0.0)) ||
+        (mat_is_holzwerkstoff(vm.art_b) && !(erg->kmod_b > 0.0)))
+        return VM_FEHLER_DICKE_KMOD;
 
     // 8. First axial pass: F_ax,Rk for the rope effect of the Johansen
     // modes (EN 1995-1-1 8.2.2(2)).

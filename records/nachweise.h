@@ -133,6 +133,10 @@ constexpr int NW_VM_KATALOG = -2;
 // Failure code of a fastener whose force, resistance or utilisation is not
 // a finite number.
 constexpr int NW_VM_NICHT_ENDLICH = -3;
+// Failure code of a fastener in a wood-based panel plate for whose service
+// class and load-duration class the material tables give no k_mod: the
+// joint's k_mod is not known, so the fastener is not designed at all.
+constexpr int NW_VM_KEIN_KMOD = -4;
 
 // Why a check whose utilisation is not a finite number is not carried out
 // (8-bit text, one line for the window's result row and the report). A
@@ -148,7 +152,8 @@ constexpr const char* NW_TEXT_NICHT_ENDLICH =
 // Governing fastener result of a member. When the design rules rejected a
 // fastener, fehler holds the code (NW_VM_KEIN_WIDERSTAND for no positive
 // resistance, NW_VM_KATALOG for a fastener missing from its catalogue,
-// NW_VM_NICHT_ENDLICH for a force or utilisation that is not finite),
+// NW_VM_NICHT_ENDLICH for a force or utilisation that is not finite,
+// NW_VM_KEIN_KMOD for a panel plate without k_mod),
 // meldung its 8-bit message, the indices point at the first
 // rejected fastener and max_ausnutzung is NW_VM_ABGELEHNT.
 struct NW_VM_MAX {
@@ -239,7 +244,7 @@ struct NW_VM_LK {
 struct NW_VM {
     std::vector<NW_VM_LK> vm;  // one per fastener, in position order
     double max_ausnutzung = 0.0;
-    double kmod_blech = 0.8;   // k_mod of a wood-based panel plate
+    double kmod_blech = 0.8;   // k_mod of a wood-based panel plate; 0 when the tables give none
     int vm_index = -1;
 };
 // Hole bearing of one fastener in one combination.

@@ -18,6 +18,7 @@
 #include "verification/femmodell.h"
 #include "verification/fesmooth.h"
 #include "verification/geometrie.h"
+#include "verification/verifikation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -466,7 +467,12 @@ int Cal_Nw_Blech(KARN07_MODELL& m)
             e.gamma_m = acc ? 1.0 : 1.3;
 
         if (panel) {
-            Get_Kmod(b.material, b.guete, b.nkl, klasse, &e.kmod, nullptr);
+            // Without the panel's k_mod in this combination there is no
+            // design strength: the record's default must not stand in.
+            if (!Kmod_Blech(b, klasse, &e.kmod)) {
+                m.fem_fehler_grund = Text_Kein_Kmod_Blech(b, klasse);
+                return fehler(FEM_KEINE_FESTIGKEIT);
+            }
             if (!positiv(e.gamma_m) || !positiv(e.kmod))
                 return fehler(FEM_KEINE_FESTIGKEIT);
             e.f_t0_d = e.kmod * nw.f_t0_k / e.gamma_m;

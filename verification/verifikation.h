@@ -48,4 +48,15 @@ int Cal_Nachweise_Geprueft(KARN07_MODELL& modell, int nachweis_cal, std::string*
 // and the utilisation NW_VM_ABGELEHNT. Returns 0.
 int Cal_Nw_Verbindungsmittel(KARN07_MODELL& modell, KARN07_STAB& stab);
 
+// k_mod of a wood-based panel plate in a load-duration class (the codes of
+// the load combinations), from the material tables at the plate's service
+// class. Returns 1 and writes kmod when the tables give a positive value;
+// returns 0 and leaves kmod unchanged when they give none (OSB in service
+// class 3, a class "frei", ...): a check that needs it is not carried out.
+int Kmod_Blech(const KARN07_BLECH& blech, int klasse, double* kmod);
+// Why: the plate's material and grade, its service class and the
+// load-duration class, and whose values give no k_mod there (8-bit, one
+// line, no format codes, for the window's result row and the report).
+std::string Text_Kein_Kmod_Blech(const KARN07_BLECH& blech, int klasse);
+
 #endif

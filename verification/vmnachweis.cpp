@@ -10,6 +10,7 @@
 #include "connection/vmregeln.h"
 #include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
+#include "materials/matnamen.h"
 #include "verification/geometrie.h"
 
 #include <cmath>
@@ -35,7 +36,52 @@ std::string ablehnungstext(int code)
                   code);
     return buf;
 }
+// Names of the load-duration classes as the load table shows them.
+const char* kled_name(int klasse)
+{
+    static const char* const namen[] = {"st\x84ndig", "lang", "mittel", "kurz", "sehr kurz",
+                                        "kurz/sehr kurz", "au\xE1" "ergew\x94hnlich", "Erdbeben",
+                                        "frei"};
+    return klasse >= 0 && klasse < int(sizeof namen / sizeof namen[0]) ? namen[klasse] : nullptr;
+}
 } // namespace
+
+int Kmod_Blech(const KARN07_BLECH& blech, int klasse, double* kmod)
+{
+    // The tables write 0 for some products they have no value for and
+    // leave the output alone for the rest: only a found, positive value is
+    // a k_mod.
+    double k = 0.0;
+    if (!Get_Kmod(blech.material, blech.guete, blech.nkl, klasse, &k, nullptr) || !(k > 0.0) ||
+        !std::isfinite(k))
+        return 0;
+    if (kmod)
+        *kmod = k;
+    return 1;
+}
+
+std::string Text_Kein_Kmod_Blech(const KARN07_BLECH& blech, int klasse)
+{
+    // OSB, plywood, particleboard, fibreboard and Kerto take their k_mod
+    // from EN 1995-1-1 Table 3.1, which leaves out the service classes the
+    // material is not to be used in; the other panels and LVL products
+    // from their own values.
+    const int art = blech.material;
+    const bool tabelle = art == 4 || art == 6 || art == 7 || art == 8 || art == 10 || art == 11;
+    const char* name = Material_Name(art, blech.guete);
+    char kled[16];
+    const char* k = kled_name(klasse);
+    if (!k) {
+        std::snprintf(kled, sizeof kled, "%d", klasse);
+        k = kled;
+    }
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Knotenblech %s: f\x81r Nutzungsklasse %d und KLED %s ist kein kmod angegeben (%s)",
+                  name && *name ? name : "?", blech.nkl, k,
+                  tabelle ? "EN 1995-1-1 Tabelle 3.1" : "Werte des Produkts");
+    return text;
+}
 
 int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
 {
@@ -90,11 +136,15 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             cal_vm_kennwerte(kopie, stab, alpha_a, alpha_b, blech);
 
             // A panel plate and the timber load the fastener with their own
-            // k_mod: EN 1995-1-1 (2.6) takes the geometric mean.
+            // k_mod: EN 1995-1-1 (2.6) takes the geometric mean. Where the
+            // tables give the panel none, the joint has no k_mod either: no
+            // value may stand in for it (a 0 would make the design rules
+            // take their own), so the fastener is not designed.
             double kmod = sg.kmod;
+            bool kein_kmod = false;
             if (platte_holzwerkstoff) {
                 double k = 0.0;
-                Get_Kmod(blech.material, blech.guete, blech.nkl, klasse, &k, nullptr);
+                kein_kmod = !Kmod_Blech(blech, klasse, &k);
                 nw.kmod_blech = k;
                 kmod = std::sqrt(std::fmax(0.0, sg.kmod * k));
             }
@@ -105,6 +155,8 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
             // which would find a resistance of 0 or none in it.
             if (!katalog.empty())
                 lk.fehler = NW_VM_KATALOG;
+            else if (kein_kmod)
+                lk.fehler = NW_VM_KEIN_KMOD;
             else if (!std::isfinite(kmod))
                 lk.fehler = NW_VM_NICHT_ENDLICH;
             else
@@ -191,7 +243,9 @@ int Cal_Nw_Verbindungsmittel(KARN07_MODELL& m, KARN07_STAB& stab)
                     max.lk_index = int(i);
                     max.max_ausnutzung = NW_VM_ABGELEHNT;
                     max.fehler = code;
-                    max.meldung = code == NW_VM_KATALOG ? katalog : ablehnungstext(code);
+                    max.meldung = code == NW_VM_KATALOG    ? katalog
+                                  : code == NW_VM_KEIN_KMOD ? Text_Kein_Kmod_Blech(blech, klasse)
+                                                            : ablehnungstext(code);
                 }
             }
             nw.vm.push_back(std::move(lk));

@@ -321,6 +321,39 @@ TEST(Klammer, PlatteHolzGenau)
     }
 }
 
+// The staple above with k_mod from the tables, permanent action: C24 takes
+// 0.60 in service classes 1 and 2 (EN 1995-1-1 Table 3.1), OSB/3 0.40 in
+// service class 1 and 0.30 in 2, and in service class 3 Table 3.1 gives
+// OSB none: no k_mod stands in for it, the rules refuse the joint.
+// k_mod = sqrt(0.40 * 0.60) = 0.489898: F_v,Rd = 0.489898 * 540.82 / 1.3 =
+// 203.80; sqrt(0.30 * 0.60) = 0.424264: 0.424264 * 540.82 / 1.3 = 176.50.
+TEST(Klammer, PlatteOhneKmodInDerNutzungsklasse)
+{
+    AnnexModus modus(Modus::EC_NAD);
+    struct Fall {
+        int nkl;
+        int code;
+        double kmod_a, fv_rd;
+    } faelle[] = {
+        {1, 0, 0.40, 203.80},
+        {2, 0, 0.30, 176.50},
+        {3, VM_FEHLER_DICKE_KMOD, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nkl);
+        VERBINDUNGSMITTEL vm = klammer_platte();
+        vm.guete_a = 1;
+        vm.nkl_a = vm.nkl_b = f.nkl;
+        vm.kled = 0;
+        vm.kmod_automatisch = 1;
+        vm.kmod_benutzer = -1.0;
+        VM_ERGEBNIS erg;
+        EXPECT_EQ(cal_vm_ergebnisse(vm, &erg), f.code);
+        EXPECT_NEAR(erg.kmod_a, f.kmod_a, 1e-12);
+        EXPECT_NEAR(erg.fv_rd, f.fv_rd, 0.01);
+    }
+}
+
 TEST(Klammer, AusziehenDeutscherAnhang)
 {
     // Not resin-coated: l = min(35, 20 d = 30) = 30, f_ax = 20e-6 * 350^2

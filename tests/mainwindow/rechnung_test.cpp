@@ -25,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "materials/holzwerte.h"
 #include "verification/femlauf.h"
 
 #include <algorithm>
@@ -863,6 +864,96 @@ TEST_F(Strasse, OpenEditCalculatePreviewPrintSaveCloseAndEnd)
     Init_Model_Defaults(*r);
     ASSERT_EQ(Read_Project_File(*r, inp_file, nullptr), PROJEKT_GELESEN);
     EXPECT_DOUBLE_EQ(r->knoten.stab[STIEL].winkel, 80.0);
+}
+
+// OSB/3 gussets of the example chosen in the window, service class 3: EN
+// 1995-1-1 Table 3.1 gives OSB no k_mod there. Every fastener check and
+// the plate check have a row of their own with the panel, the service
+// class and the load-duration class named, no bar and no number; the node
+// is red, its maximum is that of the timber checks alone, and the report
+// names the checks as not carried out with the reason. In service class 2
+// (k_mod 0.70 for short-term actions) every check runs again.
+TEST_F(Strasse, PanelPlateWithoutKmodInItsServiceClassIsNotChecked)
+{
+    auto w = fenster();
+    Ui_MainWindow07& ui = w->ui;
+    KARN07_DATA& m = karn07_data;
+    w->show();
+    ui.cob_blech_mat->setCurrentIndex(ui.cob_blech_mat->findData(4));
+    ui.cob_blech_guete->setCurrentIndex(1);
+    ui.rb_nkl3->click();
+    ui.actionCalculation->trigger();
+    ASSERT_EQ(m.ergebnisse_gueltig, 1);
+    ASSERT_EQ(m.knoten.blech.material, 4);
+    ASSERT_EQ(m.knoten.blech.guete, 1);
+    ASSERT_EQ(m.knoten.blech.nkl, 3);
+    ASSERT_FALSE(m.lasten.empty());
+    const QString trenner = QStringLiteral(": nicht nachgewiesen \u2013 ");
+    QStringList offen;
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        if (w->ergebnis_name[i]->isHidden())
+            continue;
+        const QString name = w->ergebnis_name[i]->text();
+        const int p = name.indexOf(trenner);
+        if (p < 0) {
+            EXPECT_TRUE(name.startsWith(QString::fromUtf8("Tragfähigkeit "))) << name.toStdString();
+            continue;
+        }
+        offen << name.left(p);
+        EXPECT_TRUE(name.contains(QString::fromUtf8("Knotenblech OSB 3: für Nutzungsklasse 3 und KLED ")))
+            << name.toStdString();
+        EXPECT_TRUE(name.contains(QStringLiteral("ist kein kmod angegeben (EN 1995-1-1 Tabelle 3.1)")))
+            << name.toStdString();
+        EXPECT_TRUE(w->ergebnis_balken[i]->isHidden()) << i;
+        EXPECT_TRUE(w->ergebnis_prozent[i]->isHidden()) << i;
+    }
+    QStringList erwartet;
+    for (const KARN07_STAB& s : m.knoten.stab)
+        if (s.vorhanden)
+            erwartet << QStringLiteral("Verbindungsmittel ") + s.name;
+    erwartet << QString::fromUtf8("Tragfähigkeit Knotenblech");
+    EXPECT_EQ(offen, erwartet);
+    double holz = 0.0;
+    for (double a : m.nachweise_ausnutzung)
+        holz = std::max(holz, a);
+    EXPECT_EQ(m.max_ausnutzung, holz);
+    EXPECT_LT(m.max_ausnutzung, 1.0e3);
+    EXPECT_TRUE(ui.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red;")));
+    ui.tabWidget->setCurrentIndex(2);
+    w->resize(1400, 900);
+    Fenster::bild(*w, "osb_nkl3_nicht_nachgewiesen.png");
+
+    ui.actionDruckvorschau->trigger();
+    vorschau_schliessen();
+    ASSERT_TRUE(existiert(list_file));
+    bericht_behalten("osb_nkl3_nicht_nachgewiesen.ulx");
+    const std::string doc = lies(list_file);
+    EXPECT_NE(doc.find("Knotenblech OSB 3: f\x81r Nutzungsklasse 3 und KLED "), std::string::npos);
+    EXPECT_NE(doc.find("Ausnutzung der Verbindungsmittel nicht ermittelt"), std::string::npos);
+    const size_t summe = doc.rfind("Zusammenfassung");
+    ASSERT_NE(summe, std::string::npos);
+    for (const KARN07_STAB& s : m.knoten.stab)
+        if (s.vorhanden)
+            EXPECT_NE(doc.find(", Nachweis Verbindungsmittel " + s.name.toStdString() + " nicht gef\x81hrt", summe),
+                      std::string::npos)
+                << s.name.toStdString();
+    EXPECT_NE(doc.find(", Nachweis Knotenblech nicht gef\x81hrt", summe), std::string::npos);
+    EXPECT_EQ(doc.find("1000000"), std::string::npos);
+
+    // Service class 2: OSB/3 has its k_mod, and every check runs.
+    ui.rb_nkl2->click();
+    ui.actionCalculation->trigger();
+    ASSERT_EQ(m.ergebnisse_gueltig, 1);
+    EXPECT_TRUE(m.nachweise_offen.empty());
+    for (const KARN07_STAB& s : m.knoten.stab)
+        if (s.vorhanden)
+            EXPECT_TRUE(m.nachweise.contains(QStringLiteral("Verbindungsmittel ") + s.name)) << s.name.toStdString();
+    EXPECT_TRUE(m.nachweise.contains(QString::fromUtf8("Tragfähigkeit Knotenblech")));
+    const std::vector<FEM_LASTFALL_ERGEBNIS>& fem = m.knoten.blech.fem_ergebnisse;
+    ASSERT_EQ(fem.size(), m.lasten.size());
+    for (size_t i = 0; i < fem.size(); ++i)
+        if (m.lasten[i].klasse == KLED_KURZ)
+            EXPECT_NEAR(fem[i].kmod, 0.70, 1e-12) << i;
 }
 #endif
 

@@ -4,6 +4,7 @@
 #include "verification/femlauf.h"
 
 #include "annex/nad.h"
+#include "materials/holzwerte.h"
 #include "materials/matnamen.h"
 #include "model/karn07data.h"
 #include "core/message.h"
@@ -777,6 +778,72 @@ TEST_F(FemLauf, PanelPlateWithoutTensionAcrossTheGrainIsNotChecked)
         EXPECT_NEAR(k.f_c0_k, c.fc0, 1e-12);
         EXPECT_NEAR(k.f_c90_k, c.fc90, 1e-12);
         EXPECT_NEAR(k.f_v_k, c.fv, 1e-12);
+    }
+}
+
+// The plate check of a panel takes the panel's k_mod of each combination
+// into its design strengths. Where the tables give none (OSB in service
+// class 3, particleboard in service class 3, a combination "frei"), no
+// record default may stand in for it: the plate check is not carried out,
+// with the panel, the service class and the class named, and the node's
+// maximum does not take it.
+TEST_F(FemLauf, PanelPlateWithoutKmodIsNotChecked)
+{
+    const QString blech = QString::fromUtf8("Tragf\xC3\xA4higkeit Knotenblech");
+    struct Case {
+        const char* name;
+        int material, guete, nkl;
+        int klasse[2];    // of the two combinations
+        double kmod;      // by hand (EN 1995-1-1 Table 3.1); 0: none given
+        const char* grund;
+    } cases[] = {
+        // OSB/3 in service class 2, short-term: 0.70.
+        {"osb 3 nkl 2", 4, 1, 2, {KLED_KURZ, KLED_KURZ}, 0.70, nullptr},
+        // Plywood in service class 3, permanent: 0.50.
+        {"sperrholz nkl 3", 6, 0, 3, {KLED_STAENDIG, KLED_STAENDIG}, 0.50, nullptr},
+        {"osb 3 nkl 3", 4, 1, 3, {KLED_KURZ, KLED_KURZ}, 0.0,
+         "Knotenblech OSB 3: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod angegeben "
+         "(EN 1995-1-1 Tabelle 3.1)"},
+        {"spanplatte nkl 3", 7, 0, 3, {KLED_STAENDIG, KLED_STAENDIG}, 0.0,
+         "Knotenblech Spanplatte Typ P4: f\x81r Nutzungsklasse 3 und KLED st\x84ndig ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
+        // The first combination has its k_mod, the second is "frei".
+        {"sperrholz frei", 6, 0, 1, {KLED_KURZ, 8}, 0.0,
+         "Knotenblech Sperrholz F20/10: f\x81r Nutzungsklasse 1 und KLED frei ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KARN07_MODELL m = beispiel_modell();
+        KARN07_BLECH& b = m.knoten.blech;
+        b.material = c.material;
+        b.guete = c.guete;
+        b.nkl = c.nkl;
+        m.lasten[0].klasse = c.klasse[0];
+        m.lasten[1].klasse = c.klasse[1];
+        m.nw_verbindungsmittel = 0;
+        m.nw_staebe = 0;
+        m.ergebnisse_gueltig = 0;
+        ASSERT_EQ(Cal_Nachweise_Modell(m, 1), 0);
+        if (c.grund) {
+            EXPECT_EQ(m.fem_fehler, FEM_KEINE_FESTIGKEIT);
+            EXPECT_TRUE(m.nachweise.isEmpty());
+            ASSERT_EQ(m.nachweise_offen.size(), 1u);
+            EXPECT_EQ(m.nachweise_offen[0].name, blech);
+            EXPECT_EQ(m.nachweise_offen[0].grund,
+                      dos_to_qstring(Fem_Fehler_Text(FEM_KEINE_FESTIGKEIT)) + QLatin1Char(' ') + dos_to_qstring(c.grund));
+            EXPECT_TRUE(b.fem_ergebnisse.empty());
+            EXPECT_EQ(b.nw_blech_max.max_ausnutzung, 0.0);
+            EXPECT_EQ(m.max_ausnutzung, 0.0);
+        } else {
+            EXPECT_EQ(m.fem_fehler, FEM_OK);
+            EXPECT_TRUE(m.nachweise.contains(blech));
+            EXPECT_TRUE(m.nachweise_offen.empty());
+            ASSERT_EQ(b.fem_ergebnisse.size(), 2u);
+            for (const FEM_LASTFALL_ERGEBNIS& e : b.fem_ergebnisse)
+                EXPECT_NEAR(e.kmod, c.kmod, 1e-12);
+            EXPECT_EQ(m.max_ausnutzung, b.nw_blech_max.max_ausnutzung);
+        }
     }
 }
 

@@ -425,6 +425,153 @@ TEST(FastenerCheck, PanelPlateTakesTheMeanKmod)
     EXPECT_NEAR(s.nw_vm[0].vm[0].ergebnis->kmod_b, 0.848528, 1e-6);
 }
 
+// A panel plate whose material tables give no k_mod for its service class
+// (or for the combination's load-duration class) leaves the joint without
+// k_mod: no value may stand in for it. Its fasteners are not designed, the
+// member's check stands among the checks not carried out with the panel,
+// the service class and the class named, and the node's maximum does not
+// take it. Where the tables answer, the joint takes sqrt(0.9 k_mod,panel)
+// as before (EN 1995-1-1 (2.6), k_mod of Table 3.1 or of the product).
+TEST(FastenerCheck, PanelPlateWithoutKmodIsNotChecked)
+{
+    AnnexModus annex(Modus::EC_NAD);
+    struct Case {
+        const char* name;
+        int material, guete, nkl, klasse;
+        double kmod;         // panel's k_mod by hand; 0: none given
+        const char* grund;   // reason when none is given
+    } cases[] = {
+        // Answered.
+        {"osb 3 nkl 2", 4, 1, 2, KLED_KURZ, 0.70, nullptr},
+        {"osb 2 nkl 1", 4, 0, 1, KLED_KURZ, 0.85, nullptr},
+        {"baubuche nkl 2", 18, 0, 2, KLED_STAENDIG, 0.60, nullptr},
+        {"steico lvl nkl 2", 19, 0, 2, KLED_MITTEL, 0.80, nullptr},
+        {"sperrholz nkl 3", 6, 0, 3, KLED_STAENDIG, 0.50, nullptr},
+        {"spanplatte nkl 2", 7, 2, 2, KLED_LANG, 0.40, nullptr},
+        {"fermacell nkl 2", 9, 1, 2, KLED_KURZ, 0.60, nullptr},
+        // Not answered.
+        {"osb 3 nkl 3", 4, 1, 3, KLED_KURZ, 0.0,
+         "Knotenblech OSB 3: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod angegeben "
+         "(EN 1995-1-1 Tabelle 3.1)"},
+        {"osb 2 nkl 2", 4, 0, 2, KLED_MITTEL, 0.0,
+         "Knotenblech OSB 2: f\x81r Nutzungsklasse 2 und KLED mittel ist kein kmod angegeben "
+         "(EN 1995-1-1 Tabelle 3.1)"},
+        {"baubuche nkl 3", 18, 0, 3, KLED_STAENDIG, 0.0,
+         "Knotenblech Baubuche S 40 mm: f\x81r Nutzungsklasse 3 und KLED st\x84ndig ist kein kmod "
+         "angegeben (Werte des Produkts)"},
+        {"steico lvl nkl 3", 19, 0, 3, KLED_KURZ, 0.0,
+         "Knotenblech Steico LVL R: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod angegeben "
+         "(Werte des Produkts)"},
+        {"spanplatte nkl 3", 7, 0, 3, KLED_KURZ, 0.0,
+         "Knotenblech Spanplatte Typ P4: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
+        {"faserplatte nkl 3", 8, 0, 3, KLED_KURZ, 0.0,
+         "Knotenblech Faserplatte Hart: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
+        {"gipskarton nkl 3", 5, 0, 3, KLED_KURZ, 0.0,
+         "Knotenblech Gipskarton GKB: f\x81r Nutzungsklasse 3 und KLED kurz ist kein kmod "
+         "angegeben (Werte des Produkts)"},
+        {"fermacell nkl 3", 9, 1, 3, KLED_LANG, 0.0,
+         "Knotenblech Fermacell 12,5 mm: f\x81r Nutzungsklasse 3 und KLED lang ist kein kmod "
+         "angegeben (Werte des Produkts)"},
+        // The class "frei" has a k_mod for the member only.
+        {"sperrholz frei", 6, 0, 3, 8, 0.0,
+         "Knotenblech Sperrholz F20/10: f\x81r Nutzungsklasse 3 und KLED frei ist kein kmod "
+         "angegeben (EN 1995-1-1 Tabelle 3.1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = modell();
+        KARN07_BLECH& b = m->knoten.blech;
+        b.material = c.material;
+        b.guete = c.guete;
+        b.nkl = c.nkl;
+        b.t = 15.0;
+        for (int k : {GURT_LINKS, GURT_RECHTS, DIAGONALE_LINKS, DIAGONALE_RECHTS})
+            m->knoten.stab[k].vorhanden = 0;
+        // 20 kN along the post, two combinations of the same class.
+        gruppe(*m, GRUPPE_2X2, {{20000.0, 0.0, 0.0}, {20000.0, 0.0, 0.0}});
+        for (KNOTEN_SCHNITTGROESSEN& lk : m->lasten)
+            lk.klasse = c.klasse;
+        m->nw_verbindungsmittel = 1;
+        m->nw_staebe = 0;
+        m->nw_blech = 0;
+        EXPECT_EQ(Cal_Nachweise_Modell(*m, 1), 0);
+        const KARN07_STAB& s = m->knoten.stab[STIEL];
+        ASSERT_EQ(s.nw_vm.size(), 2u);
+        if (c.grund) {
+            for (const NW_VM& nw : s.nw_vm) {
+                EXPECT_EQ(nw.kmod_blech, 0.0);
+                ASSERT_EQ(nw.vm.size(), 4u);
+                for (const NW_VM_LK& lk : nw.vm) {
+                    EXPECT_EQ(lk.fehler, NW_VM_KEIN_KMOD);
+                    EXPECT_EQ(lk.ausnutzung, -1.0);
+                    // The design rules never ran: no k_mod reached them.
+                    EXPECT_EQ(lk.ergebnis->kmod_a, 0.0);
+                    EXPECT_EQ(lk.ergebnis->kmod_b, 0.0);
+                    EXPECT_EQ(lk.ergebnis->fv_rd_summe, 0.0);
+                }
+            }
+            EXPECT_EQ(s.nw_vm_max.fehler, NW_VM_KEIN_KMOD);
+            EXPECT_EQ(s.nw_vm_max.meldung, c.grund);
+            EXPECT_EQ(s.nw_vm_max.lk_index, 0);
+            EXPECT_TRUE(m->nachweise.isEmpty());
+            ASSERT_EQ(m->nachweise_offen.size(), 1u);
+            EXPECT_EQ(m->nachweise_offen[0].name, QStringLiteral("Verbindungsmittel Stiel"));
+            EXPECT_EQ(m->nachweise_offen[0].grund, dos_to_qstring(c.grund));
+            EXPECT_EQ(m->max_ausnutzung, 0.0);
+        } else {
+            const double k = std::sqrt(0.9 * c.kmod);
+            for (const NW_VM& nw : s.nw_vm) {
+                EXPECT_NEAR(nw.kmod_blech, c.kmod, 1e-12);
+                for (const NW_VM_LK& lk : nw.vm) {
+                    EXPECT_NE(lk.fehler, NW_VM_KEIN_KMOD);
+                    EXPECT_NEAR(lk.ergebnis->kmod_a, k, 1e-12);
+                    EXPECT_NEAR(lk.ergebnis->kmod_b, k, 1e-12);
+                }
+            }
+            EXPECT_NE(s.nw_vm_max.fehler, NW_VM_KEIN_KMOD);
+        }
+    }
+}
+
+// OSB 3 of 15 mm in service class 2, short-term action: k_mod 0.70, so the
+// joint takes sqrt(0.9 * 0.70) = 0.793725. Bolt M12 in double shear, plate
+// outside (EN 1995-1-1 8.2.2, embedment at d + 1 = 13):
+//   f_h,1,k = 50 * 13^-0.6 * 15^0.2 = 50 * 0.214601 * 1.718772 = 18.4426
+//   (8.41 for bolts in OSB), f_h,2,k = 24.969 (post along the grain);
+//   (g) f_h,1 t1 d = 18.4426 * 15 * 12 = 3319.67 N governs
+//   ((h) 20973.96, (j) 4432.2, (k) 6819.8);
+//   F_v,Rd = 0.793725 * 3319.67 / 1.3 = 2026.85 N per shear plane,
+//   position with two planes 4053.70 N.
+// 10 kN along the post: 2500 N per bolt; U_F,v = 2500 / 4053.70 = 0.61672,
+// U_n,ef = 2500 * 2 / (1.469548 * 4053.70) = 0.83933.
+TEST(FastenerCheck, PanelPlateWithItsKmodKeepsItsUtilisation)
+{
+    AnnexModus annex(Modus::EC_NAD);
+    auto m = modell();
+    KARN07_BLECH& b = m->knoten.blech;
+    b.material = 4;
+    b.guete = 1;
+    b.nkl = 2;
+    b.t = 15.0;
+    gruppe(*m, GRUPPE_2X2, {{10000.0, 0.0, 0.0}});
+    m->lasten[0].klasse = KLED_KURZ;
+    KARN07_STAB& s = m->knoten.stab[STIEL];
+    Cal_Nw_Verbindungsmittel(*m, s);
+    ASSERT_EQ(s.nw_vm.size(), 1u);
+    EXPECT_NEAR(s.nw_vm[0].kmod_blech, 0.70, 1e-12);
+    const NW_VM_LK& lk = s.nw_vm[0].vm[0];
+    EXPECT_EQ(lk.fehler, 0);
+    EXPECT_NEAR(lk.ergebnis->fh1_k, 18.4426, 1e-3);
+    EXPECT_NEAR(lk.ergebnis->fv_rk, 3319.67, 0.05);
+    EXPECT_NEAR(lk.fv_rd, 4053.70, 0.1);
+    EXPECT_NEAR(lk.ausnutzung_fv, 0.61672, 1e-4);
+    EXPECT_NEAR(lk.ausnutzung_n_ef, 0.83933, 1e-4);
+    EXPECT_EQ(s.nw_vm_max.fehler, 0);
+    EXPECT_NEAR(s.nw_vm_max.max_ausnutzung, 0.83933, 1e-4);
+}
+
 // A fastener that the design rules reject must not drop out of the maxima:
 // the member fails with the rules' message and the node is not green.
 TEST(FastenerCheck, RejectedFastenerFailsTheMemberAndTheNode)
