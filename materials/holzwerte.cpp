@@ -575,6 +575,11 @@ double Get_Strength_Value_Ft90_Scheibe(int art, int guete)
     return Ist_Platte(art) ? 1000.0 * Panel_Ft90_Scheibe(art, guete) : 0.0;
 }
 
+double Get_Stiffness_Value_E90_Scheibe(int art, int guete)
+{
+    return Ist_Platte(art) ? 1000.0 * Panel_E90_Scheibe(art, guete) : 0.0;
+}
+
 double Get_Material_Coefficient(int art, int guete)
 {
     switch (art) {

@@ -97,6 +97,10 @@ double Get_Strength_Value(int art, int guete, int nkl, int flag);
 // 1000 f_t,90,k across the grain in the plane of an LVL panel (edgewise)
 // in kN/m2; 0.0 when no declared value is held (every other material).
 double Get_Strength_Value_Ft90_Scheibe(int art, int guete);
+// 1000 E_90,mean across the grain in the plane of a Kerto panel in kN/m2
+// for the plate model; 0.0 where Get_Stiffness_Values holds it (code 3) and
+// for every other material.
+double Get_Stiffness_Value_E90_Scheibe(int art, int guete);
 // f_t,90,k in N/mm2; 0.0 when unknown.
 double Get_Material_Coefficient(int art, int guete);
 

@@ -626,6 +626,28 @@ double Panel_Ft90_Scheibe(int art, int guete)
     }
 }
 
+// The stiffness rows above hold one modulus for every direction of Kerto,
+// so a plate model that takes the modulus across the grain from them makes
+// a Kerto gusset isotropic. Its in-plane modulus across the grain is far
+// lower: E_90,edge,mean 430 N/mm2 for Kerto-S and 2400 N/mm2 for Kerto-Q
+// (both grades held), after Metsä Wood's Kerto Manual "Mechanical
+// properties" (February 2017), Table 1. Still to be confirmed against the
+// table's stiffness rows (the copy at hand held its strength rows only);
+// the figures agree with those published for Kerto-S and Kerto-Q 27-75 mm,
+// and the grade "21-24 mm" takes the Kerto-Q figure unconfirmed. For the
+// other panels the rows of direction code 3 are the modulus across the
+// grain, and 0.0 is returned.
+double Panel_E90_Scheibe(int art, int guete)
+{
+    if (!known_grade(art, guete))
+        return 0.0;
+    switch (art) {
+    case KERTO_S: return 430.0;
+    case KERTO_Q: return 2400.0;
+    default: return 0.0;
+    }
+}
+
 int Steico_LVL_R_Strengths(int, int flag, int richtung, double b, double h, double d, double l,
                            double* f_m, double* f_t, double* f_c, double* f_v, double* f_c90)
 {

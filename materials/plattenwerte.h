@@ -19,6 +19,9 @@ double Panel_Fc90(int art, int guete, int nkl, int flag);
 // Tensile strength across the grain in the plane of an LVL panel
 // (f_t,90,edge,k) in N/mm2, 0.0 where no declared value is held.
 double Panel_Ft90_Scheibe(int art, int guete);
+// Modulus of elasticity across the grain in the plane of a Kerto panel
+// (E_90,edge,mean) in N/mm2, 0.0 for every panel whose stiffness rows hold it.
+double Panel_E90_Scheibe(int art, int guete);
 
 // Particleboard strengths by grade, direction code and thickness; returns 1
 // when values were written.

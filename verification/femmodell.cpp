@@ -398,6 +398,11 @@ int write_fem_system(KARN07_KNOTEN& knoten, FILE* file)
         double e0 = 0.0, g0 = 0.0, e90 = 0.0;
         Get_Stiffness_Values(b.material, b.guete, 5, b.t, &e0, &g0, nullptr, nullptr);
         Get_Stiffness_Values(b.material, b.guete, 3, b.t, &e90, nullptr, nullptr, nullptr);
+        // Kerto's stiffness rows hold one modulus for every direction; its
+        // modulus across the grain in the plane is a value of its own.
+        const double e90_scheibe = Get_Stiffness_Value_E90_Scheibe(b.material, b.guete);
+        if (e90_scheibe > 0.0)
+            e90 = e90_scheibe;
         b.e_modul = e0 / 1000.0;
         b.schubmodul = g0 / 1000.0;
         b.e_modul_90 = e90 / 1000.0;

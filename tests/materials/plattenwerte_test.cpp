@@ -262,6 +262,27 @@ TEST(Plattenwerte, TensionAcrossTheGrainInThePlane)
         EXPECT_DOUBLE_EQ(Get_Strength_Value_Ft90_Scheibe(c.art, c.guete), c.wert) << c.art << " " << c.guete;
 }
 
+// Modulus across the grain in the plane of a Kerto panel (kN/m2): Kerto-S
+// 430, Kerto-Q 2400 N/mm2 for both grades; nothing where the stiffness rows
+// of direction code 3 hold it (Baubuche Platte, Steico LVL, plywood, OSB),
+// for unknown grades and for timber. The rows themselves keep answering
+// Kerto's one modulus for code 3 (13800 and 10500 N/mm2) for their callers.
+TEST(Plattenwerte, ModulusAcrossTheGrainInThePlane)
+{
+    struct Case {
+        int art, guete;
+        double wert;
+    } cases[] = {
+        {10, 0, 430000.0}, {11, 0, 2400000.0}, {11, 1, 2400000.0}, {11, 2, 0.0}, {10, 1, 0.0},
+        {18, 0, 0.0},      {18, 2, 0.0},       {19, 0, 0.0},       {-11, 0, 0.0}, {6, 3, 0.0},
+        {4, 1, 0.0},       {0, 5, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Get_Stiffness_Value_E90_Scheibe(c.art, c.guete), c.wert) << c.art << " " << c.guete;
+    EXPECT_DOUBLE_EQ(steifigkeit(10, 0, 3, 39).e, 13800.0);
+    EXPECT_DOUBLE_EQ(steifigkeit(11, 1, 3, 39).e, 10500.0);
+}
+
 TEST(Plattenwerte, SteicoLvlRWithSizeEffects)
 {
     double f_m = NICHT, f_t = NICHT, f_c = NICHT, f_v = NICHT, f_c90 = NICHT;

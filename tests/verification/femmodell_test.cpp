@@ -505,6 +505,52 @@ TEST_F(PlattenModell, PanelPlateWritesTheOrthotropicLine)
     EXPECT_LT(b.e_modul, 20000.0);
 }
 
+// The orthotropic material line of LVL and plywood gussets: E parallel and
+// G from the in-plane row (code 5), E_90 across the grain in the plane, nu
+// = min(sqrt(E_90/E), 0.013), alpha_T 6e-6, grain angle 0. Kerto's rows hold
+// one modulus for every direction; its plate takes E_90,edge,mean.
+TEST_F(PlattenModell, LvlAndPlywoodPlatesWriteTheirModulusAcrossTheGrain)
+{
+    struct Case {
+        const char* was;
+        int material, guete;
+        double t;
+        const char* zeile;
+    } faelle[] = {
+        // Kerto-S: E 13800, E_90 430, G 600; sqrt(430/13800) = 0.1765 -> 0.013.
+        {"Kerto-S", 10, 0, 27.0,
+         " 1 1  13800.000000 0.013000 27.000000 0.0 0.0 0 0 0.0 0.000006 430.000000 600.000000 0.000000"},
+        // Kerto-Q 21-24 mm: E 10000, E_90 2400, G 600; sqrt(2400/10000) = 0.4899 -> 0.013.
+        {"Kerto-Q 21-24", 11, 0, 21.0,
+         " 1 1  10000.000000 0.013000 21.000000 0.0 0.0 0 0 0.0 0.000006 2400.000000 600.000000 0.000000"},
+        // Kerto-Q 27-69 mm: E 10500, E_90 2400, G 600; sqrt(2400/10500) = 0.4781 -> 0.013.
+        {"Kerto-Q 27-69", 11, 1, 33.0,
+         " 1 1  10500.000000 0.013000 33.000000 0.0 0.0 0 0 0.0 0.000006 2400.000000 600.000000 0.000000"},
+        // Baubuche Platte S 40 mm: E 16800, G 760 (code 5), E_90 470 (code 3);
+        // sqrt(470/16800) = 0.1673 -> 0.013.
+        {"Baubuche S", 18, 0, 40.0,
+         " 1 1  16800.000000 0.013000 40.000000 0.0 0.0 0 0 0.0 0.000006 470.000000 760.000000 0.000000"},
+        // Steico LVL R: E 14000, G 600, E_90 430; sqrt(430/14000) = 0.1753 -> 0.013.
+        {"Steico LVL R", 19, 0, 39.0,
+         " 1 1  14000.000000 0.013000 39.000000 0.0 0.0 0 0 0.0 0.000006 430.000000 600.000000 0.000000"},
+        // Plywood F40/30: E 4400, G 600 (code 5), E_90 4700 (code 3);
+        // sqrt(4700/4400) = 1.0335 -> 0.013.
+        {"F40/30", 6, 3, 15.0,
+         " 1 1  4400.000000 0.013000 15.000000 0.0 0.0 0 0 0.0 0.000006 4700.000000 600.000000 0.000000"},
+    };
+    KARN07_BLECH& b = m->knoten.blech;
+    b.lochblech_drehwinkel = 0.0;
+    b.faserwinkel = 0.0;
+    post_kraefte();
+    for (const Case& c : faelle) {
+        b.material = c.material;
+        b.guete = c.guete;
+        b.t = c.t;
+        EXPECT_EQ(zeile_nach(schreiben(), "MATERIAL 1\n"), c.zeile) << c.was;
+        EXPECT_EQ(b.fem_orthotrop, 1) << c.was;
+    }
+}
+
 TEST_F(PlattenModell, AluminiumTakesTheDefaultGrade)
 {
     m->knoten.blech.material = 16;
