@@ -629,14 +629,12 @@ double Panel_Ft90_Scheibe(int art, int guete)
 // The stiffness rows above hold one modulus for every direction of Kerto,
 // so a plate model that takes the modulus across the grain from them makes
 // a Kerto gusset isotropic. Its in-plane modulus across the grain is far
-// lower: E_90,edge,mean 430 N/mm2 for Kerto-S and 2400 N/mm2 for Kerto-Q
-// (both grades held), after Mets‰ Wood's Kerto Manual "Mechanical
-// properties" (February 2017), Table 1. Still to be confirmed against the
-// table's stiffness rows (the copy at hand held its strength rows only);
-// the figures agree with those published for Kerto-S and Kerto-Q 27-75 mm,
-// and the grade "21-24 mm" takes the Kerto-Q figure unconfirmed. For the
-// other panels the rows of direction code 3 are the modulus across the
-// grain, and 0.0 is returned.
+// lower: E_90,edge,mean 430 N/mm2 for Kerto-S and 2400 N/mm2 for Kerto-Q,
+// the figures published for Kerto-S and Kerto-Q 27-75 mm (the stiffness
+// table of Mets√§ Wood's Kerto Manual "Mechanical properties"); they are
+// not yet checked against a copy of that table, and the grade "21-24 mm"
+// takes the Kerto-Q figure. For the other panels the rows of direction
+// code 3 are the modulus across the grain, and 0.0 is returned.
 double Panel_E90_Scheibe(int art, int guete)
 {
     if (!known_grade(art, guete))
