@@ -8,13 +8,18 @@
 
 #include "annex/nad.h"
 #include "connection/vmregeln.h"
+#include "recordops/lastkombi.h"
 #include "recordops/stabhelp.h"
 #include "materials/holzwerte.h"
 #include "materials/matnamen.h"
+#include "platform/dostext.h"
 #include "verification/geometrie.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
@@ -35,14 +40,6 @@ std::string ablehnungstext(int code)
     std::snprintf(buf, sizeof buf, "Verbindungsmittel kann nicht bemessen werden (Fehler %d)",
                   code);
     return buf;
-}
-// Names of the load-duration classes as the load table shows them.
-const char* kled_name(int klasse)
-{
-    static const char* const namen[] = {"st\x84ndig", "lang", "mittel", "kurz", "sehr kurz",
-                                        "kurz/sehr kurz", "au\xE1" "ergew\x94hnlich", "Erdbeben",
-                                        "frei"};
-    return klasse >= 0 && klasse < int(sizeof namen / sizeof namen[0]) ? namen[klasse] : nullptr;
 }
 } // namespace
 
@@ -69,16 +66,18 @@ std::string Text_Kein_Kmod_Blech(const KARN07_BLECH& blech, int klasse)
     const int art = blech.material;
     const bool tabelle = art == 4 || art == 6 || art == 7 || art == 8 || art == 10 || art == 11;
     const char* name = Material_Name(art, blech.guete);
-    char kled[16];
-    const char* k = kled_name(klasse);
-    if (!k) {
-        std::snprintf(kled, sizeof kled, "%d", klasse);
-        k = kled;
+    // The class as the load table names it, in the program's code page.
+    std::string k = std::to_string(klasse);
+    const QString kled = kled_text(klasse, 1);
+    if (!kled.isEmpty()) {
+        std::unique_ptr<char, void (*)(void*)> dos(qstring_to_dos(kled), std::free);
+        if (dos)
+            k = dos.get();
     }
     char text[200];
     std::snprintf(text, sizeof text,
                   "Knotenblech %s: f\x81r Nutzungsklasse %d und KLED %s ist kein kmod angegeben (%s)",
-                  name && *name ? name : "?", blech.nkl, k,
+                  name && *name ? name : "?", blech.nkl, k.c_str(),
                   tabelle ? "EN 1995-1-1 Tabelle 3.1" : "Werte des Produkts");
     return text;
 }
