@@ -106,8 +106,8 @@ TEST_F(Section_Numbers, BadNumbersAreRefusedInBothModesBeforeAnyValue)
         {"both web ends infinite", [](Model& m) { m.nodes[1].y = m.nodes[4].y = Inf; }},
         // Finite, but the squared length 1e400 is not: the flange is 1e200 long.
         {"1e200 coordinate", [](Model& m) { m.nodes[0].y = -1e200; }},
-        // Each coordinate finite and its square too, but y*z and the moments
-        // of order L^8 overflow.
+        // Each coordinate, its square and y*z (1e200) are finite, but the
+        // moments of order L^8 (1e800) are not.
         {"1e100 coordinates", [](Model& m) { m.nodes[5] = {6, 1e100, -1e100}; }},
         // Just beyond the largest size the analysis takes.
         {"coordinate 1.01e20", [](Model& m) { m.nodes[2].y = 1.01e20; }},
