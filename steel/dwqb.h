@@ -26,8 +26,25 @@ enum {
     DWQB_LOOP_LINE = 12,        // a wall line whose two ends are the same node
     DWQB_SINGULAR_CELLS = 13,   // the system of the closed cells is singular
     DWQB_COUNT_MISMATCH = 14,   // counts of the topology or of the tables disagree
-    DWQB_SHEAR_CHAIN = 15       // a wall line could not be placed in a shear chain
+    DWQB_SHEAR_CHAIN = 15,      // a wall line could not be placed in a shear chain
+    DWQB_NOT_FINITE = 16        // a coordinate, thickness, arc rise, fillet radius or end cut
+                                // of the walls is not a finite number, a size exceeds
+                                // DWQB_MAX_SIZE, or a wall is so thin that its length over
+                                // its thickness is no finite number
 };
+
+// Largest magnitude of a node coordinate, wall thickness, arc rise or fillet
+// radius that the analysis takes. Its products reach about the eighth power
+// of a length (the determinant I_y I_z - I_yz^2 of the inertia tensor, each
+// moment of order t L^3) and sums of such terms over the walls: with every
+// size below 1e20 a wall is below 3e20 long and even its fifteenth power
+// stays inside a double, so no value of a run overflows. Sections in cm are
+// smaller by many orders of magnitude; larger numbers are input faults.
+constexpr double DWQB_MAX_SIZE = 1e20;
+
+// The refusal of a section with DWQB_NOT_FINITE in the words of the lists
+// (8-bit, the program's code page).
+extern const char DWQB_NOT_FINITE_TEXT[];
 
 constexpr int DWQB_MAX_NODE_LINES = 100;   // lines sorted around one node
 constexpr int DWQB_MAX_TREE_LINKS = 50;    // links of one spanning-tree entry

@@ -395,7 +395,42 @@ int Centre_Line_Analysis()
     return model_status;
 }
 
+bool Usable_Size(double x)
+{
+    return std::isfinite(x) && std::fabs(x) <= DWQB_MAX_SIZE;
+}
+
+// The numbers of the walls before any value is formed of them: NaN passes
+// every comparison of the checks above (a NaN length is not 0, a NaN
+// thickness not <= 0) and would come back as section values of a run that
+// reports success, and sizes beyond DWQB_MAX_SIZE overflow in the products
+// of the moments. The end cuts are angles, used only through their sine
+// and cosine, and need only be finite. The tables divide the shear flows by
+// the thickness and the closed cells sum L/t, so a thickness too small for
+// that quotient refuses the section too.
+bool Section_Numbers_Usable()
+{
+    for (const Wall_Node* n = dwqb_model.node_head; n; n = n->next)
+        if (!Usable_Size(n->y) || !Usable_Size(n->z))
+            return false;
+    for (const Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
+        for (double size : {l->t_a, l->t_b, l->t_mean, l->geometry.rise, l->fillet_a_pos,
+                            l->fillet_a_neg, l->fillet_b_pos, l->fillet_b_neg})
+            if (!Usable_Size(size))
+                return false;
+        if (!std::isfinite(l->cut_angle_a) || !std::isfinite(l->cut_angle_b))
+            return false;
+        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
+        if (!std::isfinite(std::sqrt(dy * dy + dz * dz) / l->t_mean))
+            return false;
+    }
+    return true;
+}
+
 }   // namespace
+
+const char DWQB_NOT_FINITE_TEXT[] =
+    "Querschnitt mit ung\x81ltigen Zahlenwerten (nicht endlich oder zu gro\xE1)";
 
 int _Init_Result_Buffer()
 {
@@ -413,16 +448,23 @@ int _Init_Result_Buffer()
         return model_status;
     if (!dwqb_model.node_head || !dwqb_model.line_head)
         return model_status = DWQB_NO_MODEL;
-    for (Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
+    for (const Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b)
             return model_status = DWQB_UNKNOWN_NODE;
         const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
-        const double l2 = dy * dy + dz * dz;
-        if (l2 == 0)
+        if (dy * dy + dz * dz == 0)
             return model_status = DWQB_ZERO_LENGTH;
         if (l->t_mean <= 0)
             return model_status = DWQB_ZERO_THICKNESS;
-        l->length = std::sqrt(l2);
+    }
+    // After the two tests above, so that a section with a wall of zero length
+    // or thickness keeps its code; before both modes and before the first
+    // derived field (the lengths below) is written.
+    if (!Section_Numbers_Usable())
+        return model_status = DWQB_NOT_FINITE;
+    for (Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
+        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
+        l->length = std::sqrt(dy * dy + dz * dz);
     }
 
     int status;

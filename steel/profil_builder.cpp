@@ -846,6 +846,8 @@ int Calc_Profile_Section(const PROFILE_PLACEMENT* placement, const PROFILE_SECTI
 
     // Analysis, tables, plate data.
     int result = _Init_Result_Buffer();
+    if (result == DWQB_NOT_FINITE && message_file)
+        std::fprintf(message_file, " %s.\n", DWQB_NOT_FINITE_TEXT);
     if (result > 0)
         return Fail(result);
     result = Fill_Stress_Tables();

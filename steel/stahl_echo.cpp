@@ -106,8 +106,13 @@ void Print_Section_Description(const STAHL_NORM* norm, int, const STAHL_QUERSCHN
 {
     if (!holz_text_beschreibung || !s || !c)
         return;
-    if (!Section_Values_Of(s, c, name, spatial))
+    if (!Section_Values_Of(s, c, name, spatial)) {
+        // A section whose numbers the analysis refused is named; other
+        // failures leave the description out as before.
+        if (model_status == DWQB_NOT_FINITE)
+            Echo(" %sQuerschnittswerte nicht berechnet:  %s\n", IN, DWQB_NOT_FINITE_TEXT);
         return;
+    }
     Choose_Steel_Labels(norm ? norm->standard_word & 0xffff : 0);
     const float* d = c->dimensions;
     Echo(" %s", IN);

@@ -76,6 +76,12 @@ void Failed_Step(int flags, int plate_type)
         Text("%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n", INDENT);
 }
 
+// A check that cannot be carried out, with the reason.
+void Refusal_Text(const char* reason)
+{
+    Text("%s\xCE" "bDer Nachweis kann nicht gef\x81hrt werden:\xCEr %s\n", INDENT, reason);
+}
+
 }   // namespace
 
 int Steel_Section_Check(const STAHL_NORM* norm, double n, double v_y, double v_z, double t_p, double m_y, double m_z,
@@ -153,7 +159,7 @@ int Steel_Section_Check(const STAHL_NORM* norm, double n, double v_y, double v_z
     else if (!(grade->e > 0))
         refusal = "Elastizit\x84tsmodul nicht positiv";
     if (refusal) {
-        Text("%s\xCE" "bDer Nachweis kann nicht gef\x81hrt werden:\xCEr %s\n", INDENT, refusal);
+        Refusal_Text(refusal);
         done = STAHL_DONE_NOT_CHECKABLE;
         u = 1000;
         return finish();
@@ -200,6 +206,14 @@ int Steel_Section_Check(const STAHL_NORM* norm, double n, double v_y, double v_z
         if (Profile_Values(&description, profile_name, check->dimensions, Section_Calc_Mode(section->section_type, spatial),
                            profile_file, message_file) != 0) {
             done = STAHL_DONE_NO_SECTION;
+            // The analysis refused the section's numbers (also when the
+            // builder answers a repeated request from its cache, the model
+            // keeps that status): the list says why, and the check counts
+            // as failed, not as a utilisation of 0.
+            if (model_status == DWQB_NOT_FINITE) {
+                Refusal_Text(DWQB_NOT_FINITE_TEXT);
+                u = 1000;
+            }
             return finish();
         }
         have_values = true;

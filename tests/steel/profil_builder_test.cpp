@@ -419,6 +419,67 @@ TEST_F(Builder, ProfileBlockOfTheSectionProgram)
     std::fclose(f);
 }
 
+// The analysis refuses what the readers let through: float coordinates
+// and sizes that are finite one by one (up to 3.4e38) but far beyond the
+// sizes whose products a double holds. The builder names the refusal in
+// its message file; a NaN in a block is already the reader's read error.
+TEST_F(Builder, SectionBeyondTheAnalysisIsRefusedWithItsText)
+{
+    const std::string refusal = " Querschnitt mit ung\x81ltigen Zahlenwerten (nicht endlich oder zu gro\xE1).\n";
+    for (int outline : {0, 1}) {
+        SCOPED_TRACE(outline);
+        outline_switch = outline;
+        // The angle of ProfileBlockOfTheSectionProgram with one leg 3e38 long.
+        FILE* f = std::tmpfile();
+        std::fputs("WINKEL\n 1\n'Winkel'\n 3\n 1 0 -3e38\n 2 0 0\n 3 -8 0\n 2\n 1 1 2 0.8\n"
+                   " 2 3 2 0.8\n",
+                   f);
+        FILE* messages = std::tmpfile();
+        const PROFILE_SECTION block = {99, 0};
+        EXPECT_EQ(Calc_Profile_Section(nullptr, &block, "    WINKEL", nullptr, 1, f, messages), DWQB_NOT_FINITE);
+        EXPECT_EQ(Read_All(messages), refusal);
+        EXPECT_EQ(dwqb_tables.calc_mode, 0);
+        EXPECT_EQ(dwqb_tables.n_stress_points, 0);
+        // Asked again, the cache answers that the section has no result;
+        // the model keeps the analysis status.
+        EXPECT_EQ(Calc_Profile_Section(nullptr, &block, "    WINKEL", nullptr, 1, f, nullptr), 1);
+        EXPECT_EQ(model_status, DWQB_NOT_FINITE);
+
+        // A user I section 3e38 cm deep.
+        std::fclose(messages);
+        messages = std::tmpfile();
+        float u[8] = {3e38f, 15, 1, 2};
+        const PROFILE_SECTION user = {1, 0};
+        EXPECT_EQ(Profile_Values(&user, "    ", u, 1, nullptr, messages), DWQB_NOT_FINITE);
+        EXPECT_EQ(Read_All(messages), refusal);
+
+        // "nan" in a block: the block cannot be read, no analysis runs.
+        std::fclose(f);
+        f = std::tmpfile();
+        Invalidate_Section_Request();
+        std::fputs("WINKEL\n 1\n'Winkel'\n 3\n 1 0 nan\n 2 0 0\n 3 -8 0\n 2\n 1 1 2 0.8\n"
+                   " 2 3 2 0.8\n",
+                   f);
+        std::fclose(messages);
+        messages = std::tmpfile();
+        EXPECT_EQ(Calc_Profile_Section(nullptr, &block, "    WINKEL", nullptr, 1, f, messages),
+                  PROFIL_BLOCK_UNREADABLE);
+        EXPECT_EQ(Read_All(messages), "");
+        EXPECT_EQ(model_status, 0);
+        std::fclose(messages);
+        std::fclose(f);
+        Invalidate_Section_Request();
+    }
+    outline_switch = 0;
+    // A wall of zero thickness keeps its status and writes no message.
+    FILE* messages = std::tmpfile();
+    float u[8] = {30, 15, 1, 0};
+    const PROFILE_SECTION user = {1, 0};
+    EXPECT_EQ(Profile_Values(&user, "    ", u, 1, nullptr, messages), DWQB_ZERO_THICKNESS);
+    EXPECT_EQ(Read_All(messages), "");
+    std::fclose(messages);
+}
+
 TEST_F(Builder, UserSectionNames)
 {
     struct Case {

@@ -303,6 +303,23 @@ TEST_F(Profile_Block, WallDataAndGivenValuesWithTheProgramInstalled)
     std::fclose(f);
 }
 
+// The wall data are doubles: a thickness of 1e200 is a number the reader
+// takes, and the analysis refuses (t^3 L would be 1e600).
+TEST_F(Profile_Block, HugeWallDataReachTheAnalysisAndAreRefused)
+{
+    Install_Program();
+    FILE* f = Block("P\n 7 1\n'P'\n 2\n 1 0 0\n 2 0 5\n 1\n 1 1 2 0.5\n"
+                    " 1\n 0 0 0 0 1e200 1e200 0 0 0 0 0 0 0\n 0\n");
+    FILE* messages = std::tmpfile();
+    const PROFILE_SECTION block = {PROFIL_SECTION_BLOCK, 0};
+    Invalidate_Section_Request();
+    EXPECT_EQ(Calc_Profile_Section(nullptr, &block, "    P", nullptr, 1, f, messages), DWQB_NOT_FINITE);
+    EXPECT_EQ(Read_All(messages), " Querschnitt mit ung\x81ltigen Zahlenwerten (nicht endlich oder zu gro\xE1).\n");
+    Invalidate_Section_Request();
+    std::fclose(messages);
+    std::fclose(f);
+}
+
 TEST_F(Profile_Block, OneNumberFirstLineReadsNoWallData)
 {
     Install_Program();

@@ -90,6 +90,25 @@ TEST_F(Echo_Text, ParametricISection)
                       "   Querschnittswerte:  A = 88.0 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = 13589.3 cm\xCE/4\xCEr\n");
 }
 
+TEST_F(Echo_Text, SectionRefusedByTheAnalysis)
+{
+    // A user I section 3e38 cm deep: the analysis refuses its numbers.
+    const STAHL_QUERSCHNITT s = {2, 0, 0, 1, 1};
+    STAHL_NACHWEIS c = {};
+    c.dimensions[0] = 3e38f;
+    c.dimensions[1] = 15;
+    c.dimensions[2] = 1;
+    c.dimensions[3] = 2;
+    Print_Section_Description(&EN, 1, &s, &c, "    ", 0);
+    EXPECT_EQ(Text(), "   Querschnittswerte nicht berechnet:  Querschnitt mit ung\x81ltigen Zahlenwerten (nicht "
+                      "endlich oder zu gro\xE1)\n");
+    // Zero thickness: no values and, as before, no description.
+    Fresh();
+    c.dimensions[3] = 0;
+    Print_Section_Description(&EN, 1, &s, &c, "    ", 0);
+    EXPECT_EQ(Text(), "");
+}
+
 TEST_F(Echo_Text, GeneralSection)
 {
     const STAHL_QUERSCHNITT s = {2, 0, 0, -1, 1};

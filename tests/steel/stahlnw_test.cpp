@@ -159,6 +159,34 @@ TEST_F(Section_Check, ChecksThatCannotBeCarriedOut)
     EXPECT_NE(Text().find("Der Nachweis kann nicht gef\x81hrt werden"), std::string::npos);
 }
 
+TEST_F(Section_Check, SectionRefusedByTheAnalysisIsNamedAndFails)
+{
+    // A user I section 3e38 cm deep: finite as a float, far beyond the
+    // sizes the section analysis takes.
+    check_.option_c = En_Option(1);
+    const STAHL_QUERSCHNITT s = {2, 0, 0, 1, 1};
+    const float huge[4] = {3e38f, 15, 1, 2};
+    std::copy(huge, huge + 4, check_.dimensions);
+    const std::string text = "\xCE" "bDer Nachweis kann nicht gef\x81hrt werden:\xCEr Querschnitt mit ung\x81ltigen "
+                             "Zahlenwerten (nicht endlich oder zu gro\xE1)\n";
+    // The second check of the same section is answered from the builder's cache.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(Run(&EN, s, "    ", -200, 30), STAHL_DONE_NO_SECTION);
+        EXPECT_EQ(u_, 1000);
+        EXPECT_EQ(result_.u, 1000);
+        const std::string fresh = New_Text();
+        EXPECT_NE(fresh.find(text), std::string::npos) << fresh;
+    }
+    // A section with a wall of zero thickness keeps its answer: no values,
+    // no text of its own.
+    const float thin[4] = {30, 15, 1, 0};
+    std::copy(thin, thin + 4, check_.dimensions);
+    EXPECT_EQ(Run(&EN, s, "    ", -200, 30), STAHL_DONE_NO_SECTION);
+    EXPECT_EQ(u_, 0);
+    EXPECT_EQ(New_Text().find("Der Nachweis kann nicht"), std::string::npos);
+}
+
 TEST_F(Section_Check, NoTextWithoutTheListFile)
 {
     holz_text_spannungen = nullptr;
