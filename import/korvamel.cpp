@@ -240,7 +240,7 @@ int Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n,
         return KORVAMEL_NICHT_GESTARTET;
     std::fflush(nullptr);
     const std::string program = NUV_Program_Path(exec, KORVAMEL_PROGRAMM);
-    if (!Import_Werkzeug_Da(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel"))
+    if (!Import_Werkzeug_Da(program, KORVAMEL_BESCHREIBUNG, KORVAMEL_NAME))
         return KORVAMEL_NICHT_GESTARTET;
 
     std::vector<std::string> arguments = {program, Cp850_To_Latin1(exchange_file).toUtf8().toStdString(),
@@ -269,7 +269,7 @@ int Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, int n,
     const int process =
         NUVSpawnve(NUV_SPAWN_HANDLE | NUV_SPAWN_QUIET, program.c_str(), argv.data(), env.data(), nullptr);
     if (process < 0) {
-        Import_Werkzeug_Startfehler(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel",
+        Import_Werkzeug_Startfehler(program, KORVAMEL_BESCHREIBUNG, KORVAMEL_NAME,
                                     NUVSpawnLastError());
         return KORVAMEL_START_ZU_LANG;
     }
@@ -486,7 +486,7 @@ int Env_Start_Korvamel(const char* exchange_file, int a, int b, int c, int d, in
         return KORVAMEL_NICHT_GESTARTET;
     std::fflush(nullptr);
     const std::string program = NUV_Program_Path(exec, KORVAMEL_PROGRAMM);
-    if (!Import_Werkzeug_Da(program, "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en", "Korvamel"))
+    if (!Import_Werkzeug_Da(program, KORVAMEL_BESCHREIBUNG, KORVAMEL_NAME))
         return KORVAMEL_NICHT_GESTARTET;
     // Path and names stay in the program's code page.
     std::vector<std::string> arguments = {exchange_file ? exchange_file : "", std::to_string(a), std::to_string(b),

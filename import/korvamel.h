@@ -20,6 +20,9 @@
 #include <cstdio>
 
 constexpr const char* KORVAMEL_ERGEBNIS = "Korvamel.res";
+// The import's words for the tool in Import_Werkzeug_Fehler (UTF-8).
+constexpr const char* KORVAMEL_BESCHREIBUNG = "zur Auswahl von Schnittgr\xC3\xB6\xC3\x9F" "en";
+constexpr const char* KORVAMEL_NAME = "Korvamel";
 // Window title of the tool ("NUV - Schnittgrößenauswahl" in Latin-1, as
 // window titles are compared) and the characters compared.
 constexpr const char* KORVAMEL_FENSTER = "NUV - Schnittgr\xF6\xDF" "enauswahl";

@@ -256,8 +256,9 @@ int Import_Staebe_Aus_Umgebung(const IMPORT_FENSTER& f)
 
     Import_Werkzeug_Fehler_Loeschen();
     if (Import_BeamCutMultiResults(1000, 45119, 0, 1, n, namen) < 1) {
-        // A tool that is not installed is named, so that the user knows
-        // what to install rather than a bare "Import abgebrochen".
+        // A tool that is not installed or cannot be started is named with
+        // the reason, so that the user knows what to mend rather than a
+        // bare "Import abgebrochen".
         if (!Import_Werkzeug_Fehler().empty())
             fehler += u8("Import abgebrochen: ") + QString::fromStdString(Import_Werkzeug_Fehler());
         return finish();

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,34 @@ std::string& werkzeug_fehler()
 {
     static std::string text;
     return text;
+}
+
+// What keeps a program from being started, as the system's code, found
+// before the start: 0 for a file that this user may run. A file that is
+// no program of this system (ENOEXEC) shows only at the start itself.
+int start_hindernis(const std::string& program)
+{
+    struct stat st;
+    if (::stat(program.c_str(), &st) != 0)
+        return errno == ENOTDIR ? ENOENT : errno;
+    // The system would refuse a folder only as "no permission", which
+    // hides that the user has to move it out of the program's place.
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode))
+        return EACCES;
+    if (::access(program.c_str(), X_OK) != 0)
+        return errno;
+    return 0;
+}
+
+// "Das NUV-Werkzeug <beschreibung> (<name>) <wie>:" and, on a line of its
+// own, the program's path with the reason.
+std::string werkzeug_text(const std::string& program, const char* beschreibung, const char* name, const char* wie,
+                          int fehler)
+{
+    return std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name + ") " + wie + ":\n" + program + ": " +
+           Datei_Fehler_Grund_Text(fehler, DATEI_AUSFUEHREN) + "\n";
 }
 
 // Starts a tool with the private folder as its TEMP (when there is one).
@@ -347,19 +376,23 @@ void Import_Werkzeug_Fehler_Loeschen()
 
 int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, const char* name)
 {
-    if (is_regular_file(program) && ::access(program.c_str(), X_OK) == 0)
+    const int fehler = start_hindernis(program);
+    if (fehler == 0)
         return 1;
-    werkzeug_fehler() = std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name +
-                        ") ist nicht installiert:\n" + program + "\n";
+    // Only a program that is not there at all is not installed; anything
+    // else in its place is installed and cannot be started, which the user
+    // mends differently (the permission, the right file, moving a folder).
+    if (fehler == ENOENT)
+        werkzeug_fehler() = werkzeug_text(program, beschreibung, name, "ist nicht installiert", fehler);
+    else
+        Import_Werkzeug_Startfehler(program, beschreibung, name, fehler);
     return 0;
 }
 
 void Import_Werkzeug_Startfehler(const std::string& program, const char* beschreibung, const char* name,
                                  int fehler)
 {
-    werkzeug_fehler() = std::string("Das NUV-Werkzeug ") + beschreibung + " (" + name +
-                        ") kann nicht gestartet werden:\n" + program + ": " +
-                        Datei_Fehler_Grund_Text(fehler, DATEI_AUSFUEHREN) + "\n";
+    werkzeug_fehler() = werkzeug_text(program, beschreibung, name, "kann nicht gestartet werden", fehler);
 }
 
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
@@ -379,15 +412,15 @@ BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n)
     if (!temp)
         return nullptr;
     const std::string program = NUV_Program_Path(exec, QUIRNELO_PROGRAMM);
-    if (!Import_Werkzeug_Da(program, "zur Auswahl von Bauteilen", "Quirnelo"))
+    if (!Import_Werkzeug_Da(program, QUIRNELO_BESCHREIBUNG, QUIRNELO_NAME))
         return nullptr;
     const std::string result = NUV_Path(temp, QUIRNELO_ERGEBNIS);
     // A result file of an earlier selection is never taken for this one.
     ::unlink(result.c_str());
 
     std::fflush(nullptr);
-    tool = start_tool(NUV_SPAWN_HANDLE, program, {std::to_string(n)}, nullptr, "zur Auswahl von Bauteilen",
-                      "Quirnelo");
+    tool = start_tool(NUV_SPAWN_HANDLE, program, {std::to_string(n)}, nullptr, QUIRNELO_BESCHREIBUNG,
+                      QUIRNELO_NAME);
     if (tool < 0)
         return nullptr;
     const Wait_Box box = wait_box_open("Bitte w\x84hlen Sie ein Bauteil aus", -110);
@@ -436,6 +469,11 @@ int Unpack_7z_Archive(const char* archive, const char* names, const char* target
         if (f == "." || f == ".." || f.find('/') != std::string::npos)
             return UNPACK_FAILED;
 
+    // A missing extractor is named as the other tools of the import are.
+    const std::string program = NUV_Program_Path(exec, SIEBENZIP_PROGRAMM);
+    if (!Import_Werkzeug_Da(program, SIEBENZIP_BESCHREIBUNG, SIEBENZIP_PROGRAMM))
+        return UNPACK_FAILED;
+
     const int cursor = currentMouseCursor();
     setMouseCursor(NUV_CURSOR_WAIT);
     // "--" ends the switches: an archive path that begins with '-' or '@'
@@ -443,8 +481,8 @@ int Unpack_7z_Archive(const char* archive, const char* names, const char* target
     std::vector<std::string> arguments = {"e", "-y", std::string("-o") + target, "--", archive};
     arguments.insert(arguments.end(), files.begin(), files.end());
     const std::string protocol = NUV_Path(temp, SIEBENZIP_PROTOKOLL);
-    const int rc = start_tool(NUV_SPAWN_WAIT, NUV_Program_Path(exec, SIEBENZIP_PROGRAMM), arguments,
-                              protocol.c_str(), "zum Entpacken von Archiven", "7za");
+    const int rc = start_tool(NUV_SPAWN_WAIT, program, arguments, protocol.c_str(), SIEBENZIP_BESCHREIBUNG,
+                              SIEBENZIP_PROGRAMM);
     setMouseCursor(cursor);
     if (rc != 0)
         return UNPACK_FAILED;

@@ -40,6 +40,10 @@ constexpr const char* VANDORIK_FENSTER = "NUV - Planbearbeitung";
 constexpr const char* BRUSTANE_PROGRAMM = "Brustane.EXE";
 constexpr const char* SIEBENZIP_PROGRAMM = "7za";
 constexpr const char* SIEBENZIP_PROTOKOLL = "7zprot.txt";
+// The import's words for its tools in Import_Werkzeug_Fehler (UTF-8).
+constexpr const char* QUIRNELO_BESCHREIBUNG = "zur Auswahl von Bauteilen";
+constexpr const char* QUIRNELO_NAME = "Quirnelo";
+constexpr const char* SIEBENZIP_BESCHREIBUNG = "zum Entpacken von Archiven";
 
 // The run's private folder inside TEMP (mode 0700), made on first use and
 // removed with everything in it when the program ends; null when TEMP is
@@ -63,15 +67,21 @@ int Read_Component_Selection(FILE* file, BAUTEIL_AUSWAHL* selection);
 BAUTEIL_AUSWAHL* Select_Component_By_Tool(int n);
 
 // Why the last tool start of the import did not happen when the tool is
-// not installed (its program is missing from EXEC) or cannot be started: a
-// German line that names the tool and its path (with the reason of a start
-// that failed), in UTF-8; empty otherwise. Set by Select_Component_By_Tool,
-// the extraction from an archive and the starts of the internal-force
-// selection, cleared by Import_Werkzeug_Fehler_Loeschen.
+// not installed (its program is missing from EXEC) or cannot be started:
+// German text in UTF-8 that names the tool ("Das NUV-Werkzeug <words>
+// (<name>) ist nicht installiert:" or "... kann nicht gestartet werden:")
+// and on a line of its own its path with the reason ("<path>: Datei oder
+// Ordner nicht vorhanden", "keine Berechtigung zum Starten", "kein
+// startbares Programm", "ist ein Ordner"); empty otherwise. Set by
+// Select_Component_By_Tool, the extraction from an archive and the starts
+// of the internal-force selection, cleared by Import_Werkzeug_Fehler_Loeschen.
 const std::string& Import_Werkzeug_Fehler();
 void Import_Werkzeug_Fehler_Loeschen();
-// 1 when the program is installed (a file that may be run); else 0 and
-// Import_Werkzeug_Fehler names the tool by its description and name.
+// 1 when the program is there as a file this user may run; else 0 and
+// Import_Werkzeug_Fehler names the tool by its description and name: not
+// installed when nothing is in its place, otherwise (a file without the
+// run permission, a folder) not startable. A file that is no program of
+// this system passes here and is told by the start (Import_Werkzeug_Startfehler).
 int Import_Werkzeug_Da(const std::string& program, const char* beschreibung, const char* name);
 // A tool that is there but could not be started (fehler: the system's
 // code, NUVSpawnLastError): Import_Werkzeug_Fehler names it with its path

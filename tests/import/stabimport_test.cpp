@@ -414,9 +414,9 @@ TEST_F(Import, NothingImportedShowsOk)
     EXPECT_EQ(BeamCut_Row_Count(), 0);   // the store is reset
 }
 
-// An import whose tool is missing from EXEC names the tool and its path
-// in the dialog's errors, instead of a bare "Import abgebrochen"; the other
-// tool is not started and nothing is imported.
+// An import whose tool is missing from EXEC names the tool, its path and
+// the reason in the dialog's errors, instead of a bare "Import abgebrochen";
+// the other tool is not started and nothing is imported.
 TEST_F(Import, MissingToolIsNamed)
 {
     struct Case {
@@ -424,8 +424,8 @@ TEST_F(Import, MissingToolIsNamed)
         const char* beschreibung;
     };
     const Case cases[] = {
-        {"Quirnelo", "zur Auswahl von Bauteilen (Quirnelo) ist nicht installiert"},
-        {"Korvamel", "zur Auswahl von Schnittgrößen (Korvamel) ist nicht installiert"},
+        {"Quirnelo", "zur Auswahl von Bauteilen (Quirnelo) ist nicht installiert:\n"},
+        {"Korvamel", "zur Auswahl von Schnittgrößen (Korvamel) ist nicht installiert:\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fehlt);
@@ -437,10 +437,8 @@ TEST_F(Import, MissingToolIsNamed)
         if (const char* bild = std::getenv("KARN07_IMPORT_BILD"))
             a.grab_to = QString::fromLocal8Bit(bild) + "/import_werkzeug_fehlt.png";
         EXPECT_EQ(Run(Knoten(0, 180, 90, 45, 135), {Zeile(5, 1, 0)}, a), IMPORT_VERWERFEN);
-        const std::string text = a.fehler.toStdString();
-        EXPECT_NE(text.find(std::string("Import abgebrochen: Das NUV-Werkzeug ") + c.beschreibung),
-                  std::string::npos) << text;
-        EXPECT_NE(text.find((exec / c.fehlt).string()), std::string::npos) << text;
+        EXPECT_EQ(a.fehler.toStdString(), std::string("Import abgebrochen: Das NUV-Werkzeug ") + c.beschreibung +
+                                              (exec / c.fehlt).string() + ": Datei oder Ordner nicht vorhanden\n");
         EXPECT_EQ(a.visible_buttons, QStringList({"Import &abbrechen"}));
         EXPECT_FALSE(fs::exists(log / "korvamel.args"));   // the selection of forces never ran
         EXPECT_TRUE(angefuegt.empty());

@@ -14,9 +14,15 @@
 #include "import/stabimport.h"
 #include "import/werkzeuge.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 
 namespace {
@@ -103,7 +109,149 @@ void Protokoll_Antworten(const QString& knopf, const std::function<void()>& tun)
         "the import protocol dialog");
 }
 
+// Every value the form shows, by object name, and every cell of the load
+// table: what an import that stopped must leave as it was.
+QStringList Formwerte(const MainWindow07& w)
+{
+    QStringList werte;
+    for (const QDoubleSpinBox* b : w.findChildren<QDoubleSpinBox*>())
+        werte << b->objectName() + QLatin1Char('=') + QString::number(b->value(), 'g', 17);
+    for (const QSpinBox* b : w.findChildren<QSpinBox*>())
+        werte << b->objectName() + QLatin1Char('=') + QString::number(b->value());
+    for (const QComboBox* b : w.findChildren<QComboBox*>())
+        werte << b->objectName() + QLatin1Char('=') + QString::number(b->currentIndex());
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            werte << b->objectName() + QLatin1Char('=') + QString::number(b->isChecked());
+    for (const QGroupBox* b : w.findChildren<QGroupBox*>())
+        if (b->isCheckable())
+            werte << b->objectName() + QLatin1Char('=') + QString::number(b->isChecked());
+    for (const QLineEdit* e : w.findChildren<QLineEdit*>())
+        werte << e->objectName() + QLatin1Char('=') + e->text();
+    const QStandardItemModel& m = *w.lasten_model;
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            werte << QStringLiteral("last %1,%2=").arg(r).arg(c) + m.index(r, c).data().toString();
+    return werte;
+}
+
 }  // namespace
+
+// A tool of the import that is missing or that is there but cannot be
+// started is named in the import's dialog with its path and the reason,
+// and only a missing one is "nicht installiert": the component selection,
+// the selection of forces, and the extractor of an archived component.
+// No tool runs after it (each fake tool leaves a marker file when it
+// runs, and the selection of forces has a result ready that would add a
+// combination), and the form, the load table and the project file stay as
+// they were.
+TEST_F(Import_Fenster, ToolThatCannotBeStartedIsNamedWithTheReason)
+{
+    auto w = fenster();
+    w->show();
+    std::vector<Schnitt_Stab> staebe(5);
+    const double winkel[5] = {0.0, 180.0, 90.0, 45.0, 135.0};
+    for (int i = 0; i < 5; ++i) {
+        staebe[static_cast<size_t>(i)].winkel = winkel[i];
+        staebe[static_cast<size_t>(i)].d1 = 12.0;
+        staebe[static_cast<size_t>(i)].d2 = 20.0;
+    }
+    eine_kombination(staebe, "Nie", [](int) { return std::vector<double>{-10.0, 0.0, 0.0, 0.0, 0.0, 0.0}; });
+    karn07_data.import_geo = 1;
+    karn07_data.import_mat = 1;
+    const fs::path exec = NUVGetEnv("EXEC");
+
+    // What is put in the tool's place.
+    enum Platz { FEHLT, OHNE_STARTRECHT, KEIN_PROGRAMM, ORDNER };
+    struct Case {
+        const char* werkzeug;
+        const char* worte;   // the dialog's words for the tool
+        Platz platz;
+        const char* zeile;   // the first line after the tool's name
+        const char* grund;   // the reason behind the path
+        bool auswahl_lief;   // the component selection ran before
+        bool archiviert;     // the component chosen is in an archive
+    };
+    const char* const bauteile = "zur Auswahl von Bauteilen (Quirnelo)";
+    const char* const kraefte = "zur Auswahl von Schnittgrößen (Korvamel)";
+    const char* const entpacken = "zum Entpacken von Archiven (7za)";
+    const Case cases[] = {
+        {"Quirnelo", bauteile, FEHLT, "ist nicht installiert", "Datei oder Ordner nicht vorhanden", false, false},
+        {"Quirnelo", bauteile, OHNE_STARTRECHT, "kann nicht gestartet werden", "keine Berechtigung zum Starten", false, false},
+        {"Quirnelo", bauteile, KEIN_PROGRAMM, "kann nicht gestartet werden", "kein startbares Programm", false, false},
+        {"Quirnelo", bauteile, ORDNER, "kann nicht gestartet werden", "ist ein Ordner", false, false},
+        {"Korvamel", kraefte, FEHLT, "ist nicht installiert", "Datei oder Ordner nicht vorhanden", true, false},
+        {"Korvamel", kraefte, OHNE_STARTRECHT, "kann nicht gestartet werden", "keine Berechtigung zum Starten", true, false},
+        {"Korvamel", kraefte, KEIN_PROGRAMM, "kann nicht gestartet werden", "kein startbares Programm", true, false},
+        {"Korvamel", kraefte, ORDNER, "kann nicht gestartet werden", "ist ein Ordner", true, false},
+        {"7za", entpacken, FEHLT, "ist nicht installiert", "Datei oder Ordner nicht vorhanden", true, true},
+        {"7za", entpacken, OHNE_STARTRECHT, "kann nicht gestartet werden", "keine Berechtigung zum Starten", true, true},
+        {"7za", entpacken, KEIN_PROGRAMM, "kann nicht gestartet werden", "kein startbares Programm", true, true},
+        {"7za", entpacken, ORDNER, "kann nicht gestartet werden", "ist ein Ordner", true, true},
+    };
+    // An archive the extractor would be given: a readable file.
+    const fs::path archiv = log / "POS1.7z";
+    Write_All(archiv, "ein Archiv\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.werkzeug) + " " + std::to_string(c.platz));
+        // Both tools as they work, each noting that it ran.
+        Write_Script(exec / "Quirnelo", "touch \"$FAKE_LOG/Quirnelo.lief\"\n"
+                                        "cp \"$FAKE_LOG/auswahl\" \"$TEMP/Quirnelo.tmp\"\n");
+        Write_Script(exec / "Korvamel", "touch \"$FAKE_LOG/Korvamel.lief\"\n"
+                                        "cp \"$FAKE_LOG/ergebnis\" \"$TEMP/Korvamel.res\"\n");
+        Write_All(log / "auswahl", std::string("1 2 \xAE" "Pos 1\xAF \xAE\xAF \xAE\xAF \xAE/daten/POS1\xAF \xAE\xAF \xAE\xAF ") +
+                                       (c.archiviert ? "1 \xAE" + archiv.string() + "\xAF\n" : std::string("0\n")));
+        const fs::path programm = exec / c.werkzeug;
+        fs::remove(programm);
+        switch (c.platz) {
+        case FEHLT:
+            break;
+        case OHNE_STARTRECHT:
+            // The working script, without its run permission.
+            Write_Script(programm, std::string("touch \"$FAKE_LOG/") + c.werkzeug + ".lief\"\n");
+            fs::permissions(programm, fs::perms::owner_read | fs::perms::owner_write);
+            break;
+        case KEIN_PROGRAMM:
+            // Commands without the interpreter line: the system does not
+            // run them, and no shell may take them up in its place.
+            Write_All(programm, std::string("touch \"$FAKE_LOG/") + c.werkzeug + ".lief\"\n");
+            fs::permissions(programm, fs::perms::owner_all);
+            break;
+        case ORDNER:
+            fs::create_directory(programm);
+            break;
+        }
+        for (const char* t : {"Quirnelo", "Korvamel", "7za"})
+            fs::remove(log / (std::string(t) + ".lief"));
+        const QStringList vorher = Formwerte(*w);
+        const std::string datei_vorher = Read_All(inp_file);
+        ASSERT_FALSE(datei_vorher.empty());
+
+        QString fehler;
+        QStringList knoepfe;
+        modalbox::mit_box<Dlg_Import>(
+            [&] { w->ui.actionSchnittgr_import->trigger(); },
+            [&](Dlg_Import* d) {
+                fehler = d->lb_fehler->text();
+                for (QPushButton* b : {d->pb_abbruch, d->pb_ersetzen, d->pb_anfuegen})
+                    if (b->isVisible())
+                        knoepfe << b->text();
+                d->pb_abbruch->click();
+                return true;
+            },
+            "the import protocol dialog");
+
+        EXPECT_EQ(fehler.toStdString(), std::string("Import abgebrochen: Das NUV-Werkzeug ") + c.worte + " " +
+                                             c.zeile + ":\n" + programm.string() + ": " + c.grund + "\n");
+        EXPECT_EQ(knoepfe, QStringList({"Import &abbrechen"}));
+        EXPECT_EQ(fs::exists(log / "Quirnelo.lief"), c.auswahl_lief);
+        EXPECT_FALSE(fs::exists(log / "Korvamel.lief"));
+        EXPECT_FALSE(fs::exists(log / (std::string(c.werkzeug) + ".lief")));
+        EXPECT_EQ(Formwerte(*w), vorher);
+        EXPECT_EQ(Read_All(inp_file), datei_vorher);
+        fs::remove_all(programm);
+    }
+}
 
 TEST_F(Import_Fenster, ActionFillsFormAndLoadTableAndTheNodeIsCalculated)
 {

@@ -145,9 +145,9 @@ TEST_F(WerkzeugFenster, PlanToolThatCannotStartGivesOneBoxInTheProgramsWords)
 }
 
 // The import's first tool, the component selection, installed but not
-// startable (a file without execute permission counts as not installed,
-// tests/import): its dialog names the tool, its path and the reason, and
-// nothing else opens.
+// startable (the places found before the start, a file without execute
+// permission or a folder, are in import_fenster_test.cpp): its dialog
+// names the tool, its path and the reason, and nothing else opens.
 TEST_F(WerkzeugFenster, ImportToolThatCannotStartIsNamedInTheImportDialogAlone)
 {
     const Fall faelle[] = {
