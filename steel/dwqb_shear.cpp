@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -319,38 +318,57 @@ int Line_Torsion_Constant(const Wall_Line* w, double* result)
         *z = g.z_a + (xi + 1) / 2 * (g.z_b - g.z_a);
     };
     const Outline_Segment* o = w->outline;
-    // One face of a joint: the wall widens from its thickness Tw to the
-    // joint width Tj over the fillet.
-    auto joint = [&](const Outline_Segment& s, double xi, double py, double pz, double tj, double d) {
+    // One face of a joint: the wall widens from its thickness Tw at the
+    // fillet's tangent point to the joint width Tj over the fillet. The
+    // face also reports the strip t^3 d of the plain wall between the node
+    // and the tangent point, which the base value already counts.
+    struct Face {
+        double widening, strip;
+    };
+    auto joint = [&](const Outline_Segment& s, double xi, double py, double pz, double tj, double d, double t_end) {
         double cy, cz;
         chord_point(xi, &cy, &cz);
         const double tw = 2 * dist(py, pz, cy, cz);
-        return std::pair<double, double>(tw, F((tw + tj) / 2, tw - tj) * (length_of(s) + d) / 12);
+        return Face{F((tw + tj) / 2, tw - tj) * (length_of(s) + d) / 12, F((tw + t_end) / 2, tw - t_end) * d};
     };
+    // Where both faces of a wall end run into fillets (the web of an I or a
+    // T at its flange, a corner rounded inside and outside), the wall's
+    // centre line runs on into the joint over material that the widening of
+    // both faces and the wall it meets already count. Such an end gives back
+    // the plain wall t^3/3 over a quarter of the distance from the node to
+    // its tangent points (the mean of its two faces); for a rolled I, whose
+    // root radius is about its flange thickness, that is about the half
+    // flange thickness by which the web runs into the flange. An end with a
+    // fillet on one face only (a flange beside a web, the root of an angle)
+    // gives back nothing. Both ends and both faces are treated alike, so the
+    // value does not depend on the direction in which the wall is given.
+    auto stem = [](bool both, const Face& p, const Face& q) { return both ? (p.strip + q.strip) / 2 / 12 : 0.0; };
+    const double t_a = 2 * (g.half_t_mid - g.half_t_slope), t_b = 2 * (g.half_t_mid + g.half_t_slope);
     if ((w->a_next || w->a_prev) && w->node_a) {
         const double ay = w->node_a->y, az = w->node_a->z;
+        Face f1 = {}, f8 = {};
         if (Segment_Usable(o[1])) {
             const double tj = std::fmin(2 * dist(o[1].y1, o[1].z1, ay, az), dist(o[1].y1, o[1].z1, o[8].y2, o[8].z2));
-            j += joint(o[1], o[1].xi2, o[1].y2, o[1].z2, tj, lw / 2 * std::fabs(o[1].xi2 + 1)).second;
+            f1 = joint(o[1], o[1].xi2, o[1].y2, o[1].z2, tj, lw / 2 * std::fabs(o[1].xi2 + 1), t_a);
         }
         if (Segment_Usable(o[8])) {
             const double tj = std::fmin(2 * dist(o[8].y2, o[8].z2, ay, az), dist(o[8].y2, o[8].z2, o[1].y1, o[1].z1));
-            j += joint(o[8], o[8].xi1, o[8].y1, o[8].z1, tj, lw / 2 * std::fabs(o[8].xi1 + 1)).second;
+            f8 = joint(o[8], o[8].xi1, o[8].y1, o[8].z1, tj, lw / 2 * std::fabs(o[8].xi1 + 1), t_a);
         }
+        j += f1.widening + f8.widening - stem(Segment_Usable(o[1]) && Segment_Usable(o[8]), f1, f8);
     }
     if ((w->b_prev || w->b_next) && w->node_b) {
         const double by = w->node_b->y, bz = w->node_b->z;
+        Face f3 = {}, f6 = {};
         if (Segment_Usable(o[3])) {
             const double tj = std::fmin(2 * dist(o[3].y2, o[3].z2, by, bz), dist(o[3].y2, o[3].z2, o[6].y1, o[6].z1));
-            j += joint(o[3], o[3].xi1, o[3].y1, o[3].z1, tj, lw / 2 * std::fabs(o[3].xi1 - 1)).second;
+            f3 = joint(o[3], o[3].xi1, o[3].y1, o[3].z1, tj, lw / 2 * std::fabs(o[3].xi1 - 1), t_b);
         }
         if (Segment_Usable(o[6])) {
             const double tj = std::fmin(2 * dist(o[6].y1, o[6].z1, by, bz), dist(o[6].y1, o[6].z1, o[3].y2, o[3].z2));
-            const double d = lw / 2 * std::fabs(o[6].xi2 - 1);
-            const auto r = joint(o[6], o[6].xi2, o[6].y2, o[6].z2, tj, d);
-            const double tb = 2 * (g.half_t_mid + g.half_t_slope);
-            j += r.second - F((r.first + tb) / 2, r.first - tb) * d / 6;
+            f6 = joint(o[6], o[6].xi2, o[6].y2, o[6].z2, tj, lw / 2 * std::fabs(o[6].xi2 - 1), t_b);
         }
+        j += f3.widening + f6.widening - stem(Segment_Usable(o[3]) && Segment_Usable(o[6]), f3, f6);
     }
     *result = j;
     return 1;

@@ -62,13 +62,17 @@ TEST_F(Outline, RolledSectionsAgainstTheTables)
         double h, b, tw, tf, r;
         double area, i_y, i_z, w_y, i_t, i_w;
         double w_pl_y;   // thin-wall: b t_f (h - t_f) + t_w (h - t_f)^2/4
+        double i_t_tolerance;   // relative, of I_T
     };
     // EN 10365 (cm, cm^2, cm^4, cm^3, cm^6).
     const Case cases[] = {
         // 10 * 0.85 * 19.15 + 0.56 * 19.15^2/4 = 162.78 + 51.34 = 214.12
-        {"IPE 200", 20, 10, 0.56, 0.85, 1.2, 28.48, 1943, 142.4, 194.3, 6.98, 12990, 214.12},
+        {"IPE 200", 20, 10, 0.56, 0.85, 1.2, 28.48, 1943, 142.4, 194.3, 6.98, 12990, 214.12, 0.03},
         // 20 * 1.5 * 18.5 + 0.9 * 18.5^2/4 = 555 + 77.01 = 632.01
-        {"HEB 200", 20, 20, 0.9, 1.5, 1.8, 78.08, 5696, 2003, 569.6, 59.28, 171100, 632.01},
+        // I_T: the wall values run the flanges out to their free edges, where
+        // the table deducts 2/3 x 0.63 t^4 = 0.42 x 1.5^4 = 2.13 (3.6 %) for
+        // them; with thick flanges the outline value comes out that high.
+        {"HEB 200", 20, 20, 0.9, 1.5, 1.8, 78.08, 5696, 2003, 569.6, 59.28, 171100, 632.01, 0.05},
     };
     for (const Case& c : cases) {
         Rolled_I(c.h, c.b, c.tw, c.tf, c.r);
@@ -81,7 +85,7 @@ TEST_F(Outline, RolledSectionsAgainstTheTables)
         EXPECT_NEAR(v.i_z, c.i_z, 0.005 * c.i_z) << c.name;
         EXPECT_NEAR(v.w_1_pos, c.w_y, 0.005 * c.w_y) << c.name;
         EXPECT_NEAR(-v.w_1_neg, c.w_y, 0.005 * c.w_y) << c.name;
-        EXPECT_NEAR(v.i_t, c.i_t, 0.03 * c.i_t) << c.name;
+        EXPECT_NEAR(v.i_t, c.i_t, c.i_t_tolerance * c.i_t) << c.name;
         EXPECT_NEAR(v.i_w, c.i_w, 0.03 * c.i_w) << c.name;
         EXPECT_NEAR(v.w_pl_y, c.w_pl_y, 0.01) << c.name;
         EXPECT_NEAR(v.y_m, 0, 1e-9) << c.name;
