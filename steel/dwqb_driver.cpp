@@ -395,6 +395,13 @@ int Centre_Line_Analysis()
     return model_status;
 }
 
+// The squared distance of a wall's end nodes.
+double Chord_Squared(const Wall_Line* l)
+{
+    const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
+    return dy * dy + dz * dz;
+}
+
 bool Usable_Size(double x)
 {
     return std::isfinite(x) && std::fabs(x) <= DWQB_MAX_SIZE;
@@ -420,8 +427,7 @@ bool Section_Numbers_Usable()
                 return false;
         if (!std::isfinite(l->cut_angle_a) || !std::isfinite(l->cut_angle_b))
             return false;
-        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
-        if (!std::isfinite(std::sqrt(dy * dy + dz * dz) / l->t_mean))
+        if (!std::isfinite(std::sqrt(Chord_Squared(l)) / l->t_mean))
             return false;
     }
     return true;
@@ -451,8 +457,7 @@ int _Init_Result_Buffer()
     for (const Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b)
             return model_status = DWQB_UNKNOWN_NODE;
-        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
-        if (dy * dy + dz * dz == 0)
+        if (Chord_Squared(l) == 0)
             return model_status = DWQB_ZERO_LENGTH;
         if (l->t_mean <= 0)
             return model_status = DWQB_ZERO_THICKNESS;
@@ -462,10 +467,8 @@ int _Init_Result_Buffer()
     // derived field (the lengths below) is written.
     if (!Section_Numbers_Usable())
         return model_status = DWQB_NOT_FINITE;
-    for (Wall_Line* l = dwqb_model.line_head; l; l = l->next) {
-        const double dy = l->node_b->y - l->node_a->y, dz = l->node_b->z - l->node_a->z;
-        l->length = std::sqrt(dy * dy + dz * dz);
-    }
+    for (Wall_Line* l = dwqb_model.line_head; l; l = l->next)
+        l->length = std::sqrt(Chord_Squared(l));
 
     int status;
     if (outline_mode) {
